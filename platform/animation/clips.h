@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/component.h"
+
+namespace platform {
+
+struct Clip {
+    struct Event {
+        float time;
+        Message message;
+    };
+
+    std::string name;
+    float length = 1;
+    bool loops = false;
+    std::function<void(float time)> pose;  ///< Puts the animated objects as they are so many seconds in.
+    std::vector<Event> events;
+};
+
+/// The named animations of an object, played one at a time in game time.
+class Clips final : public Component {
+public:
+    std::vector<Clip> clips;
+    bool playsWhenShown = false;  ///< The first clip.
+
+    /// A clip that is playing already goes on. With no name it is the first; an unknown one throws `Missing`.
+    void play(std::string_view name = {});
+    void stop();
+    bool playing(std::string_view name) const;
+};
+
+/// Poses a figure every frame from named parameters.
+class Animator final : public Component {
+public:
+    std::function<void(const Animator&)> pose;
+
+    void set(std::string_view name, float value);
+    void setFlag(std::string_view name, bool value);
+    float number(std::string_view name) const;  ///< 0 if never set.
+    bool flag(std::string_view name) const;
+};
+
+}  // namespace platform

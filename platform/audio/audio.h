@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/runtime/component.h"
+
+namespace platform {
+
+/// Mono samples from -1 to 1.
+struct Sound {
+    static constexpr int Rate = 22050;
+
+    std::vector<float> samples;
+
+    float duration() const { return static_cast<float>(samples.size()) / Rate; }
+};
+
+using SoundRef = std::shared_ptr<const Sound>;
+
+/// Plays sounds from its object. It falls silent when it stops running. What it reports does not depend on
+/// there being a sound device.
+class AudioSource final : public Component {
+public:
+    AudioSource() = default;
+    explicit AudioSource(SoundRef sound) : sound(std::move(sound)) {}
+
+    SoundRef sound;
+    float volume = 1;
+    float pitch = 1;
+    bool loops = false;
+    bool playsWhenShown = false;
+    /// Heard from its place, fading out by so many metres from the main camera; 0 is heard everywhere alike.
+    float range = 0;
+    /// Goes on while the listener is paused or muted: for buttons, and the jingles of the end dialogs.
+    bool ignoresListener = false;
+
+    void play();  ///< From the beginning.
+    void stop();
+    bool playing() const;
+    /// Plays a sound over whatever is playing, to its end even if the object is hidden meanwhile.
+    void playOnce(SoundRef oneShot);
+};
+
+/// The listener hears the world from the main camera.
+struct Listener {
+    bool paused = false;
+    float volume = 1;
+};
+
+Listener& listener();
+
+}  // namespace platform

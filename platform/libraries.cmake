@@ -1,0 +1,7 @@
+# The third-party libraries behind the engine layer. They are private: their headers stay in its sources.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBRARIES REQUIRED bullet fmt glesv2 libcurl openal sdl2 stb)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+
+target_include_directories(platform SYSTEM PRIVATE ${LIBRARIES_INCLUDE_DIRS} ${RECAST_INCLUDE_DIR})
+target_link_libraries(platform PRIVATE ${LIBRARIES_LINK_LIBRARIES} Recast Detour)

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/math/color.h"
+#include "platform/runtime/component.h"
+
+namespace platform {
+
+/// A view along its object's forward axis. Running cameras draw in order of depth, the highest last; one that
+/// fills the screen with sky or colour hides those below it, which then cost nothing.
+class Camera final : public Component {
+public:
+    enum class Backdrop { Sky, Color, None };
+
+    float depth = 0;  ///< Of two that are equal, the one added later is on top.
+    Layers layers = WorldLayers;
+    Backdrop backdrop = Backdrop::Sky;
+    Color color = colors::Black;
+    float fieldOfView = 55;  ///< Vertical.
+    bool orthographic = false;
+    float halfHeight = 5;  ///< Of an orthographic view.
+    float nearest = 0.3f;
+    float farthest = 600;
+
+    /// The running camera on top that has a backdrop: the one the player looks through. Throws `Missing` if
+    /// none.
+    static Camera& main();
+    /// Every running camera, lowest depth first.
+    static std::vector<Camera*> all();
+
+    Ray rayThrough(Vec2 screenPoint) const;
+    /// The point of the world under a screen point, `distance` along the view's axis.
+    Vec3 screenToWorld(Vec2 screenPoint, float distance) const;
+    /// Nothing for a point behind the camera.
+    std::optional<Vec2> worldToScreen(Vec3 point) const;
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/math/color.h"
+#include "platform/runtime/component.h"
+
+namespace platform {
+
+enum class Shadows { None, Hard, Soft };
+
+/// The sun, which shines along its object's forward axis, or a lamp. Only the sun casts shadows.
+class Light final : public Component {
+public:
+    enum class Kind { Sun, Point, Spot };
+
+    Kind kind = Kind::Point;
+    Color color;
+    float intensity = 1;
+    float range = 10;
+    float coneAngle = 50;
+    Shadows shadows = Shadows::None;
+    bool onlyInTheDark = false;  ///< Follows the sky's darkness, as headlights do.
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "platform/render/renderer.h"
+
+namespace platform {
+
+enum class Align { Left, Centre, Right };
+
+/// UTF-8 text in its object's x-y plane, seen from -z, sharp at any size.
+class Text final : public QuadRenderer {
+public:
+    std::string text;
+    float size = 0.5f;  ///< Height of a line.
+    Color color;
+    Color outline = colors::Clear;
+    Align align = Align::Centre;
+    bool hangsFromTop = false;  ///< Otherwise the block of lines is centred on the object.
+    float wrapWidth = 0;        ///< 0 breaks at newlines only.
+
+    Vec2 extent() const;
+    void addQuads(std::vector<Quad>& quads, const Camera& camera) const override;
+};
+
+}  // namespace platform

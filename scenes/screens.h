@@ -1,0 +1,8 @@
+// The builders of the scenes that are not the gameplay scene.
+#pragma once
+
+namespace roadshow {
+
+void buildMainMenu();
+
+}  // namespace roadshow
