@@ -1,0 +1,42 @@
+// What turns a model into a machine that drives.
+#pragma once
+
+#include <vector>
+
+#include "core/state/engine.h"
+#include "platform/vehicles/car.h"
+
+namespace roadshow {
+
+enum class WheelStyle { Steel, Alloy, Sport, OffRoad, Industrial, Spoked, Knobbly, Cast };
+
+/// A pair of wheels, or with a `track` of 0 a single one.
+struct Axle {
+    float z = 0;
+    float track = 1.5f;  ///< Between the wheels' centres.
+    float radius = 0.35f;
+    float width = 0.25f;
+    bool steers = false;
+    WheelStyle style = WheelStyle::Steel;
+};
+
+/// The wheels of some axles as children of `vehicle` named "Wheel": axle by axle, the left one first.
+std::vector<Wheel> addWheels(Object vehicle, const std::vector<Axle>& axles);
+
+struct Drivetrain {
+    std::vector<Axle> axles;   ///< The front one first.
+    Vec3 size{1.8f, 1.4f, 4};  ///< Of the whole, from the ground up. The collider keeps clear of the ground.
+    float mass = 1200;
+    float topSpeed = 60;  ///< km/h.
+    float acceleration = 6;
+    bool heavy = false;  ///< Sounds like a lorry.
+};
+
+/// Gives a model whose origin is on the ground its wheels, `Body`, `BoxCollider`, engine sound, horn,
+/// headlight and `CarController`, and puts it on `Layer::Vehicle`.
+CarController& makeDriven(Object vehicle, const Drivetrain& drivetrain);
+
+/// A driver in a cap, in one mesh, who sits with the hips at `seat` and reaches forward for a wheel.
+Object addSeatedDriver(Object vehicle, Vec3 seat, Color shirt = rgb(0xf28c28));
+
+}  // namespace roadshow
