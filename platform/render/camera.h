@@ -29,6 +29,10 @@ public:
     /// Every running camera, lowest depth first.
     static std::vector<Camera*> all();
 
+    /// World to view space, where z is the distance along the view. The object's scale plays no part.
+    Mat4 viewMatrix() const;
+    Mat4 projectionMatrix() const;
+
     Ray rayThrough(Vec2 screenPoint) const;
     /// The point of the world under a screen point, `distance` along the view's axis.
     Vec3 screenToWorld(Vec2 screenPoint, float distance) const;
@@ -36,6 +40,9 @@ public:
     std::optional<Vec2> worldToScreen(Vec3 point) const;
 
 private:
+    /// Half the width and height of what is seen at a distance.
+    Vec2 halfExtent(float distance) const;
+
     void onEnable() override;
     void onDisable() override;
 };

@@ -20,6 +20,9 @@ public:
     Shadows shadows = Shadows::None;
     bool onlyInTheDark = false;  ///< Follows the sky's darkness, as headlights do.
 
+    /// Every running light.
+    static const std::vector<Light*>& all();
+
 private:
     void onEnable() override;
     void onDisable() override;

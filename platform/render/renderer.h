@@ -10,6 +10,7 @@
 namespace platform {
 
 class Camera;
+struct MeshGroup;
 
 /// Anything that is drawn. Disabling it hides it and leaves its object active.
 class Renderer : public Component {};
@@ -29,8 +30,14 @@ public:
     float drawDistance = 0;  ///< Small things may vanish before the fog takes them; 0 for no limit.
 
 private:
+    friend class Stage;
+
     void onEnable() override;
     void onDisable() override;
+    void onMoved() override;
+
+    MeshGroup* group_ = nullptr;
+    std::size_t place_ = 0;  ///< Among the group's members.
 };
 
 /// An unlit, blended, two-sided quadrilateral in world space, its corners in order around it.
@@ -54,6 +61,11 @@ public:
 protected:
     void onEnable() override;
     void onDisable() override;
+
+private:
+    friend class Stage;
+
+    std::size_t place_ = 0;
 };
 
 }  // namespace platform
