@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/animation/limb.h"
 #include "platform/runtime/component.h"
 
 namespace platform {
@@ -33,17 +35,38 @@ public:
     void play(std::string_view name = {});
     void stop();
     bool playing(std::string_view name) const;
+
+private:
+    static constexpr int None = -1;
+
+    void onEnable() override;
+    void onDisable() override;
+    void onFrame() override;
+
+    bool sendEvents(float from, float to);
+
+    int current_ = None;
+    float time_ = 0;
+    unsigned changes_ = 0;  ///< Counts plays and stops, which an event may cause in mid-frame.
 };
 
-/// Poses a figure every frame from named parameters.
+/// Poses a figure every frame from named parameters, then bends its limbs to their goals.
 class Animator final : public Component {
 public:
+    enum LimbSlot { LeftHand, RightHand, LeftFoot, RightFoot, LimbCount };
+
     std::function<void(const Animator&)> pose;
+    std::array<Limb, LimbCount> limbs;  ///< Optional.
 
     void set(std::string_view name, float value);
     void setFlag(std::string_view name, bool value);
     float number(std::string_view name) const;  ///< 0 if never set.
     bool flag(std::string_view name) const;
+
+private:
+    void onAfterFrame() override;
+
+    std::map<std::string, float, std::less<>> parameters_;
 };
 
 }  // namespace platform
