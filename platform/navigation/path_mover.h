@@ -24,6 +24,17 @@ public:
     void pause(float duration = 0);
     void resume();
     bool moving() const;
+
+    std::vector<Message> wiredMessages() const override;
+
+private:
+    void onStart() override;
+    void onFrame() override;
+    void reachPoint();
+    void turnToTravel(float degrees);
+
+    std::size_t next_ = 0;  ///< The point that it is heading for; past the last once the path has ended.
+    float pauseLeft_ = 0;
 };
 
 }  // namespace platform
