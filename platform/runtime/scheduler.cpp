@@ -1,0 +1,158 @@
+#include "platform/runtime/scheduler.h"
+
+#include "platform/runtime/log.h"
+#include "platform/runtime/time.h"
+
+namespace platform {
+
+namespace {
+/// Frame times do not add up exactly; without this, a wait of a whole number of frames could take one more.
+constexpr double Slack = 1e-5;
+constexpr std::size_t MostReports = 20;
+}  // namespace
+
+void Scheduler::build(const std::function<void()>& builder) {
+    const std::size_t first = uncreated_.size();
+    ++depth_;
+    try {
+        builder();
+    } catch (...) {
+        --depth_;
+        throw;
+    }
+    --depth_;
+    createAdded(first);
+}
+
+void Scheduler::added(Component& component) {
+    component.id_ = ++lastId_;
+    uncreated_.push_back(&component);
+}
+
+void Scheduler::createAdded(std::size_t first) {
+    ++depth_;
+    for (std::size_t index = first; index < uncreated_.size(); ++index) {
+        Component& component = *uncreated_[index];
+        guard(component, [&] { component.onCreate(); });
+        component.created_ = true;
+        component.updateRunning();
+    }
+    uncreated_.resize(first);
+    --depth_;
+}
+
+void Scheduler::runStarts() {
+    while (!unstarted_.empty()) {
+        std::vector<Component*> batch = std::exchange(unstarted_, {});
+        std::ranges::sort(batch, {}, &Component::id);
+        for (Component* component : batch) {
+            component->awaitsStart_ = false;
+            if (!component->running()) continue;
+            component->started_ = true;
+            for (auto& pass : passes_) pass.push_back(component);
+            guard(*component, [&] { component->onStart(); });
+        }
+    }
+}
+
+void Scheduler::runPhysicsStep() {
+    runPass(Component::PhysicsStep, &Component::onPhysicsStep);
+}
+
+void Scheduler::runFrame() {
+    runPass(Component::Frame, &Component::onFrame);
+}
+
+void Scheduler::runAfterFrame() {
+    runPass(Component::AfterFrame, &Component::onAfterFrame);
+    runPass(Component::Overlay, &Component::onOverlay);
+}
+
+void Scheduler::runPass(Component::Pass pass, void (Component::*callback)()) {
+    std::vector<Component*>& members = passes_[pass];
+    std::size_t kept = 0;
+    for (Component* component : members) {
+        if (component->running()) guard(*component, [&] { (component->*callback)(); });
+        if (component->passes_ & (1 << pass)) members[kept++] = component;
+    }
+    members.resize(kept);
+}
+
+void Scheduler::delay(Component& owner, float delay, std::function<void()> call) {
+    delayed_.push_back({&owner, time::now() + delay, std::move(call)});
+}
+
+void Scheduler::cancelDelayed(const Component& owner) {
+    for (Delayed& delayed : delayed_)
+        if (delayed.owner == &owner) delayed.owner = nullptr;
+}
+
+void Scheduler::runDelayed() {
+    std::vector<std::size_t> due;
+    for (std::size_t index = 0; index < delayed_.size(); ++index)
+        if (delayed_[index].due <= time::now() + Slack) due.push_back(index);
+    std::ranges::stable_sort(due, {}, [&](std::size_t index) { return delayed_[index].due; });
+
+    for (const std::size_t index : due) {
+        const std::function<void()> call = std::move(delayed_[index].call);
+        if (Component* owner = std::exchange(delayed_[index].owner, nullptr)) guard(*owner, call);
+    }
+    std::erase_if(delayed_, [](const Delayed& delayed) { return !delayed.owner; });
+}
+
+void Scheduler::begin(Component& owner, Routine routine) {
+    Running& running = *routines_.emplace_back(new Running{&owner, std::move(routine)});
+    running.position.innermost = running.routine.handle_;
+    running.routine.handle_.promise().position = &running.position;
+    resume(running);
+}
+
+void Scheduler::endRoutines(const Component& owner) {
+    for (const auto& running : routines_)
+        if (running->owner == &owner) running->ended = true;
+}
+
+void Scheduler::resumeRoutines() {
+    for (std::size_t index = 0; index < routines_.size(); ++index) {
+        Running& running = *routines_[index];
+        const double now = running.position.wait.realTime ? time::realNow() : time::now();
+        if (!running.ended && running.lastFrame != time::frameCount() && running.due <= now + Slack)
+            resume(running);
+    }
+    std::erase_if(routines_, [](const auto& running) { return running->ended; });
+}
+
+void Scheduler::resume(Running& running) {
+    guard(*running.owner, [&] {
+        running.position.innermost.resume();
+        const auto outermost = running.routine.handle_;
+        if (outermost.done()) running.ended = true;
+        if (outermost.promise().failure) std::rethrow_exception(outermost.promise().failure);
+    });
+    const Wait& wait = running.position.wait;
+    running.due = (wait.realTime ? time::realNow() : time::now()) + wait.duration;
+    running.lastFrame = time::frameCount();
+}
+
+void Scheduler::forgetRemoved() {
+    const auto removed = [](const Component* component) { return !component || component->removed_; };
+    std::erase_if(uncreated_, removed);
+    std::erase_if(unstarted_, removed);
+    for (auto& pass : passes_) std::erase_if(pass, removed);
+    std::erase_if(delayed_, [&](const Delayed& delayed) { return removed(delayed.owner); });
+    std::erase_if(routines_, [&](const auto& running) { return removed(running->owner); });
+}
+
+void Scheduler::drop(const Component& component, std::string_view reason) {
+    drop(formatted("{} on \"{}\": {}", component.className(), component.self().name(), reason));
+}
+
+void Scheduler::drop(std::string report) {
+    ++dropped_;
+    // A per-frame callback fails the same way every frame; once in the log is enough.
+    if (reports_.size() == MostReports || std::ranges::count(reports_, report) > 0) return;
+    logError("dropped callback: {}", report);
+    reports_.push_back(std::move(report));
+}
+
+}  // namespace platform

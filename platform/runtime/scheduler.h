@@ -1,0 +1,82 @@
+// Internal to the runtime: who is called when.
+#pragma once
+
+#include <array>
+
+#include "platform/runtime/component.h"
+
+namespace platform {
+
+/// Runs the components' life cycle, per-frame passes, delayed calls and routines, and catches their failures.
+class Scheduler {
+public:
+    /// Runs a component's callback. When the outermost one returns, the components that it added are created.
+    void guard(Component& component, const auto& call) {
+        ++depth_;
+        try {
+            call();
+        } catch (const std::exception& failure) {
+            drop(component, failure.what());
+        }
+        if (--depth_ == 0 && !uncreated_.empty()) createAdded();
+    }
+
+    /// Runs a scene or template builder, and then creates the components that it added.
+    void build(const std::function<void()>& builder);
+
+    void added(Component& component);
+    void createAdded(std::size_t first = 0);
+    void awaitStart(Component& component) { unstarted_.push_back(&component); }
+    void runStarts();
+
+    void runPhysicsStep();
+    void runFrame();
+    void runAfterFrame();
+
+    void delay(Component& owner, float delay, std::function<void()> call);
+    void cancelDelayed(const Component& owner);
+    void runDelayed();
+
+    void begin(Component& owner, Routine routine);
+    void endRoutines(const Component& owner);
+    void resumeRoutines();
+
+    /// Lets go of every component that is marked as removed; they are about to be deleted.
+    void forgetRemoved();
+
+    void drop(const Component& component, std::string_view reason);
+    void drop(std::string report);
+    int dropped() const { return dropped_; }
+    const std::vector<std::string>& reports() const { return reports_; }
+
+private:
+    struct Delayed {
+        Component* owner;  ///< Null once run or cancelled.
+        double due;
+        std::function<void()> call;
+    };
+
+    struct Running {
+        Component* owner;
+        Routine routine;
+        Routine::Position position;
+        double due = 0;
+        std::uint64_t lastFrame = 0;
+        bool ended = false;  ///< It is only deleted later, since it may be ending itself.
+    };
+
+    void runPass(Component::Pass pass, void (Component::*callback)());
+    void resume(Running& running);
+
+    int depth_ = 0;
+    std::uint32_t lastId_ = 0;
+    std::vector<Component*> uncreated_;
+    std::vector<Component*> unstarted_;
+    std::array<std::vector<Component*>, Component::PassCount> passes_;
+    std::vector<Delayed> delayed_;
+    std::vector<std::unique_ptr<Running>> routines_;
+    int dropped_ = 0;
+    std::vector<std::string> reports_;
+};
+
+}  // namespace platform

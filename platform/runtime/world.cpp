@@ -1,0 +1,119 @@
+#include "platform/runtime/time.h"
+#include "platform/runtime/world_state.h"
+
+namespace platform {
+
+World::State* currentWorld = nullptr;
+
+namespace {
+
+void runPhysics(World::State& state) {
+    Clock& clock = state.clock;
+    const float frameTime = std::exchange(clock.frame, time::Step);
+    clock.unstepped += frameTime;
+    state.tellSystems(&System::onBeforeSteps);
+    for (; clock.unstepped >= time::Step - 1e-6; clock.unstepped -= time::Step) {
+        state.scheduler.runPhysicsStep();
+        state.tellSystems(&System::onStep);
+    }
+    clock.frame = frameTime;
+    state.tellSystems(&System::onAfterSteps, clamp01(static_cast<float>(clock.unstepped / time::Step)));
+}
+
+}  // namespace
+
+World::World(std::uint64_t seed) : state_(std::make_unique<State>()) {
+    if (currentWorld) throw std::logic_error("a world exists already");
+    state_->dice = Dice{seed};
+    currentWorld = state_.get();
+}
+
+World::~World() {
+    state_->tree.destroyNow(topObjects());
+    state_->scenes = {};
+    state_->systems.clear();
+    while (!state_->services.empty()) {
+        State::Service last = std::move(state_->services.back());
+        state_->services.pop_back();
+        last.owner.reset();
+        state_->serviceBySlot[last.slot] = nullptr;
+    }
+    currentWorld = nullptr;
+}
+
+void World::frame(float realSeconds) {
+    State& state = *state_;
+    Clock& clock = state.clock;
+    clock.realFrame = std::clamp(realSeconds, 0.0f, time::LongestFrame);
+    clock.frame = clock.realFrame * clock.scale;
+    clock.realNow += clock.realFrame;
+    clock.now += clock.frame;
+    ++clock.frameCount;
+
+    const bool newScene = state.scenes.update();
+    state.scheduler.createAdded();
+    state.tellSystems(&System::onInput);
+    // Nothing in a new scene moves or touches before its components have started.
+    if (!newScene) runPhysics(state);
+    state.scheduler.runStarts();
+    if (newScene) state.scenes.checkWiring();
+    state.scheduler.runFrame();
+    state.scheduler.runDelayed();
+    state.scheduler.resumeRoutines();
+    state.tellSystems(&System::onAnimate);
+    state.scheduler.runAfterFrame();
+    state.tree.sweep(clock.now);
+    state.tellSystems(&System::onFrameEnd);
+}
+
+int World::droppedCallbacks() const {
+    return state_->scheduler.dropped();
+}
+const std::vector<std::string>& World::dropReports() const {
+    return state_->scheduler.reports();
+}
+std::size_t World::objectCount() const {
+    return state_->tree.size();
+}
+
+std::size_t detail::newServiceSlot() {
+    static std::size_t slots = 0;
+    return slots++;
+}
+
+void* detail::findService(std::size_t slot) {
+    const auto& bySlot = worldState().serviceBySlot;
+    return slot < bySlot.size() ? bySlot[slot] : nullptr;
+}
+
+void detail::addService(std::size_t slot, std::shared_ptr<void> service, System* system) {
+    World::State& state = worldState();
+    if (slot >= state.serviceBySlot.size()) state.serviceBySlot.resize(slot + 1);
+    state.serviceBySlot[slot] = service.get();
+    state.services.push_back({slot, std::move(service)});
+    if (system) state.systems.push_back(system);
+}
+
+float time::frame() {
+    return worldState().clock.frame;
+}
+float time::realFrame() {
+    return worldState().clock.realFrame;
+}
+double time::now() {
+    return worldState().clock.now;
+}
+double time::realNow() {
+    return worldState().clock.realNow;
+}
+std::uint64_t time::frameCount() {
+    return worldState().clock.frameCount;
+}
+float time::scale() {
+    return worldState().clock.scale;
+}
+void time::setScale(float scale) {
+    worldState().clock.scale = std::max(scale, 0.0f);
+}
+
+}  // namespace platform
