@@ -4,6 +4,11 @@
 
 namespace platform {
 
+namespace physics {
+class Actor;
+class Link;
+}  // namespace physics
+
 /// A rigid body made of the colliders on its object and on the descendants that have no body of their own.
 /// Setting the object's pose moves the body there. It is drawn between its last two steps.
 class Body final : public Component {
@@ -40,15 +45,35 @@ public:
     void addForce(Vec3 force);
     void addForceAt(Vec3 force, Vec3 worldPoint);
     void addTorque(Vec3 torque);
+
+    /// The simulation's side of it, for the vehicles.
+    physics::Actor& actor() const { return *actor_; }
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onMoved() override;
+
+    std::unique_ptr<physics::Actor> actor_;
 };
 
 /// Ties the body on its object to another at a point, and lets it swing within limits. Added where both
 /// stand as they should hang together.
 class Joint final : public Component {
 public:
+    Joint();
+    ~Joint() override;
+
     Object other;
     Vec3 anchor{0};          ///< In this object's space.
     Vec3 swing{30, 70, 10};  ///< Degrees either way about this object's x, y and z.
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+
+    std::unique_ptr<physics::Link> link_;
 };
 
 }  // namespace platform

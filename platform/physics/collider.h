@@ -7,17 +7,35 @@
 
 namespace platform {
 
+namespace physics {
+class Fixture;
+}
+
 /// A shape that follows its object, scale included: part of the nearest body above it, or else of the ground.
 /// Contacts reach its object and its body's object. Triggers also report frozen and tweened colliders and
 /// other triggers, as long as one of the two has a body or has moved. Hiding or destroying it sends no end of
 /// contact.
 class Collider : public Component {
 public:
+    Collider();
+    ~Collider() override;
+
     float friction = 0.6f;
     float bounce = 0;
 
-    bool isTrigger() const;
+    bool isTrigger() const { return trigger_; }
     void setTrigger(bool trigger);
+    /// Takes in a change of its size, centre or mesh. Moves and changes of scale need no telling.
+    void reshape();
+
+private:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onMoved() override;
+
+    bool trigger_ = false;
+    std::unique_ptr<physics::Fixture> fixture_;
 };
 
 class BoxCollider final : public Collider {
@@ -38,7 +56,7 @@ public:
     Vec3 centre{0};
 };
 
-/// The triangles of a mesh; as part of a body, their convex hull.
+/// The triangles of a mesh; as a trigger or part of a body, their convex hull.
 class MeshCollider final : public Collider {
 public:
     MeshCollider() = default;
@@ -58,6 +76,7 @@ struct RayFilter {
     Layers layers = AllLayers;
     Object ignoring;  ///< This object and its descendants are passed through.
     bool triggers = false;
+    bool movables = true;  ///< Off, bodies that are not frozen are passed through.
 };
 
 /// The nearest collider along a ray.

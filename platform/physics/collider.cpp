@@ -1,0 +1,33 @@
+#include "platform/physics/collider.h"
+
+#include "platform/physics/simulation.h"
+
+namespace platform {
+
+Collider::Collider() = default;
+Collider::~Collider() = default;
+
+void Collider::setTrigger(bool trigger) {
+    trigger_ = trigger;
+    reshape();
+}
+
+void Collider::reshape() {
+    if (fixture_) fixture_->markStale();
+}
+
+void Collider::onCreate() { watchMoves(); }
+
+void Collider::onEnable() { fixture_ = std::make_unique<physics::Fixture>(*this); }
+
+void Collider::onDisable() { fixture_.reset(); }
+
+void Collider::onMoved() { reshape(); }
+
+std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter) {
+    auto& simulation = service<physics::Simulation>();
+    simulation.refresh();
+    return simulation.space().castRay(ray, length, filter);
+}
+
+}  // namespace platform

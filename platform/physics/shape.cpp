@@ -1,0 +1,218 @@
+#include "platform/physics/shape.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+#include "platform/runtime/service.h"
+
+namespace platform::physics {
+namespace {
+
+constexpr float Margin = 0.01f;
+
+/// What is worked out once for a mesh, however many colliders use it.
+class PreparedMesh {
+public:
+    explicit PreparedMesh(MeshRef mesh) : mesh_(std::move(mesh)) {}
+
+    bool abandoned() const { return mesh_.use_count() == 1; }
+
+    btBvhTriangleMeshShape& tree() {
+        if (tree_) return *tree_;
+        for (const auto& indices : mesh_->slots) {
+            btIndexedMesh part;
+            part.m_numTriangles = static_cast<int>(indices.size() / 3);
+            part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(indices.data());
+            part.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
+            part.m_numVertices = static_cast<int>(mesh_->vertices.size());
+            part.m_vertexBase = reinterpret_cast<const unsigned char*>(&mesh_->vertices.front().position);
+            part.m_vertexStride = sizeof(Vertex);
+            triangles_.addIndexedMesh(part);
+        }
+        // Left to itself the library would find the bounds in six passes over the triangles.
+        Vec3 low = mesh_->vertices.front().position, high = low;
+        for (const Vertex& vertex : mesh_->vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        triangles_.setPremadeAabb(toBullet(low), toBullet(high));
+        return tree_.emplace(&triangles_, true);
+    }
+
+    const btAlignedObjectArray<btVector3>& hull() {
+        if (hull_.vertices.size() == 0)
+            hull_.compute(&mesh_->vertices.front().position.x, sizeof(Vertex), static_cast<int>(mesh_->vertices.size()), 0, 0);
+        return hull_.vertices;
+    }
+
+private:
+    MeshRef mesh_;
+    btTriangleIndexVertexArray triangles_;
+    std::optional<btBvhTriangleMeshShape> tree_;
+    btConvexHullComputer hull_;
+};
+
+/// Keeps prepared meshes for as long as anything else keeps the mesh, so that a replay loads quickly.
+class PreparedMeshes final : public System {
+public:
+    std::shared_ptr<PreparedMesh> of(const MeshRef& mesh) {
+        auto& prepared = meshes_[mesh.get()];
+        if (!prepared) prepared = std::make_shared<PreparedMesh>(mesh);
+        return prepared;
+    }
+
+private:
+    void onSceneUnloaded() override {
+        std::erase_if(meshes_, [](const auto& entry) { return entry.second->abandoned(); });
+    }
+
+    std::unordered_map<const Mesh*, std::shared_ptr<PreparedMesh>> meshes_;
+};
+
+std::optional<Impact> hitBox(Vec3 half, const Ray& ray, float length) {
+    Impact entry{-1, {}};
+    float exit = length;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float along = ray.direction[axis];
+        if (std::abs(along) < 1e-8f) {
+            if (std::abs(ray.origin[axis]) > half[axis]) return {};
+            continue;
+        }
+        const float side = along > 0 ? -1.0f : 1.0f;
+        if (const float in = (side * half[axis] - ray.origin[axis]) / along; in > entry.distance) {
+            entry = {in, Vec3{0}};
+            entry.normal[axis] = side;
+        }
+        exit = std::min(exit, (-side * half[axis] - ray.origin[axis]) / along);
+    }
+    if (entry.distance < 0 || entry.distance > exit) return {};
+    return entry;
+}
+
+std::optional<Impact> hitSphere(float radius, const Ray& ray, float length) {
+    const float nearest = -glm::dot(ray.origin, ray.direction);
+    const float halfChordSquared = radius * radius - glm::dot(ray.at(nearest), ray.at(nearest));
+    if (halfChordSquared < 0) return {};
+    const float distance = nearest - std::sqrt(halfChordSquared);
+    if (distance < 0 || distance > length) return {};
+    return Impact{distance, ray.at(distance) / radius};
+}
+
+std::optional<Impact> hitMesh(const btCollisionShape& shape, const Ray& ray, float length) {
+    const btTransform from = Pose{ray.origin}.transform(), to = Pose{ray.at(length)}.transform();
+    btCollisionWorld::ClosestRayResultCallback result{from.getOrigin(), to.getOrigin()};
+    btCollisionObject holder;
+    btCollisionWorld::rayTestSingle(from, to, &holder, &shape, btTransform::getIdentity(), result);
+    if (!result.hasHit()) return {};
+    return Impact{result.m_closestHitFraction * length, unit(fromBullet(result.m_hitNormalWorld))};
+}
+
+/// `offset` is where the first shape stands in the space of the second.
+bool convexOverlap(const btConvexShape& first, const btTransform& offset, const btConvexShape& second) {
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver depth;
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = offset;
+    input.m_transformB.setIdentity();
+    btPointCollector result;
+    btGjkPairDetector{&first, &second, &simplex, &depth}.getClosestPoints(input, result, nullptr);
+    return result.m_hasResult && result.m_distance <= 0;
+}
+
+bool meshOverlap(const btConvexShape& convex, const btTransform& offset, const btConcaveShape& mesh) {
+    struct Search final : btTriangleCallback {
+        Search(const btConvexShape& convex, const btTransform& offset) : convex(convex), offset(offset) {}
+
+        void processTriangle(btVector3* corners, int, int) override {
+            found = found || convexOverlap(convex, offset, btTriangleShape{corners[0], corners[1], corners[2]});
+        }
+
+        const btConvexShape& convex;
+        const btTransform& offset;
+        bool found = false;
+    } search{convex, offset};
+    btVector3 low, high;
+    convex.getAabb(offset, low, high);
+    mesh.processAllTriangles(&search, low, high);
+    return search.found;
+}
+
+}  // namespace
+
+Shape::Shape(Form form) : form_(std::move(form)) {
+    const btVector3 size = toBullet(form_.size);
+    if (form_.kind == Form::Kind::Sphere) {
+        shape_ = std::make_unique<btSphereShape>(size.x());
+        return;
+    }
+    if (form_.kind == Form::Kind::Box) {
+        shape_ = std::make_unique<btBoxShape>(size);
+        shape_->setMargin(std::min(Margin, size[size.minAxis()] / 2));
+        return;
+    }
+    const auto prepared = service<PreparedMeshes>().of(form_.mesh);
+    shared_ = prepared;
+    if (form_.kind == Form::Kind::Triangles) {
+        shape_ = std::make_unique<btScaledBvhTriangleMeshShape>(&prepared->tree(), size);
+        return;
+    }
+    shape_ = std::make_unique<btConvexHullShape>(&prepared->hull()[0][0], prepared->hull().size());
+    shape_->setMargin(Margin);
+    shape_->setLocalScaling(size);
+}
+
+float Shape::volume() const {
+    btVector3 low, high;
+    shape_->getAabb(btTransform::getIdentity(), low, high);
+    const btVector3 size = high - low;
+    return size.x() * size.y() * size.z();
+}
+
+Vec3 Shape::faceNormal(int slot, int triangle) const {
+    const auto& slots = form_.mesh->slots;
+    if (slot < 0 || slot >= std::ssize(slots) || triangle < 0 || triangle >= std::ssize(slots[slot]) / 3) return Vec3{0};
+    const auto corner = [&](int index) { return form_.mesh->vertices[slots[slot][3 * triangle + index]].position; };
+    return unit(glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / form_.size);
+}
+
+std::optional<Impact> Shape::castRay(const Pose& pose, const Ray& ray, float length) const {
+    const Quat inward = glm::conjugate(pose.rotation);
+    const Ray local{inward * (ray.origin - pose.position), inward * ray.direction};
+    std::optional<Impact> impact;
+    if (form_.kind == Form::Kind::Box) {
+        impact = hitBox(form_.size, local, length);
+    } else if (form_.kind == Form::Kind::Sphere) {
+        impact = hitSphere(form_.size.x, local, length);
+    } else if (form_.kind == Form::Kind::Triangles && form_.size == Vec3{1}) {
+        // Only the unscaled tree follows the ray; the scaled one tries every triangle within the ray's bounds.
+        impact = hitMesh(*static_cast<btScaledBvhTriangleMeshShape&>(*shape_).getChildShape(), local, length);
+    } else {
+        impact = hitMesh(*shape_, local, length);
+    }
+    if (impact) impact->normal = pose.rotation * impact->normal;
+    return impact;
+}
+
+bool Shape::overlaps(const Pose& pose, const Shape& other, const Pose& otherPose) const {
+    if (!shape_->isConvex()) return other.shape_->isConvex() && other.overlaps(otherPose, *this, pose);
+    const auto& convex = static_cast<const btConvexShape&>(*shape_);
+    const btTransform offset = otherPose.transform().inverseTimes(pose.transform());
+    if (other.shape_->isConvex()) return convexOverlap(convex, offset, static_cast<const btConvexShape&>(*other.shape_));
+    return meshOverlap(convex, offset, static_cast<const btConcaveShape&>(*other.shape_));
+}
+
+std::optional<Impact> Shape::sweep(const Pose& end, Vec3 motion, const Shape& other, const Pose& otherPose) const {
+    if (!shape_->isConvex()) return {};
+    const btTransform from = Pose{end.position - motion, end.rotation}.transform(), to = end.transform();
+    btCollisionWorld::ClosestConvexResultCallback result{from.getOrigin(), to.getOrigin()};
+    btCollisionObject holder;
+    btCollisionWorld::objectQuerySingle(static_cast<const btConvexShape*>(shape_.get()), from, to, &holder,
+                                        other.shape_.get(), otherPose.transform(), result, 0);
+    if (!result.hasHit()) return {};
+    return Impact{result.m_closestHitFraction * glm::length(motion), fromBullet(result.m_hitNormalWorld)};
+}
+
+}  // namespace platform::physics

@@ -1,0 +1,131 @@
+#include "platform/physics/simulation.h"
+
+#include "platform/runtime/time.h"
+
+namespace platform::physics {
+namespace {
+
+constexpr std::size_t Crowd = 200;  ///< So many new fixtures at once are a scene being loaded.
+constexpr int DismissalPeriod = 50;
+constexpr float SceneryReach = 0.2f;
+constexpr float SafeMotion = 0.25f;  ///< No body is swept that moves less in a step, unless it is fast.
+constexpr float ImpactDepth = 0.04f;
+
+}  // namespace
+
+std::uint32_t Simulation::enrol(Fixture& fixture) {
+    fixtures_[++lastSerial_] = &fixture;
+    return lastSerial_;
+}
+
+const Fixture* Simulation::fixture(std::uint32_t serial) const {
+    const auto found = fixtures_.find(serial);
+    return found == fixtures_.end() ? nullptr : found->second;
+}
+
+void Simulation::add(Actor& actor) {
+    (actor.object().id() ? bodies_ : standIns_).push_back(&actor);
+    if (actor.object().id()) reorder();
+}
+
+void Simulation::remove(Actor& actor) {
+    takeFromSolver(actor);
+    for (auto* list : {&bodies_, &standIns_, &staleActors_}) std::erase(*list, &actor);
+}
+
+void Simulation::takeFromSolver(Actor& actor) {
+    for (Link* link : links_) link->untie(actor);
+    if (actor.rigid.isInWorld()) solver_.removeRigidBody(&actor.rigid);
+}
+
+void Simulation::refresh() {
+    for (Actor* actor : staleActors_) actor->readObject();
+    staleActors_.clear();
+
+    // Filed in order along a road, they would make a list of the search tree.
+    const bool crowd = staleFixtures_.size() > Crowd && staleFixtures_.size() > fixtures_.size();
+    if (crowd) std::ranges::sort(staleFixtures_, {}, [](const Fixture* fixture) { return fixture->collider.id() * 2654435761u; });
+    for (Fixture* fixture : staleFixtures_) fixture->refresh();
+    staleFixtures_.clear();
+    if (crowd) space_.rebalance();
+}
+
+void Simulation::onBeforeSteps() { writeObjects(1); }
+
+void Simulation::onAfterSteps(float share) { writeObjects(share); }
+
+void Simulation::writeObjects(float share) {
+    refresh();
+    if (!std::exchange(ordered_, true)) std::ranges::stable_sort(bodies_, {}, &Actor::depth);
+    writing_ = true;
+    for (Actor* body : bodies_) body->writeObject(share);
+    writing_ = false;
+}
+
+void Simulation::onStep() {
+    refresh();
+    for (Actor* body : bodies_) body->rebuild();
+    for (Link* link : links_) link->tie();
+    for (Actor* body : bodies_) {
+        body->beginStep();
+        if (body->awake()) callUpScenery(*body);
+    }
+    for (Actor* standIn : standIns_) standIn->beginStep();
+
+    solver_.stepSimulation(time::Step, 0);
+
+    for (Actor* standIn : standIns_) standIn->endStep();
+    for (Actor* body : bodies_) body->endStep();
+    for (Actor* body : bodies_)
+        if (body->awake()) stopAtFirstImpact(*body);
+    writeObjects(1);
+    refresh();
+
+    contacts_.findOverlaps();
+    space_.clearMoved();
+    if (++stepCount_ % DismissalPeriod == 0) dismissScenery();
+    contacts_.report();
+}
+
+void Simulation::callUpScenery(const Actor& actor) {
+    for (const Fixture* own : actor.fixtures()) {
+        if (own->trigger) continue;
+        btDbvtVolume reach = own->bounds;
+        reach.Expand(toBullet(Vec3{SceneryReach}));
+        space_.within(Space::Solids, reach, [](Fixture& near) {
+            if (near.body) return;
+            if (!near.standIn) near.standIn = std::make_unique<Actor>(near);
+            near.standIn->needed = true;
+        });
+    }
+}
+
+void Simulation::dismissScenery() {
+    solver_.markNeeded();
+    for (Actor* standIn : std::vector{standIns_})
+        if (!std::exchange(standIn->needed, false)) standIn->part(0)->standIn.reset();
+}
+
+// The solver only sees where bodies stand. One that has gone deep into something, or right through it, is put back
+// to where it has just gone in, so that the next step finds the contact on the proper side.
+void Simulation::stopAtFirstImpact(Actor& actor) {
+    const Vec3 motion = actor.motion();
+    const float distance = glm::length(motion);
+    if (distance < (actor.fast ? ImpactDepth : SafeMotion)) return;
+
+    float allowed = distance;
+    for (const Fixture* own : actor.fixtures()) {
+        if (own->trigger) continue;
+        space_.within(Space::Solids, own->sweptBounds(motion), [&](const Fixture& other) {
+            if (other.body && !collide(actor, *other.body)) return;
+            if (other.dynamic() && other.body->mass < actor.mass / 4 && !actor.fast) return;
+            const auto impact = own->shape->sweep(own->pose, motion, *other.shape, other.pose);
+            if (!impact || impact->distance <= 0) return;
+            const float steepness = -glm::dot(impact->normal, motion) / distance;
+            if (steepness > 0.01f) allowed = std::min(allowed, impact->distance + ImpactDepth / steepness);
+        });
+    }
+    if (allowed < distance) actor.cutMotion(allowed / distance);
+}
+
+}  // namespace platform::physics

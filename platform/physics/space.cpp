@@ -1,0 +1,75 @@
+#include "platform/physics/space.h"
+
+#include "platform/physics/actor.h"
+
+namespace platform::physics {
+namespace {
+
+constexpr float Slack = 1.5f;  ///< How far a moving fixture may stray before it is filed anew.
+constexpr float WakingReach = 0.3f;
+
+}  // namespace
+
+void Space::file(Fixture& fixture) {
+    btDbvt& tree = trees_[fixture.trigger];
+    if (fixture.leaf) {
+        btDbvtVolume roomy = fixture.bounds;
+        tree.update(fixture.leaf, roomy, Slack);
+        if (!fixture.dynamic()) wakeAround(fixture);
+    } else {
+        fixture.leaf = tree.insert(fixture.bounds, &fixture);
+    }
+    if (!std::exchange(fixture.movedThisStep, true)) moved_.push_back(&fixture);
+}
+
+void Space::remove(Fixture& fixture) {
+    if (!fixture.leaf) return;
+    trees_[fixture.trigger].remove(std::exchange(fixture.leaf, nullptr));
+    if (fixture.body || fixture.standIn) wakeAround(fixture);
+    if (std::exchange(fixture.movedThisStep, false)) std::erase(moved_, &fixture);
+}
+
+void Space::rebalance() {
+    for (btDbvt& tree : trees_) tree.optimizeTopDown(4);
+}
+
+void Space::clearMoved() {
+    for (Fixture* fixture : moved_) fixture->movedThisStep = false;
+    moved_.clear();
+}
+
+void Space::wakeAround(const Fixture& fixture) const {
+    if (fixture.trigger) return;
+    btDbvtVolume reach = fixture.bounds;
+    reach.Expand(toBullet(Vec3{WakingReach}));
+    within(Solids, reach, [](Fixture& near) {
+        if (near.dynamic()) near.body->wake();
+    });
+}
+
+std::optional<RayHit> Space::castRay(const Ray& ray, float length, const RayFilter& filter) const {
+    Vec3 inverse;
+    for (int axis = 0; axis < 3; ++axis) inverse[axis] = std::abs(ray.direction[axis]) < 1e-9f ? 1e9f : 1 / ray.direction[axis];
+    const auto crosses = [&](const btDbvtVolume& bounds) {
+        const Vec3 toLow = (fromBullet(bounds.Mins()) - 0.01f - ray.origin) * inverse;
+        const Vec3 toHigh = (fromBullet(bounds.Maxs()) + 0.01f - ray.origin) * inverse;
+        const Vec3 in = glm::min(toLow, toHigh), out = glm::max(toLow, toHigh);
+        return std::max({in.x, in.y, in.z, 0.0f}) <= std::min({out.x, out.y, out.z, length});
+    };
+
+    std::optional<RayHit> nearest;
+    auto test = [&](const Fixture& fixture) {
+        if (!(filter.layers & maskOf(fixture.object.layer()))) return;
+        if (filter.ignoring && fixture.object.isWithin(filter.ignoring)) return;
+        if (!filter.movables && fixture.dynamic()) return;
+        if (const auto impact = fixture.shape->castRay(fixture.pose, ray, length)) {
+            length = impact->distance;
+            nearest = {fixture.object, ray.at(length), impact->normal, length};
+        }
+    };
+    search(trees_[Solids].m_root, crosses, test);
+    if (filter.triggers) search(trees_[Triggers].m_root, crosses, test);
+    return nearest;
+}
+
+}  // namespace platform::physics

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/physics/fixture.h"
+
+namespace platform::physics {
+
+/// Finds fixtures by where they are, and knows which have moved, so that those at rest cost nothing.
+class Space {
+public:
+    enum Kind { Solids, Triggers };
+
+    /// Files a fixture under its present bounds. Like `remove`, this wakes the bodies that it may have held up.
+    void file(Fixture& fixture);
+    void remove(Fixture& fixture);
+    void rebalance();
+
+    const std::vector<Fixture*>& moved() const { return moved_; }
+    void clearMoved();
+
+    /// Visits the fixtures whose bounds meet a volume. The visit must leave the space as it is.
+    template <class Visit>
+    void within(Kind kind, const btDbvtVolume& volume, Visit visit) const {
+        search(trees_[kind].m_root, [&](const btDbvtVolume& bounds) { return Intersect(bounds, volume); }, visit);
+    }
+
+    std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter) const;
+
+private:
+    template <class Meets, class Visit>
+    static void search(const btDbvtNode* node, const Meets& meets, Visit& visit) {
+        for (; node && meets(node->volume); node = node->childs[1]) {
+            if (node->isleaf()) {
+                if (auto& fixture = *static_cast<Fixture*>(node->data); meets(fixture.bounds)) visit(fixture);
+                return;
+            }
+            search(node->childs[0], meets, visit);
+        }
+    }
+
+    void wakeAround(const Fixture& fixture) const;
+
+    btDbvt trees_[2];
+    std::vector<Fixture*> moved_;
+};
+
+}  // namespace platform::physics
