@@ -6,8 +6,9 @@
 namespace platform::physics {
 namespace {
 
-constexpr int LongestGlide = 3;        ///< Steps. Tweens move things once a frame, which may be several steps.
-constexpr float FastestGlide = 40;     ///< Metres a second. Beyond it, the move is a leap that drags nothing along.
+constexpr int LongestGlide = 3;  ///< Steps. Tweens move things once a frame, which may be several steps.
+constexpr float FastestGlide =
+    40;  ///< Metres a second. Beyond it, the move is a leap that drags nothing along.
 constexpr float RestingSpeed = 0.08f;  ///< Slower than this for a while, a body sleeps.
 
 Vec3 middleOf(const std::vector<Fixture*>& solids) {
@@ -42,7 +43,9 @@ Actor::Actor(Fixture& fixture) : Actor() {
     simulation_->add(*this);
 }
 
-Actor::~Actor() { leave(); }
+Actor::~Actor() {
+    leave();
+}
 
 void Actor::enter(Object object) {
     simulation_ = &service<Simulation>();
@@ -66,7 +69,9 @@ void Actor::leave() {
     stop();
 }
 
-void Actor::attach(Fixture& fixture) { fixtures_.push_back(&fixture); }
+void Actor::attach(Fixture& fixture) {
+    fixtures_.push_back(&fixture);
+}
 
 void Actor::detach(Fixture& fixture) {
     std::erase(fixtures_, &fixture);
@@ -178,7 +183,8 @@ void Actor::glideTo(const Pose& pose) {
     previous_ = pose_ = pose;
     if (stepsSinceGlide_ > 0) glideSteps_ = std::exchange(stepsSinceGlide_, 0);
     glideSteps_ = std::max(glideSteps_, 1);
-    if (glm::distance(glided_.position, pose.position) > FastestGlide * time::Step * glideSteps_) placeRigid(pose);
+    if (glm::distance(glided_.position, pose.position) > FastestGlide * time::Step * glideSteps_)
+        placeRigid(pose);
 }
 
 void Actor::glide() {
@@ -195,11 +201,14 @@ void Actor::glide() {
 void Actor::rebuild() {
     if (!std::exchange(rearranged_, false)) return;
     std::vector<Fixture*> solids;
-    std::ranges::copy_if(fixtures_, std::back_inserter(solids), [](const Fixture* fixture) { return !fixture->trigger; });
+    std::ranges::copy_if(fixtures_, std::back_inserter(solids),
+                         [](const Fixture* fixture) { return !fixture->trigger; });
     const bool sameParts = std::ranges::equal(solids, parts_, [](const Fixture* solid, const Part& part) {
         return solid == part.fixture && solid->shape == part.shape;
     });
-    const Vec3 centre = chosenCentre ? *chosenCentre * object_.worldScale() : sameParts ? centre_ : middleOf(solids);
+    const Vec3 centre = chosenCentre ? *chosenCentre * object_.worldScale()
+                        : sameParts  ? centre_
+                                     : middleOf(solids);
 
     if (std::exchange(rebuildsWhole_, false) || !sameParts || !alike(centre, centre_)) {
         simulation_->takeFromSolver(*this);
@@ -211,7 +220,8 @@ void Actor::rebuild() {
     } else {
         // A part has only shifted, as forks do: the contacts that hold its load are kept.
         for (int index = 0; index < std::ssize(solids); ++index)
-            static_cast<btCompoundShape&>(*compound_).updateChildTransform(index, (Pose{-centre_} * solids[index]->offset).transform());
+            static_cast<btCompoundShape&>(*compound_)
+                .updateChildTransform(index, (Pose{-centre_} * solids[index]->offset).transform());
         weigh();
         simulation_->solver().updateSingleAabb(&rigid);
     }
@@ -253,22 +263,27 @@ void Actor::beginStep() {
 void Actor::applyForces() {
     if (gravity) rigid.applyCentralForce(toBullet(Gravity * mass));
     for (const Push& push : pushes_)
-        rigid.applyForce(toBullet(push.force), toBullet(push.point ? *push.point - pose_.toWorld(centre_) : Vec3{0}));
+        rigid.applyForce(toBullet(push.force),
+                         toBullet(push.point ? *push.point - pose_.toWorld(centre_) : Vec3{0}));
     rigid.applyTorque(toBullet(std::exchange(torque_, Vec3{0})));
     pushes_.clear();
     rigid.setLinearVelocity(rigid.getLinearVelocity() * rigid.getLinearFactor() / (1 + drag * time::Step));
-    rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor() / (1 + angularDrag * time::Step));
+    rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor() /
+                             (1 + angularDrag * time::Step));
 }
 
 void Actor::endStep() {
     if (frozen_ && glideSteps_ > 0) placeRigid(blend(glided_, pose_, 1.0f / glideSteps_--));
     if (!awake()) return;
     const btTransform& moved = rigid.getWorldTransform();
-    pose_ = Pose{fromBullet(moved.getOrigin()), glm::normalize(fromBullet(moved.getRotation()))} * Pose{-centre_};
+    pose_ =
+        Pose{fromBullet(moved.getOrigin()), glm::normalize(fromBullet(moved.getRotation()))} * Pose{-centre_};
     unwritten_ = true;
     moveFixtures();
 }
 
-void Actor::cutMotion(float share) { setPose({previous_.position + motion() * share, pose_.rotation}); }
+void Actor::cutMotion(float share) {
+    setPose({previous_.position + motion() * share, pose_.rotation});
+}
 
 }  // namespace platform::physics

@@ -9,11 +9,15 @@ using physics::toBullet;
 
 Body::Body() : actor_(std::make_unique<physics::Actor>()) {}
 
-Body::Body(float mass) : Body() { setMass(mass); }
+Body::Body(float mass) : Body() {
+    setMass(mass);
+}
 
 Body::~Body() = default;
 
-float Body::mass() const { return actor_->mass; }
+float Body::mass() const {
+    return actor_->mass;
+}
 
 void Body::setMass(float mass) {
     constexpr float Lightest = 0.001f;
@@ -26,11 +30,17 @@ void Body::setCentreOfMass(Vec3 localPoint) {
     actor_->rearrange();
 }
 
-void Body::setDrag(float drag) { actor_->drag = drag; }
+void Body::setDrag(float drag) {
+    actor_->drag = drag;
+}
 
-void Body::setAngularDrag(float drag) { actor_->angularDrag = drag; }
+void Body::setAngularDrag(float drag) {
+    actor_->angularDrag = drag;
+}
 
-bool Body::hasGravity() const { return actor_->gravity; }
+bool Body::hasGravity() const {
+    return actor_->gravity;
+}
 
 void Body::setGravity(bool on) {
     actor_->gravity = on;
@@ -44,13 +54,21 @@ void Body::setLocks(int locks) {
     actor_->wake();
 }
 
-void Body::setFast(bool fast) { actor_->fast = fast; }
+void Body::setFast(bool fast) {
+    actor_->fast = fast;
+}
 
-void Body::setFrozen(bool frozen) { actor_->setFrozen(frozen); }
+void Body::setFrozen(bool frozen) {
+    actor_->setFrozen(frozen);
+}
 
-bool Body::frozen() const { return actor_->frozen(); }
+bool Body::frozen() const {
+    return actor_->frozen();
+}
 
-Vec3 Body::velocity() const { return frozen() ? Vec3{0} : fromBullet(actor_->rigid.getLinearVelocity()); }
+Vec3 Body::velocity() const {
+    return frozen() ? Vec3{0} : fromBullet(actor_->rigid.getLinearVelocity());
+}
 
 void Body::setVelocity(Vec3 velocity) {
     if (frozen()) return;
@@ -58,7 +76,9 @@ void Body::setVelocity(Vec3 velocity) {
     actor_->wake();
 }
 
-Vec3 Body::angularVelocity() const { return frozen() ? Vec3{0} : fromBullet(actor_->rigid.getAngularVelocity()); }
+Vec3 Body::angularVelocity() const {
+    return frozen() ? Vec3{0} : fromBullet(actor_->rigid.getAngularVelocity());
+}
 
 void Body::setAngularVelocity(Vec3 velocity) {
     if (frozen()) return;
@@ -66,28 +86,44 @@ void Body::setAngularVelocity(Vec3 velocity) {
     actor_->wake();
 }
 
-void Body::addForce(Vec3 force) { actor_->push(force); }
+void Body::addForce(Vec3 force) {
+    actor_->push(force);
+}
 
-void Body::addForceAt(Vec3 force, Vec3 worldPoint) { actor_->push(force, worldPoint); }
+void Body::addForceAt(Vec3 force, Vec3 worldPoint) {
+    actor_->push(force, worldPoint);
+}
 
-void Body::addTorque(Vec3 torque) { actor_->twist(torque); }
+void Body::addTorque(Vec3 torque) {
+    actor_->twist(torque);
+}
 
-void Body::onCreate() { watchMoves(); }
+void Body::onCreate() {
+    watchMoves();
+}
 
 void Body::onEnable() {
     actor_->enter(self());
     for (Collider* collider : self().allBelow<Collider>()) collider->reshape();
 }
 
-void Body::onDisable() { actor_->leave(); }
+void Body::onDisable() {
+    actor_->leave();
+}
 
-void Body::onMoved() { actor_->onObjectMoved(); }
+void Body::onMoved() {
+    actor_->onObjectMoved();
+}
 
 Joint::Joint() = default;
 Joint::~Joint() = default;
 
-void Joint::onEnable() { link_ = std::make_unique<physics::Link>(*this); }
+void Joint::onEnable() {
+    link_ = std::make_unique<physics::Link>(*this);
+}
 
-void Joint::onDisable() { link_.reset(); }
+void Joint::onDisable() {
+    link_.reset();
+}
 
 }  // namespace platform

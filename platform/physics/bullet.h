@@ -9,10 +9,18 @@ namespace platform::physics {
 
 inline constexpr Vec3 Gravity{0, -9.81f, 0};
 
-inline btVector3 toBullet(Vec3 v) { return {v.x, v.y, v.z}; }
-inline btQuaternion toBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }
-inline Vec3 fromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quat fromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btVector3 toBullet(Vec3 v) {
+    return {v.x, v.y, v.z};
+}
+inline btQuaternion toBullet(Quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Vec3 fromBullet(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline Quat fromBullet(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 /// A place and a rotation, without scale.
 struct Pose {
@@ -32,8 +40,14 @@ inline Pose blend(const Pose& from, const Pose& to, float share) {
 }
 
 // Equal but for rounding.
-inline bool alike(Vec3 a, Vec3 b) { return glm::dot(a - b, a - b) < 1e-8f; }
-inline bool alike(Quat a, Quat b) { return std::min(glm::dot(a - b, a - b), glm::dot(a + b, a + b)) < 1e-10f; }
-inline bool alike(const Pose& a, const Pose& b) { return alike(a.position, b.position) && alike(a.rotation, b.rotation); }
+inline bool alike(Vec3 a, Vec3 b) {
+    return glm::dot(a - b, a - b) < 1e-8f;
+}
+inline bool alike(Quat a, Quat b) {
+    return std::min(glm::dot(a - b, a - b), glm::dot(a + b, a + b)) < 1e-10f;
+}
+inline bool alike(const Pose& a, const Pose& b) {
+    return alike(a.position, b.position) && alike(a.rotation, b.rotation);
+}
 
 }  // namespace platform::physics

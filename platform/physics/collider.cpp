@@ -16,13 +16,21 @@ void Collider::reshape() {
     if (fixture_) fixture_->markStale();
 }
 
-void Collider::onCreate() { watchMoves(); }
+void Collider::onCreate() {
+    watchMoves();
+}
 
-void Collider::onEnable() { fixture_ = std::make_unique<physics::Fixture>(*this); }
+void Collider::onEnable() {
+    fixture_ = std::make_unique<physics::Fixture>(*this);
+}
 
-void Collider::onDisable() { fixture_.reset(); }
+void Collider::onDisable() {
+    fixture_.reset();
+}
 
-void Collider::onMoved() { reshape(); }
+void Collider::onMoved() {
+    reshape();
+}
 
 std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter) {
     auto& simulation = service<physics::Simulation>();

@@ -16,7 +16,8 @@ bool mayOverlap(const Fixture& first, const Fixture& second) {
 
 }  // namespace
 
-void Contacts::addCollision(const Fixture& first, const Fixture& second, Vec3 point, Vec3 normal, float speed) {
+void Contacts::addCollision(const Fixture& first, const Fixture& second, Vec3 point, Vec3 normal,
+                            float speed) {
     add(first, second, false, {second.owner(), point, normal, speed});
     add(second, first, false, {first.owner(), point, -normal, speed});
 }
@@ -57,7 +58,8 @@ void Contacts::findOverlapsOf(const Fixture& moved) {
 }
 
 bool Contacts::standing(const Report& report) const {
-    return simulation_.fixture(report.cause.first) && simulation_.fixture(report.cause.second) && report.contact.other;
+    return simulation_.fixture(report.cause.first) && simulation_.fixture(report.cause.second) &&
+           report.contact.other;
 }
 
 void Contacts::report() {
@@ -74,13 +76,15 @@ void Contacts::report() {
     }
     for (const Report& old : previous_)
         if (!std::ranges::binary_search(current_, old.key(), {}, &Report::key) && standing(old))
-            notify(old.receiver, old.overlap ? &Component::onTriggerEnd : &Component::onCollisionEnd, old.contact);
+            notify(old.receiver, old.overlap ? &Component::onTriggerEnd : &Component::onCollisionEnd,
+                   old.contact);
 
     for (const Report& now : current_) {
         if (!now.continues) {
             notify(now.receiver, now.overlap ? &Component::onTrigger : &Component::onCollision, now.contact);
         } else if (standing(now)) {
-            notify(now.receiver, now.overlap ? &Component::onTriggerStay : &Component::onCollisionStay, now.contact);
+            notify(now.receiver, now.overlap ? &Component::onTriggerStay : &Component::onCollisionStay,
+                   now.contact);
         }
     }
     previous_.swap(current_);

@@ -30,7 +30,8 @@ struct Placement {
 Placement placementWithin(Object object, Object body) {
     if (object == body) return {glm::scale(Mat4{1}, body.worldScale())};
     const Placement outer = placementWithin(object.parent(), body);
-    const Mat4 moved = glm::translate(outer.matrix, object.localPosition()) * glm::mat4_cast(object.localRotation());
+    const Mat4 moved =
+        glm::translate(outer.matrix, object.localPosition()) * glm::mat4_cast(object.localRotation());
     return {glm::scale(moved, object.localScale()), outer.rotation * object.localRotation()};
 }
 
@@ -47,7 +48,8 @@ std::optional<Outline> outlineOf(const Collider& collider, Vec3 scale, bool inBo
     const Vec3 stretch = glm::abs(scale);
     if (std::min({stretch.x, stretch.y, stretch.z}) < SmallestScale) return {};
     if (const auto* box = dynamic_cast<const BoxCollider*>(&collider))
-        return Outline{{Form::Kind::Box, glm::max(glm::abs(box->size) * stretch / 2.0f, ThinnestHalf)}, box->centre};
+        return Outline{{Form::Kind::Box, glm::max(glm::abs(box->size) * stretch / 2.0f, ThinnestHalf)},
+                       box->centre};
     if (const auto* ball = dynamic_cast<const SphereCollider*>(&collider)) {
         const float radius = ball->radius * std::max({stretch.x, stretch.y, stretch.z});
         return Outline{{Form::Kind::Sphere, Vec3{std::max(radius, ThinnestHalf)}}, ball->centre};
@@ -66,7 +68,8 @@ Actor* bodyAbove(Object object) {
 
 }  // namespace
 
-Fixture::Fixture(Collider& collider) : collider(collider), object(collider.self()), simulation_(service<Simulation>()) {
+Fixture::Fixture(Collider& collider)
+    : collider(collider), object(collider.self()), simulation_(service<Simulation>()) {
     markStale();
 }
 
@@ -83,7 +86,8 @@ void Fixture::refresh() {
     stale = false;
     const Mat4& world = object.matrix();  // Reading it is what makes the next move known.
     Actor* const above = bodyAbove(object);
-    const Placement placement = above ? placementWithin(object, above->object()) : Placement{world, object.rotation()};
+    const Placement placement =
+        above ? placementWithin(object, above->object()) : Placement{world, object.rotation()};
     const auto outline = outlineOf(collider, placement.scale(), above != nullptr);
     if (!outline) return withdraw();
 
@@ -132,9 +136,13 @@ void Fixture::withdraw() {
     serial = 0;
 }
 
-Object Fixture::owner() const { return body ? body->object() : object; }
+Object Fixture::owner() const {
+    return body ? body->object() : object;
+}
 
-bool Fixture::dynamic() const { return body && !body->frozen(); }
+bool Fixture::dynamic() const {
+    return body && !body->frozen();
+}
 
 btDbvtVolume Fixture::sweptBounds(Vec3 motion) const {
     btDbvtVolume swept = bounds;

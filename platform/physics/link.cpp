@@ -47,7 +47,8 @@ void Link::tie() {
     if (!own || !other || own == other || (own->frozen() && other->frozen())) return;
 
     constraint_ = std::make_unique<btGeneric6DofSpring2Constraint>(
-        own->rigid, other->rigid, (Pose{-own->centre()} * ownFrame_).transform(), (Pose{-other->centre()} * otherFrame_).transform());
+        own->rigid, other->rigid, (Pose{-own->centre()} * ownFrame_).transform(),
+        (Pose{-other->centre()} * otherFrame_).transform());
     const btVector3 swing = toBullet(glm::radians(glm::min(joint_.swing, Vec3{179, WidestYaw, 179})));
     constraint_->setAngularLowerLimit(-swing);
     constraint_->setAngularUpperLimit(swing);
@@ -58,7 +59,9 @@ void Link::tie() {
 }
 
 void Link::untie(const Actor& actor) {
-    if (constraint_ && (&constraint_->getRigidBodyA() == &actor.rigid || &constraint_->getRigidBodyB() == &actor.rigid)) untie();
+    if (constraint_ &&
+        (&constraint_->getRigidBodyA() == &actor.rigid || &constraint_->getRigidBodyB() == &actor.rigid))
+        untie();
 }
 
 void Link::untie() {

@@ -1,7 +1,7 @@
 #include "platform/physics/shape.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <LinearMath/btConvexHullComputer.h>
@@ -44,7 +44,8 @@ public:
 
     const btAlignedObjectArray<btVector3>& hull() {
         if (hull_.vertices.size() == 0)
-            hull_.compute(&mesh_->vertices.front().position.x, sizeof(Vertex), static_cast<int>(mesh_->vertices.size()), 0, 0);
+            hull_.compute(&mesh_->vertices.front().position.x, sizeof(Vertex),
+                          static_cast<int>(mesh_->vertices.size()), 0, 0);
         return hull_.vertices;
     }
 
@@ -127,7 +128,8 @@ bool meshOverlap(const btConvexShape& convex, const btTransform& offset, const b
         Search(const btConvexShape& convex, const btTransform& offset) : convex(convex), offset(offset) {}
 
         void processTriangle(btVector3* corners, int, int) override {
-            found = found || convexOverlap(convex, offset, btTriangleShape{corners[0], corners[1], corners[2]});
+            found =
+                found || convexOverlap(convex, offset, btTriangleShape{corners[0], corners[1], corners[2]});
         }
 
         const btConvexShape& convex;
@@ -173,8 +175,11 @@ float Shape::volume() const {
 
 Vec3 Shape::faceNormal(int slot, int triangle) const {
     const auto& slots = form_.mesh->slots;
-    if (slot < 0 || slot >= std::ssize(slots) || triangle < 0 || triangle >= std::ssize(slots[slot]) / 3) return Vec3{0};
-    const auto corner = [&](int index) { return form_.mesh->vertices[slots[slot][3 * triangle + index]].position; };
+    if (slot < 0 || slot >= std::ssize(slots) || triangle < 0 || triangle >= std::ssize(slots[slot]) / 3)
+        return Vec3{0};
+    const auto corner = [&](int index) {
+        return form_.mesh->vertices[slots[slot][3 * triangle + index]].position;
+    };
     return unit(glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / form_.size);
 }
 
@@ -187,7 +192,8 @@ std::optional<Impact> Shape::castRay(const Pose& pose, const Ray& ray, float len
     } else if (form_.kind == Form::Kind::Sphere) {
         impact = hitSphere(form_.size.x, local, length);
     } else if (form_.kind == Form::Kind::Triangles && form_.size == Vec3{1}) {
-        // Only the unscaled tree follows the ray; the scaled one tries every triangle within the ray's bounds.
+        // Only the unscaled tree follows the ray; the scaled one tries every triangle within the ray's
+        // bounds.
         impact = hitMesh(*static_cast<btScaledBvhTriangleMeshShape&>(*shape_).getChildShape(), local, length);
     } else {
         impact = hitMesh(*shape_, local, length);
@@ -200,11 +206,13 @@ bool Shape::overlaps(const Pose& pose, const Shape& other, const Pose& otherPose
     if (!shape_->isConvex()) return other.shape_->isConvex() && other.overlaps(otherPose, *this, pose);
     const auto& convex = static_cast<const btConvexShape&>(*shape_);
     const btTransform offset = otherPose.transform().inverseTimes(pose.transform());
-    if (other.shape_->isConvex()) return convexOverlap(convex, offset, static_cast<const btConvexShape&>(*other.shape_));
+    if (other.shape_->isConvex())
+        return convexOverlap(convex, offset, static_cast<const btConvexShape&>(*other.shape_));
     return meshOverlap(convex, offset, static_cast<const btConcaveShape&>(*other.shape_));
 }
 
-std::optional<Impact> Shape::sweep(const Pose& end, Vec3 motion, const Shape& other, const Pose& otherPose) const {
+std::optional<Impact> Shape::sweep(const Pose& end, Vec3 motion, const Shape& other,
+                                   const Pose& otherPose) const {
     if (!shape_->isConvex()) return {};
     const btTransform from = Pose{end.position - motion, end.rotation}.transform(), to = end.transform();
     btCollisionWorld::ClosestConvexResultCallback result{from.getOrigin(), to.getOrigin()};

@@ -16,7 +16,9 @@ struct Form {
     Vec3 size{0};  ///< Half the extents of a box or a sphere; the scale of a mesh.
     MeshRef mesh;
 
-    bool matches(const Form& other) const { return kind == other.kind && mesh == other.mesh && alike(size, other.size); }
+    bool matches(const Form& other) const {
+        return kind == other.kind && mesh == other.mesh && alike(size, other.size);
+    }
 };
 
 /// Where a ray or a moving shape first meets a shape.
@@ -40,7 +42,8 @@ public:
     std::optional<Impact> castRay(const Pose& pose, const Ray& ray, float length) const;
     bool overlaps(const Pose& pose, const Shape& other, const Pose& otherPose) const;
     /// Slides this shape by `motion` so that it arrives at `end`.
-    std::optional<Impact> sweep(const Pose& end, Vec3 motion, const Shape& other, const Pose& otherPose) const;
+    std::optional<Impact> sweep(const Pose& end, Vec3 motion, const Shape& other,
+                                const Pose& otherPose) const;
 
 private:
     Form form_;

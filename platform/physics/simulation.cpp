@@ -44,15 +44,21 @@ void Simulation::refresh() {
 
     // Filed in order along a road, they would make a list of the search tree.
     const bool crowd = staleFixtures_.size() > Crowd && staleFixtures_.size() > fixtures_.size();
-    if (crowd) std::ranges::sort(staleFixtures_, {}, [](const Fixture* fixture) { return fixture->collider.id() * 2654435761u; });
+    if (crowd)
+        std::ranges::sort(staleFixtures_, {},
+                          [](const Fixture* fixture) { return fixture->collider.id() * 2654435761u; });
     for (Fixture* fixture : staleFixtures_) fixture->refresh();
     staleFixtures_.clear();
     if (crowd) space_.rebalance();
 }
 
-void Simulation::onBeforeSteps() { writeObjects(1); }
+void Simulation::onBeforeSteps() {
+    writeObjects(1);
+}
 
-void Simulation::onAfterSteps(float share) { writeObjects(share); }
+void Simulation::onAfterSteps(float share) {
+    writeObjects(share);
+}
 
 void Simulation::writeObjects(float share) {
     refresh();
@@ -106,8 +112,8 @@ void Simulation::dismissScenery() {
         if (!std::exchange(standIn->needed, false)) standIn->part(0)->standIn.reset();
 }
 
-// The solver only sees where bodies stand. One that has gone deep into something, or right through it, is put back
-// to where it has just gone in, so that the next step finds the contact on the proper side.
+// The solver only sees where bodies stand. One that has gone deep into something, or right through it, is put
+// back to where it has just gone in, so that the next step finds the contact on the proper side.
 void Simulation::stopAtFirstImpact(Actor& actor) {
     const Vec3 motion = actor.motion();
     const float distance = glm::length(motion);

@@ -9,8 +9,9 @@
 
 namespace platform::physics {
 
-/// Steps the bodies and keeps them and the scene tree in agreement. Changes to the tree are only noted when they
-/// happen and taken in when they next matter. The solver sees the bodies and just the scenery that is near one.
+/// Steps the bodies and keeps them and the scene tree in agreement. Changes to the tree are only noted when
+/// they happen and taken in when they next matter. The solver sees the bodies and just the scenery that is
+/// near one.
 class Simulation final : public System {
 public:
     Space& space() { return space_; }

@@ -22,7 +22,9 @@ bool carries(const Actor& carrier, const Actor& load) {
     return load.frozen() && load.object() && carrier.object() && load.object().isWithin(carrier.object());
 }
 
-bool isShot(const Actor& actor) { return actor.object() && actor.object().layer() == Layer::Projectile; }
+bool isShot(const Actor& actor) {
+    return actor.object() && actor.object().layer() == Layer::Projectile;
+}
 
 // A body that slides over a mesh also meets the edges between its triangles, and would trip on them: such a
 // contact is given its triangle's normal. `normal` points away from the mesh.
@@ -82,7 +84,8 @@ void Solver::markNeeded() {
 
 void Solver::performDiscreteCollisionDetection() {
     btDiscreteDynamicsWorld::performDiscreteCollisionDetection();
-    for (int index = 0; index < dispatcher.getNumManifolds(); ++index) review(*dispatcher.getManifoldByIndexInternal(index));
+    for (int index = 0; index < dispatcher.getNumManifolds(); ++index)
+        review(*dispatcher.getManifoldByIndexInternal(index));
 }
 
 void Solver::review(btPersistentManifold& manifold) {
@@ -95,7 +98,8 @@ void Solver::review(btPersistentManifold& manifold) {
 
         const Vec3 where = fromBullet(point.m_positionWorldOnB);
         const Vec3 found = fromBullet(point.m_normalWorldOnB);
-        Vec3 normal = -smoothed(-smoothed(found, *b, point.m_partId1, point.m_index1), *a, point.m_partId0, point.m_index0);
+        Vec3 normal = -smoothed(-smoothed(found, *b, point.m_partId1, point.m_index1), *a, point.m_partId0,
+                                point.m_index0);
         point.m_combinedFriction = std::sqrt(a->collider.friction * b->collider.friction);
         point.m_combinedRestitution = std::max(a->collider.bounce, b->collider.bounce);
         if (first.glancing || second.glancing) {

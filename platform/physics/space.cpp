@@ -49,7 +49,8 @@ void Space::wakeAround(const Fixture& fixture) const {
 
 std::optional<RayHit> Space::castRay(const Ray& ray, float length, const RayFilter& filter) const {
     Vec3 inverse;
-    for (int axis = 0; axis < 3; ++axis) inverse[axis] = std::abs(ray.direction[axis]) < 1e-9f ? 1e9f : 1 / ray.direction[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        inverse[axis] = std::abs(ray.direction[axis]) < 1e-9f ? 1e9f : 1 / ray.direction[axis];
     const auto crosses = [&](const btDbvtVolume& bounds) {
         const Vec3 toLow = (fromBullet(bounds.Mins()) - 0.01f - ray.origin) * inverse;
         const Vec3 toHigh = (fromBullet(bounds.Maxs()) + 0.01f - ray.origin) * inverse;

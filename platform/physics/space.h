@@ -11,7 +11,8 @@ class Space {
 public:
     enum Kind { Solids, Triggers };
 
-    /// Files a fixture under its present bounds. Like `remove`, this wakes the bodies that it may have held up.
+    /// Files a fixture under its present bounds. Like `remove`, this wakes the bodies that it may have held
+    /// up.
     void file(Fixture& fixture);
     void remove(Fixture& fixture);
     void rebalance();
@@ -22,7 +23,9 @@ public:
     /// Visits the fixtures whose bounds meet a volume. The visit must leave the space as it is.
     template <class Visit>
     void within(Kind kind, const btDbvtVolume& volume, Visit visit) const {
-        search(trees_[kind].m_root, [&](const btDbvtVolume& bounds) { return Intersect(bounds, volume); }, visit);
+        search(
+            trees_[kind].m_root, [&](const btDbvtVolume& bounds) { return Intersect(bounds, volume); },
+            visit);
     }
 
     std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter) const;
