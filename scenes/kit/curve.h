@@ -19,7 +19,7 @@ public:
         float gap = 0;  ///< From the curve. Only beyond an open end is it more than the offset.
     };
 
-    /// Needs two points or more, no two neighbours in one place.
+    /// Needs two points or more. A long leg next to a short one bulges, so let the spacing change gradually.
     explicit Curve(const std::vector<Vec3>& controlPoints, Ends ends = Ends::Open);
 
     float length() const { return spacing_ * static_cast<float>(samples_.size() - 1); }
