@@ -18,6 +18,8 @@ struct Sound {
 
 using SoundRef = std::shared_ptr<const Sound>;
 
+struct Voice;
+
 /// Plays sounds from its object. It falls silent when it stops running. What it reports does not depend on
 /// there being a sound device.
 class AudioSource final : public Component {
@@ -38,8 +40,15 @@ public:
     void play();  ///< From the beginning.
     void stop();
     bool playing() const;
-    /// Plays a sound over whatever is playing, to its end even if the object is hidden meanwhile.
+    /// Plays a sound over whatever is playing, to its end even if the object is hidden meanwhile. A paused
+    /// listener misses it, so that a cut-scene does not end in a burst of stale noises.
     void playOnce(SoundRef oneShot);
+
+private:
+    void onEnable() override;
+    void onDisable() override { stop(); }
+
+    std::shared_ptr<Voice> voice_;
 };
 
 /// The listener hears the world from the main camera.
@@ -49,5 +58,18 @@ struct Listener {
 };
 
 Listener& listener();
+
+/// A world is silent until one of these devices is opened for it.
+namespace audio {
+
+/// The machine's sound output. Returns false, and says nothing, if it has none.
+bool openDevice();
+
+/// A device whose mix is handed to the caller instead of a loudspeaker.
+bool openLoopback();
+/// The next stretch of the loopback device's mix at `Sound::Rate`: x is the left channel, y the right.
+std::vector<Vec2> renderLoopback(float seconds);
+
+}  // namespace audio
 
 }  // namespace platform
