@@ -70,7 +70,9 @@ private:
         std::erase_if(voices_, [](const auto& voice) { return voice->finished; });
     }
 
-    bool held(const Voice& voice) const { return listener.paused && !voice.ignoresListener && !voice.oneShot; }
+    bool held(const Voice& voice) const {
+        return listener.paused && !voice.ignoresListener && !voice.oneShot;
+    }
 
     static void advance(Voice& voice) {
         voice.played += time::realFrame() * voice.pitch;
@@ -84,12 +86,13 @@ private:
         if (voice.channel == AudioDevice::NoChannel) return;
 
         const float listenerGain = listener.paused ? 0 : clamp01(listener.volume);
-        device->adjust(voice.channel, {.gain = voice.volume * (voice.ignoresListener ? 1 : listenerGain),
-                                       .pitch = voice.pitch,
-                                       .loops = voice.loops,
-                                       .paused = held(voice),
-                                       .range = voice.range,
-                                       .offset = voice.range > 0 ? offsetFromListener(voice.position) : Vec3{0}});
+        device->adjust(voice.channel,
+                       {.gain = voice.volume * (voice.ignoresListener ? 1 : listenerGain),
+                        .pitch = voice.pitch,
+                        .loops = voice.loops,
+                        .paused = held(voice),
+                        .range = voice.range,
+                        .offset = voice.range > 0 ? offsetFromListener(voice.position) : Vec3{0}});
     }
 
     std::vector<std::shared_ptr<Voice>> voices_;

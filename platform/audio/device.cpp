@@ -2,7 +2,6 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
-#include <AL/alc.h>
 #include <AL/alext.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -48,8 +47,13 @@ std::unique_ptr<AudioDevice> AudioDevice::openDefault() {
 
 std::unique_ptr<AudioDevice> AudioDevice::openLoopback() {
     const MutedErrors muted;
-    constexpr ALCint Format[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                 ALC_FREQUENCY, Sound::Rate, 0};
+    constexpr ALCint Format[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                 ALC_STEREO_SOFT,
+                                 ALC_FORMAT_TYPE_SOFT,
+                                 ALC_FLOAT_SOFT,
+                                 ALC_FREQUENCY,
+                                 Sound::Rate,
+                                 0};
     return adopt(alcLoopbackOpenDeviceSOFT(nullptr), Format);
 }
 

@@ -1,14 +1,13 @@
-// Internal to the audio facility.
+// Internal to the audio facility: only its own sources include this.
 #pragma once
+
+#include <AL/alc.h>
 
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/audio/audio.h"
-
-struct ALCdevice;
-struct ALCcontext;
 
 namespace platform {
 

@@ -39,10 +39,21 @@ SoundRef makeEngine(const EngineVoice& voice) {
     for (int beat = 0; beat < voice.beats * Seconds; ++beat) {
         const float at = (beat + beat % 2 * voice.limp + unevenness.real(0, 0.02f)) * gap;
         const float level = unevenness.real(0.85f, 1) * (beat % 4 == 0 ? 1 : 0.85f);
-        track.tone(exhaust, {.at = at, .length = ring, .hz = voice.exhaustHz, .toHz = voice.exhaustHz * 0.8f,
-                             .level = level, .decay = 3.5f / ring, .attack = 0.0015f, .release = ring / 3});
-        track.hiss({.at = at, .length = gap, .hz = voice.raspHz, .level = voice.rasp * level, .decay = 3 / gap,
-                    .attack = 0.001f, .release = gap / 3});
+        track.tone(exhaust, {.at = at,
+                             .length = ring,
+                             .hz = voice.exhaustHz,
+                             .toHz = voice.exhaustHz * 0.8f,
+                             .level = level,
+                             .decay = 3.5f / ring,
+                             .attack = 0.0015f,
+                             .release = ring / 3});
+        track.hiss({.at = at,
+                    .length = gap,
+                    .hz = voice.raspHz,
+                    .level = voice.rasp * level,
+                    .decay = 3 / gap,
+                    .attack = 0.001f,
+                    .release = gap / 3});
     }
     return track.finish(loudness::Soft);
 }

@@ -8,8 +8,14 @@ namespace {
 /// A thump that drops in pitch, under a roar that dulls as it dies away.
 Track blast(float length, float thumpHz, float roarHz) {
     Track track(length);
-    track.tone({1, 0.3f}, {.length = length / 2, .hz = thumpHz, .toHz = thumpHz / 3, .decay = 9 / length, .attack = 0.001f});
-    track.rumble({.length = length, .hz = roarHz, .toHz = roarHz / 12, .decay = 3.5f / length, .attack = 0.001f,
+    track.tone(
+        {1, 0.3f},
+        {.length = length / 2, .hz = thumpHz, .toHz = thumpHz / 3, .decay = 9 / length, .attack = 0.001f});
+    track.rumble({.length = length,
+                  .hz = roarHz,
+                  .toHz = roarHz / 12,
+                  .decay = 3.5f / length,
+                  .attack = 0.001f,
                   .release = length / 3});
     return track;
 }
@@ -105,7 +111,8 @@ SoundRef growl() {
         const Timbre throat{0.6f, 0.8f, 1, 0.9f, 0.6f, 0.7f, 0.4f, 0.25f, 0.15f};
         Track track(1);
         for (float hz : {88.0f, 107.0f})
-            track.tone(throat, {.length = 1, .hz = hz, .toHz = hz * 0.65f, .attack = 0.12f, .release = 0.45f});
+            track.tone(throat,
+                       {.length = 1, .hz = hz, .toHz = hz * 0.65f, .attack = 0.12f, .release = 0.45f});
         track.hiss({.length = 1, .hz = 800, .toHz = 350, .level = 1.2f, .attack = 0.12f, .release = 0.45f});
         return track.finish(loudness::Normal);
     });
@@ -119,8 +126,12 @@ SoundRef rain() {
         track.rumble({.length = Seconds + 0.02f, .hz = 500, .level = 0.5f, .attack = 0.02f});
         Dice dice;
         for (int drop = 0; drop < 160; ++drop)
-            track.hiss({.at = dice.real(0, Seconds), .length = 0.03f, .hz = dice.real(1200, 3400),
-                        .level = dice.real(0.6f, 2.2f), .decay = 150, .attack = 0.001f});
+            track.hiss({.at = dice.real(0, Seconds),
+                        .length = 0.03f,
+                        .hz = dice.real(1200, 3400),
+                        .level = dice.real(0.6f, 2.2f),
+                        .decay = 150,
+                        .attack = 0.001f});
         return track.finish(loudness::Background);
     });
 }

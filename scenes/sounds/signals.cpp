@@ -36,7 +36,8 @@ SoundRef click() {
 }
 
 SoundRef beep() {
-    return cached([] { return Track(0.14f).tone(chime(), {.length = 0.14f, .hz = 880}).finish(loudness::Soft); });
+    return cached(
+        [] { return Track(0.14f).tone(chime(), {.length = 0.14f, .hz = 880}).finish(loudness::Soft); });
 }
 
 SoundRef tick() {
@@ -91,8 +92,13 @@ SoundRef win() {
             at += 0.13f;
         }
         for (int key : {60, 76, 79, 84})
-            track.tone(timbre, {.at = at, .length = 1.2f, .hz = keyHz(key), .level = 0.55f, .decay = 1.6f,
-                                .attack = 0.02f, .release = 0.4f});
+            track.tone(timbre, {.at = at,
+                                .length = 1.2f,
+                                .hz = keyHz(key),
+                                .level = 0.55f,
+                                .decay = 1.6f,
+                                .attack = 0.02f,
+                                .release = 0.4f});
         return track.finish(loudness::Normal);
     });
 }
@@ -103,11 +109,18 @@ SoundRef lose() {
         Track track(1.7f);
         float at = 0;
         for (int key : {64, 62, 59}) {
-            track.tone(timbre, {.at = at, .length = 0.26f, .hz = keyHz(key), .decay = 2, .attack = 0.03f, .release = 0.06f});
+            track.tone(
+                timbre,
+                {.at = at, .length = 0.26f, .hz = keyHz(key), .decay = 2, .attack = 0.03f, .release = 0.06f});
             at += 0.27f;
         }
-        track.tone(timbre, {.at = at, .length = 0.85f, .hz = keyHz(57), .toHz = keyHz(55), .decay = 1.5f,
-                            .attack = 0.03f, .release = 0.3f});
+        track.tone(timbre, {.at = at,
+                            .length = 0.85f,
+                            .hz = keyHz(57),
+                            .toHz = keyHz(55),
+                            .decay = 1.5f,
+                            .attack = 0.03f,
+                            .release = 0.3f});
         return track.finish(loudness::Normal);
     });
 }

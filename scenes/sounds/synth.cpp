@@ -26,7 +26,8 @@ float loudestStretch(const std::vector<float>& samples) {
 Timbre::Timbre(std::initializer_list<float> harmonics) {
     float number = 1;
     for (float strength : harmonics) {
-        for (int index = 0; index <= Size; ++index) cycle_[index] += strength * std::sin(2 * Pi * number * index / Size);
+        for (int index = 0; index <= Size; ++index)
+            cycle_[index] += strength * std::sin(2 * Pi * number * index / Size);
         ++number;
     }
 }
@@ -94,7 +95,8 @@ Track& Track::noise(const Note& note, bool band) {
 
 SoundRef Track::finish(float loudness) {
     const auto [lowest, highest] = std::ranges::minmax(samples_);
-    const float gain = std::min(loudness / loudestStretch(samples_), HighestPeak / std::max(highest, -lowest));
+    const float gain =
+        std::min(loudness / loudestStretch(samples_), HighestPeak / std::max(highest, -lowest));
     for (float& sample : samples_) sample *= gain;
     return std::make_shared<Sound>(Sound{std::move(samples_)});
 }

@@ -63,17 +63,27 @@ SoundRef makeTune() {
         for (int quaver = 0; quaver < 8; ++quaver) {
             const float at = quaverTime(start, quaver);
             if (quavers[quaver] != _)
-                track.tone(mallet, {.at = at, .length = 0.6f, .hz = keyHz(quavers[quaver]), .decay = 5.5f, .release = 0.15f});
+                track.tone(mallet, {.at = at,
+                                    .length = 0.6f,
+                                    .hz = keyHz(quavers[quaver]),
+                                    .decay = 5.5f,
+                                    .release = 0.15f});
             if (quaver % 2 == 1) {
                 track.hiss({.at = at, .length = 0.05f, .hz = 3400, .level = 0.09f, .decay = 60});
             } else if (quaver % 4 == 0) {
                 // The root on the first beat, and the fifth below it on the third.
                 const int key = quaver == 0 ? chord.bass : chord.bass - 5;
-                track.tone(bass, {.at = at, .length = 0.45f, .hz = keyHz(key), .level = 0.7f, .decay = 3.5f,
-                                  .attack = 0.008f, .release = 0.1f});
+                track.tone(bass, {.at = at,
+                                  .length = 0.45f,
+                                  .hz = keyHz(key),
+                                  .level = 0.7f,
+                                  .decay = 3.5f,
+                                  .attack = 0.008f,
+                                  .release = 0.1f});
             } else {
                 for (int key : chord.keys)
-                    track.tone(strum, {.at = at, .hz = keyHz(key), .level = 0.25f, .decay = 11, .release = 0.06f});
+                    track.tone(strum,
+                               {.at = at, .hz = keyHz(key), .level = 0.25f, .decay = 11, .release = 0.06f});
             }
         }
         start += BarLength;
