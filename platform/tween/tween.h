@@ -42,6 +42,7 @@ struct Tween {
 
 /// An object runs one tween of each kind. A request equal to the running one is dropped, any other replaces
 /// it. A tween starts from where the object is when the delay ends, and waits while the object is inactive.
+/// With a time of 0, or a speed and no way to go, it ends in the same frame; if it loops, nothing moves.
 namespace tween {
 
 void move(Object object, const Tween& tween);
