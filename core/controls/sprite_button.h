@@ -59,10 +59,13 @@ private:
     void onPress(Vec2 point) override;
 
     Routine coHandleButtonPress(int fingerId);
+    Routine completePress();
     Routine coScale(float startFactor, float endFactor);
+    void setScaleFactor(float factor);
     void showDown();
     void showUp();
     void showFrame(int id);
+    void sendActionDown();
     void sendActionUp();
     void raise(const Subscribers& event);
     void abandonPress();

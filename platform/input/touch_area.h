@@ -21,6 +21,15 @@ public:
     Vec3 centre{0};
     /// Keys that put a finger on its centre, as long as a finger could reach it.
     std::vector<Key> keys;
+    /// A key that is already down presses it as soon as it can be reached, as suits a pedal.
+    bool takesHeldKeys = false;
+
+    /// Running, and not scaled away.
+    bool usable() const;
+    /// The one finger that holds it, from `onPress` up to and including `onRelease`; otherwise null.
+    const Touch* finger() const;
+    /// Where a screen point lies in its object's x-y plane.
+    std::optional<Vec2> localPoint(Vec2 screenPoint) const;
 
     /// How far along the ray it is hit.
     std::optional<float> hitBy(const Ray& ray) const;

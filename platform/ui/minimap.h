@@ -34,6 +34,10 @@ public:
     Shape shape = Shape::Dot;
     bool visible = true;
     bool staysOnRim = true;  ///< When out of range.
+
+private:
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace platform

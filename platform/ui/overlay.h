@@ -15,7 +15,8 @@ namespace overlay {
 inline constexpr float HalfHeight = 5;
 float halfWidth();
 
-/// A new object on the overlay layer with the overlay's camera. Screens are built below it.
+/// A new object on the overlay layer, to build a screen below. One camera, which outlives scenes, draws them
+/// all.
 Object create(std::string name);
 
 // Immediate-mode drawing, on top of everything, for `Component::onOverlay`. Rectangles are pixels from the
@@ -35,6 +36,7 @@ public:
 private:
     void onEnable() override;
     void onAfterFrame() override;
+    void place() const;
 };
 
 }  // namespace platform

@@ -24,6 +24,7 @@ public:
     Color color;
     Rect clip;         ///< The part that shows, in shares of its size.
     float corner = 0;  ///< The size at which a frame's border is drawn.
+    float margin = 0;  ///< How far the picture reaches beyond `size` on every side, for a shadow.
 
     /// -1 if there is no such frame.
     int frameNamed(std::string_view name) const;
@@ -52,6 +53,8 @@ public:
 
 private:
     void onFrame() override;
+
+    float elapsed_ = 0;  ///< Share of the frame on show that has gone by.
 };
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/render/renderer.h"
 
 namespace platform {
+
+struct TextLayout;
 
 enum class Align { Left, Centre, Right };
 
@@ -21,6 +24,11 @@ public:
 
     Vec2 extent() const;
     void addQuads(std::vector<Quad>& quads, const Camera& camera) const override;
+
+private:
+    const TextLayout& layout() const;
+
+    mutable std::shared_ptr<const TextLayout> layout_;
 };
 
 }  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/ui/font.h"
+
+#include <stb_truetype.h>
+
+#include <array>
+#include <bit>
+#include <unordered_map>
+
+#include "platform/runtime/service.h"
+
+extern "C" const unsigned char EmbeddedFont[];
+
+namespace platform {
+
+std::u32string decodeUtf8(std::string_view text) {
+    constexpr char32_t Replacement = 0xfffd;
+    std::u32string characters;
+    for (std::size_t index = 0; index < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[index++]);
+        const int length = std::countl_one(lead);
+        char32_t character = lead & (0x7fU >> length);
+        int read = 1;
+        for (; read < length && index < text.size() && continuesCharacter(text[index]); ++read)
+            character = character << 6 | (static_cast<unsigned char>(text[index++]) & 0x3fU);
+        const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length);
+        characters += whole ? character : Replacement;
+    }
+    return characters;
+}
+
+namespace font {
+namespace {
+
+constexpr float LinePixels = 56;
+constexpr int Spread = 7;  ///< Pixels of distance field around a glyph.
+constexpr int PageCharacters = 128;
+constexpr int PageWidth = 1024;
+
+using Page = std::array<Glyph, PageCharacters>;
+
+struct Typeface {
+    Typeface() {
+        stbtt_InitFont(&info, EmbeddedFont, 0);
+        scale = stbtt_ScaleForPixelHeight(&info, 1);
+    }
+
+    stbtt_fontinfo info{};
+    float scale;  ///< From the font's units to lines.
+    std::unordered_map<char32_t, Page> pages;
+};
+
+/// Paints a glyph with its bottom left at the pen, which moves on in rows. Its uvs are left in pixels.
+Glyph paintGlyph(const Typeface& face, int index, const std::shared_ptr<Texture>& atlas, glm::ivec2& pen) {
+    int width = 0, height = 0, left = 0, top = 0;
+    unsigned char* field = stbtt_GetGlyphSDF(&face.info, face.scale * LinePixels, index, Spread, 128,
+                                             128.0f / Spread, &width, &height, &left, &top);
+    if (!field) return {};
+    if (pen.x + width > PageWidth) pen = {0, atlas->height};
+    atlas->height = std::max(atlas->height, pen.y + height);
+    atlas->pixels.resize(static_cast<std::size_t>(PageWidth) * atlas->height, colors::White.withAlpha(0));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            atlas->at(pen.x + x, pen.y + y).a = field[(height - 1 - y) * width + x];
+    stbtt_FreeSDF(field, nullptr);
+
+    const Vec2 low{left, -top - height};
+    const Vec2 size{width, height};
+    const Vec2 place{pen};
+    pen.x += width;
+    return {atlas, low / LinePixels, (low + size) / LinePixels, place, place + size};
+}
+
+Page paintPage(const Typeface& face, char32_t first) {
+    const auto atlas = std::make_shared<Texture>(PageWidth, 0);
+    glm::ivec2 pen{0};
+    Page page;
+    for (int offset = 0; offset < PageCharacters; ++offset)
+        if (const int index = stbtt_FindGlyphIndex(&face.info, static_cast<int>(first) + offset))
+            page[offset] = paintGlyph(face, index, atlas, pen);
+    const Vec2 size{atlas->width, std::max(atlas->height, 1)};
+    for (Glyph& glyph : page) {
+        glyph.uvLow /= size;
+        glyph.uvHigh /= size;
+    }
+    return page;
+}
+
+}  // namespace
+
+float ascent() {
+    const auto& face = service<Typeface>();
+    int units = 0;
+    stbtt_GetFontVMetrics(&face.info, &units, nullptr, nullptr);
+    return static_cast<float>(units) * face.scale;
+}
+
+float advance(char32_t character, char32_t next) {
+    const auto& face = service<Typeface>();
+    int units = 0;
+    stbtt_GetCodepointHMetrics(&face.info, static_cast<int>(character), &units, nullptr);
+    units += stbtt_GetCodepointKernAdvance(&face.info, static_cast<int>(character), static_cast<int>(next));
+    return static_cast<float>(units) * face.scale;
+}
+
+const Glyph& glyph(char32_t character) {
+    auto& face = service<Typeface>();
+    const char32_t offset = character % PageCharacters;
+    const auto [page, isNew] = face.pages.try_emplace(character - offset);
+    if (isNew) page->second = paintPage(face, page->first);
+    return page->second[offset];
+}
+
+}  // namespace font
+}  // namespace platform
