@@ -18,6 +18,7 @@ public:
     float range = 10;
     float coneAngle = 50;
     Shadows shadows = Shadows::None;
+    float shadowDistance = 72;   ///< How far ahead of the camera there are shadows; less makes them sharper.
     bool onlyInTheDark = false;  ///< Follows the sky's darkness, as headlights do.
 
     /// Every running light.

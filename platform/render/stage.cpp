@@ -1,7 +1,5 @@
 #include "platform/render/stage.h"
 
-#include "platform/runtime/service.h"
-
 namespace platform {
 
 template <class T>
@@ -35,14 +33,16 @@ void Stage::remove(QuadRenderer& renderer) {
     takeOut(quads_, renderer);
 }
 
-std::shared_ptr<MeshGroup> Stage::newGroup() {
-    std::erase_if(groups_, [](const auto& group) { return group->members.empty() && group->edition > 0; });
-    return groups_.emplace_back(std::make_shared<MeshGroup>());
+void Stage::onSceneUnloaded() {
+    std::erase_if(cells_, [](const auto& cell) { return cell.second->members.empty(); });
 }
 
-void Stage::settle(MeshRenderer& renderer, MeshGroup& group) {
+void Stage::settle(MeshRenderer& renderer, Vec3 point) {
+    const glm::ivec3 square{glm::floor(point / CellSize)};
+    auto& cell = cells_[{square.x, square.z}];
+    if (!cell) cell = std::make_shared<MeshGroup>();
     remove(renderer);
-    join(renderer, group);
+    join(renderer, *cell);
     renderer.watchMoves();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
 #include "platform/render/renderer.h"
+#include "platform/runtime/service.h"
 
 namespace platform {
 
@@ -15,10 +17,15 @@ struct MeshGroup {
 
 /// The world's running renderers. It only keeps lists, so that a world that nobody draws pays next to
 /// nothing.
-class Stage {
+class Stage final : public System {
 public:
+    static constexpr float CellSize = 48;
+    using Cells = std::map<std::pair<int, int>, std::shared_ptr<MeshGroup>>;
+
     /// The renderers that are drawn one by one. Each begins here.
     const std::vector<MeshRenderer*>& looseMeshes() const { return loose_.members; }
+    /// The fixed renderers, by the square of ground that they stand on.
+    const Cells& cells() const { return cells_; }
     const std::vector<QuadRenderer*>& quadRenderers() const { return quads_; }
 
     void add(MeshRenderer& renderer) { join(renderer, loose_); }
@@ -26,20 +33,20 @@ public:
     void add(QuadRenderer& renderer);
     void remove(QuadRenderer& renderer);
 
-    /// A group that the stage keeps for as long as it has members.
-    std::shared_ptr<MeshGroup> newGroup();
-    /// Moves a fixed renderer into a group, where it stays until it is hidden or moves after all.
-    void settle(MeshRenderer& renderer, MeshGroup& group);
+    /// Moves a fixed renderer into the cell of a point, where it stays until it is hidden or moves after all.
+    void settle(MeshRenderer& renderer, Vec3 point);
     void unsettle(MeshRenderer& renderer);
 
 private:
+    void onSceneUnloaded() override;
+
     static void join(MeshRenderer& renderer, MeshGroup& group);
 
     template <class T>
     static void takeOut(std::vector<T*>& list, T& renderer);
 
     MeshGroup loose_;
-    std::vector<std::shared_ptr<MeshGroup>> groups_;
+    Cells cells_;
     std::vector<QuadRenderer*> quads_;
 };
 

@@ -13,6 +13,7 @@ class Display {
 public:
     enum class Kind { Window, Offscreen };
 
+    /// A window opens at the size of the current world's screen; an offscreen display needs no world yet.
     /// Throws `std::runtime_error`, with a line fit for the player, if there is no display or no OpenGL ES 3.
     explicit Display(Kind kind, const std::string& title = {});
     ~Display();

@@ -1,0 +1,106 @@
+#include "platform/render/drawing/culler.h"
+
+namespace platform {
+namespace {
+
+constexpr long MergedVerticesAFrame = 12000;
+/// A larger mesh is worth a call of its own, and merging would only copy it.
+constexpr std::size_t LargestMergedMesh = 3000;
+constexpr float SmallestCaster = 0.1f;
+constexpr Mat4 InWorldSpace{1};
+
+bool matters(const View& view, const Bounds& bounds) {
+    return view.sees(bounds) || view.inShadowRange(bounds);
+}
+
+bool tooFar(const View& view, const Bounds& bounds, float drawDistance) {
+    return !view.camera.orthographic && bounds.distanceTo(view.eye) >= drawDistance;
+}
+
+}  // namespace
+
+void Culler::beginFrame(bool patient) {
+    verticesToMerge_ = patient ? std::numeric_limits<long>::max() : MergedVerticesAFrame;
+    settleFixedRenderers();
+}
+
+void Culler::settleFixedRenderers() {
+    Stage& stage = service<Stage>();
+    // Backwards, since the last one takes the place of one that leaves.
+    for (std::size_t index = stage.looseMeshes().size(); index-- > 0;) {
+        MeshRenderer& renderer = *stage.looseMeshes()[index];
+        if (!renderer.fixed || !renderer.mesh || renderer.mesh->vertices.empty()) continue;
+        if (renderer.mesh->vertices.size() > LargestMergedMesh) continue;
+        const Bounds bounds = store_.about(renderer.mesh).bounds.transformed(renderer.self().matrix());
+        if (bounds.radius() < Stage::CellSize / 2) stage.settle(renderer, bounds.centre());
+    }
+}
+
+const DrawList& Culler::list(const View& view) {
+    for (auto* draws : {&list_.casters, &list_.opaque, &list_.blended}) draws->clear();
+    const Stage& stage = service<Stage>();
+    for (const MeshRenderer* renderer : stage.looseMeshes()) addRenderer(view, *renderer);
+    for (const auto& [square, cell] : stage.cells()) addCell(view, cell);
+    for (auto* draws : {&list_.opaque, &list_.blended}) std::ranges::stable_sort(*draws, {}, &Draw::order);
+    return list_;
+}
+
+void Culler::addCell(const View& view, const std::shared_ptr<const MeshGroup>& cell) {
+    Batch& batch = batches_.about(cell);
+    batch.follow(*cell, store_);
+    if (batch.bounds.empty() || !matters(view, batch.bounds)) return;
+    if (!batch.merged && verticesToMerge_ > 0)
+        verticesToMerge_ -= static_cast<long>(batch.merge(*cell, store_));
+    if (!batch.merged) {
+        for (const MeshRenderer* member : cell->members) addRenderer(view, *member);
+        return;
+    }
+    const GpuMesh& mesh = batch.merged.use();
+    for (const GpuMesh::Piece& piece : mesh.pieces()) {
+        const SlotStyle& style = batch.styles[piece.slot];
+        if (!view.showsLayer(style.layer) || tooFar(view, piece.bounds, style.drawDistance)) continue;
+        addPiece(view, {&mesh, &piece, style.material.get(), &InWorldSpace, piece.bounds}, style.castsShadow);
+    }
+}
+
+void Culler::addRenderer(const View& view, const MeshRenderer& renderer) {
+    if (!renderer.mesh || !view.showsLayer(renderer.self().layer())) return;
+    GpuStore::MeshNote& note = store_.about(renderer.mesh);
+    if (note.bounds.empty()) return;
+    const Mat4& model = renderer.self().matrix();
+    const Bounds bounds = note.bounds.transformed(model);
+    if (tooFar(view, bounds, drawDistanceOf(renderer, bounds)) || !matters(view, bounds)) return;
+
+    if (!note.copy) note.copy.upload(*renderer.mesh);
+    const GpuMesh& mesh = note.copy.use();
+    for (const GpuMesh::Piece& piece : mesh.pieces()) {
+        const Material* material = materialOf(renderer, piece.slot).get();
+        if (!material) continue;
+        addPiece(view, {&mesh, &piece, material, &model, piece.bounds.transformed(model)},
+                 renderer.castsShadow);
+    }
+}
+
+void Culler::addPiece(const View& view, Draw draw, bool castsShadow) {
+    const Material& material = *draw.material;
+    const bool opaque = material.blend == Blend::Opaque;
+    const float radius = draw.bounds.radius();
+    if (castsShadow && opaque && material.waves == 0 && radius > SmallestCaster &&
+        view.inShadowRange(draw.bounds))
+        list_.casters.push_back(draw);
+
+    draw.bounds.low.y -= material.waves;
+    draw.bounds.high.y += material.waves;
+    if (!view.sees(draw.bounds)) return;
+    // Going by the far side puts the ground and the sea behind whatever stands on them.
+    const float farSide = glm::distance(view.eye, draw.bounds.centre()) + radius;
+    draw.order = opaque ? farSide : -farSide;
+    (opaque ? list_.opaque : list_.blended).push_back(draw);
+}
+
+void Culler::sweep() {
+    batches_.forgetTheDead();
+    batches_.forEach([](Batch& batch) { batch.merged.sweep(); });
+}
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/drawing/bounds.h"
+#include "platform/render/drawing/gl.h"
+#include "platform/render/mesh.h"
+
+namespace platform {
+
+/// A mesh in the graphics card's memory. A wide one is cut into pieces, so that only what is seen is drawn.
+class GpuMesh {
+public:
+    struct Piece {
+        std::size_t slot = 0;
+        std::size_t firstTriangle = 0;
+        std::size_t triangles = 0;
+        Bounds bounds;
+    };
+
+    explicit GpuMesh(const Mesh& mesh);
+
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    void draw(const Piece& piece) const;
+
+private:
+    using Triangle = std::array<std::uint32_t, 3>;
+
+    void cut(const Mesh& mesh, std::span<Triangle> triangles, std::size_t slot, std::size_t first);
+
+    gl::VertexArray layout_;
+    gl::Buffer vertices_;
+    gl::Buffer indices_;
+    std::vector<Piece> pieces_;
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/render/drawing/draw_list.h"
+#include "platform/render/drawing/gpu_store.h"
+#include "platform/render/drawing/shaders.h"
+#include "platform/render/drawing/view.h"
+
+namespace platform {
+
+/// Draws meshes, each with the cheapest shader that does it justice.
+class MeshPainter {
+public:
+    explicit MeshPainter(GpuStore& store) : store_(store) {}
+
+    void draw(const View& view, std::span<const Draw> draws);
+    /// Drivers compile a shader when it is first used. This uses all that the scene may come to need, hidden
+    /// things included, so that play does not stutter later. It changes no pixel.
+    void rehearse(const View& view);
+
+private:
+    struct Variant {
+        explicit Variant(unsigned features);
+
+        gl::Program program;
+        GLint model, normalMatrix, material, covering;
+    };
+
+    const Variant& variant(unsigned features);
+    void apply(const Variant& shader, const Material& material);
+    static void place(const Variant& shader, Mat4 model, Vec3 eye);
+
+    GpuStore& store_;
+    std::array<std::optional<Variant>, shaders::SurfaceVariants> variants_;
+};
+
+}  // namespace platform

@@ -1,0 +1,268 @@
+#include "platform/render/drawing/shaders.h"
+
+#include "platform/render/drawing/view.h"
+
+namespace platform::shaders {
+namespace {
+
+constexpr const char* Common = R"(
+struct Lamp { vec4 position, direction, color; };
+layout(std140) uniform View {
+    mat4 toClip, fromClip, toShadowMap;
+    vec4 eye, towardsSun, sunlight, ambient, zenith, horizon, fog;
+    Lamp lamps[MOST_LAMPS];
+};
+
+float share(float value) { return clamp(value, 0.0, 1.0); }
+
+vec3 skyColor(float sineOfElevation) {
+    float low = 1.0 - share(sineOfElevation * 1.5);
+    return mix(zenith.rgb, horizon.rgb, low * low * low);
+}
+)";
+
+constexpr const char* SurfaceVaryings = R"(
+VARYING vec3 fromEye;
+VARYING vec4 shade;
+#if TEXTURED
+VARYING vec2 uv;
+#endif
+#if SHADOWED
+VARYING vec3 sunShade;
+VARYING vec3 inShadowMap;
+#endif
+#if LAMPLIT
+VARYING vec3 paint;
+VARYING vec3 facing;
+#endif
+)";
+
+constexpr const char* SurfaceVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 normalAndGlow;
+layout(location = 2) in vec4 color;
+layout(location = 3) in vec2 coordinates;
+uniform mat4 model;
+uniform mat3 normalMatrix;
+uniform vec4 material[3];
+#define tint material[0]
+#define textureOffset material[1].xy
+#define shine material[1].z
+#define waves material[1].w
+#define lit material[2].x
+#define twoSided material[2].y
+#define opaque material[2].z
+
+void main() {
+    fromEye = (model * vec4(position, 1.0)).xyz;
+    vec3 normal = normalMatrix * normalAndGlow.xyz;
+    normal *= inversesqrt(max(dot(normal, normal), 1e-30));
+#if WATER
+    vec2 place = fromEye.xz + eye.xz;
+    vec2 phase = vec2(dot(place, vec2(0.21, 0.09)), dot(place, vec2(-0.11, 0.27))) + eye.w * vec2(1.1, 1.5);
+    fromEye.y += waves * dot(sin(phase), vec2(0.55, 0.45));
+#endif
+    gl_Position = toClip * vec4(fromEye, 1.0);
+
+    vec3 toEye = -normalize(fromEye);
+    float frontal = dot(normal, toEye);
+    if (twoSided * frontal < 0.0) normal = -normal;
+    vec4 albedo = color * tint;
+    albedo.a = max(albedo.a, opaque);
+    float glow = normalAndGlow.w * ambient.w;
+    float sunward = dot(normal, towardsSun.xyz);
+
+    // The sky lights from above and a little from the sun's side, so that shapes can be read in the shade.
+    vec3 skylight = ambient.rgb * (0.9 + 0.1 * normal.y + 0.08 * sunward + 0.04 * normal.x);
+    vec3 base = albedo.rgb * mix(vec3(1.0), mix(skylight, vec3(1.15), glow), lit);
+    float grazing = 1.0 - abs(frontal);
+    base = mix(base, horizon.rgb, shine * lit * (0.03 + 0.3 * grazing * grazing * grazing));
+    float glint = share(dot(normal, normalize(toEye + towardsSun.xyz)));
+    glint = glint / (40.0 - 39.0 * glint);
+    vec3 sun = sunlight.rgb * (albedo.rgb + shine * glint) * (share(sunward * 1.15) * lit * (1.0 - glow));
+
+#if SHADOWED
+    shade = vec4(base, albedo.a);
+    sunShade = sun;
+    // Looking a little off the surface keeps it from shading itself.
+    inShadowMap = (toShadowMap * vec4(fromEye + normal * towardsSun.w * 1.2, 1.0)).xyz * 0.5 + 0.5;
+#else
+    shade = vec4(base + sun, albedo.a);
+#endif
+#if TEXTURED
+    uv = coordinates + textureOffset;
+#endif
+#if LAMPLIT
+    paint = albedo.rgb * (1.0 - glow);
+    facing = normal;
+#endif
+}
+)";
+
+constexpr const char* SurfaceFragment = R"(
+uniform highp sampler2D picture;
+uniform highp sampler2DShadow shadowMap;
+uniform float covering;  // 0 for light that is added to what lies behind.
+out vec4 result;
+
+#if LAMPLIT
+vec3 lamplight() {
+    vec3 sum = vec3(0.0);
+    for (int index = 0; index < MOST_LAMPS; ++index) {
+        vec3 ray = fromEye - lamps[index].position.xyz;
+        float squared = dot(ray, ray) + 0.0001;
+        ray *= inversesqrt(squared);
+        float falloff = share(1.0 - squared * lamps[index].position.w);
+        float cone = share(dot(ray, lamps[index].direction.xyz) + lamps[index].direction.w);
+        // Generous at a grazing angle, or headlights would hardly show on the road.
+        float incidence = share(0.55 - dot(ray, facing) * 0.8);
+        sum += lamps[index].color.rgb * (falloff * falloff * cone * incidence);
+    }
+    return min(sum, vec3(1.6));
+}
+#endif
+
+#if WATER
+// Like a sine with a period of 1, and much cheaper.
+vec4 ripple(vec4 phase) {
+    vec4 saw = fract(phase) * 2.0 - 1.0;
+    return 4.0 * saw * (1.0 - abs(saw));
+}
+
+vec3 rippled(vec3 color, float distance) {
+    vec2 place = fromEye.xz + eye.xz;
+    vec4 phase = place.x * vec4(0.083, -0.127, 0.23, -0.05) + place.y * vec4(0.11, 0.071, -0.19, 0.37) +
+                 eye.w * vec4(0.17, 0.23, 0.31, -0.27);
+    vec4 height = ripple(phase + 0.2 * ripple(phase.yzwx * 0.37));
+    float swell = dot(height, vec4(0.32, 0.28, 0.2, 0.2)) * share(1.1 - distance * 0.006);
+    return color * (1.0 + 0.1 * swell) + horizon.rgb * (0.3 * share((swell - 0.55) * 8.0));
+}
+#endif
+
+void main() {
+    vec3 color = shade.rgb;
+    float alpha = shade.a;
+    float distance = length(fromEye);
+#if SHADOWED
+    vec2 offCentre = abs(inShadowMap.xy - 0.5);
+    float beyond = share(max(offCentre.x, offCentre.y) * 16.0 - 7.0);
+    color += sunShade * max(texture(shadowMap, inShadowMap), beyond);
+#endif
+#if LAMPLIT
+    color += paint * lamplight();
+#endif
+#if WATER
+    color = rippled(color, distance);
+#endif
+    float coverage = 1.0;
+#if TEXTURED
+    vec4 texel = texture(picture, uv, -0.75);
+    color *= texel.rgb;
+    coverage = texel.a;
+#endif
+    // The fog has the colour of the sky behind it, so that far things melt away instead of standing out pale.
+    vec3 haze = skyColor(fromEye.y / distance) * (coverage * covering);
+    color = mix(color, haze, share(distance * fog.x + fog.y));
+    result = vec4(color, coverage * covering) * alpha;
+}
+)";
+
+constexpr const char* CasterVertex = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 model;
+void main() { gl_Position = model * vec4(position, 1.0); }
+)";
+
+constexpr const char* QuadVertex = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec3 coordinatesAndEdge;
+out vec4 tint;
+out vec3 lookUp;
+void main() {
+    gl_Position = position;
+    tint = color;
+    lookUp = coordinatesAndEdge;
+}
+)";
+
+constexpr const char* QuadFragment = R"(
+uniform highp sampler2D picture;
+in vec4 tint;
+in vec3 lookUp;
+out vec4 result;
+void main() {
+    result = tint;
+#if PICTURE
+    result *= texture(picture, lookUp.xy, -0.5);
+#elif GLYPH
+    float field = texture(picture, lookUp.xy, -1.0).a;
+    float perPixel = length(vec2(dFdx(field), dFdy(field)));
+    result *= clamp((field - lookUp.z) / max(perPixel, 0.002) + 0.5, 0.0, 1.0);
+#endif
+}
+)";
+
+constexpr const char* ScreenCorner = R"(
+vec2 screenCorner() { return vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0); }
+)";
+
+constexpr const char* SkyVertex = R"(
+out vec3 direction;
+void main() {
+    gl_Position = vec4(screenCorner(), 1.0, 1.0);
+    direction = (fromClip * vec4(screenCorner(), 0.0, 1.0)).xyz;
+}
+)";
+
+constexpr const char* SkyFragment = R"(
+in vec3 direction;
+out vec4 result;
+void main() { result = vec4(skyColor(normalize(direction).y), 1.0); }
+)";
+
+constexpr const char* EffectVertex = R"(
+out vec2 uv;
+void main() {
+    gl_Position = vec4(screenCorner(), 0.0, 1.0);
+    uv = screenCorner() * 0.5 + 0.5;
+}
+)";
+
+std::string define(const std::string& name, unsigned value) {
+    return "#define " + name + " " + std::to_string(value) + "\n";
+}
+
+std::string common() {
+    return define("MOST_LAMPS", MostLamps) + Common;
+}
+
+}  // namespace
+
+gl::Program surface(unsigned features) {
+    const std::string shared = define("TEXTURED", features & Textured) +
+                               define("SHADOWED", features & Shadowed) +
+                               define("LAMPLIT", features & Lamplit) + define("WATER", features & Water) +
+                               common() + SurfaceVaryings;
+    return gl::link("#define VARYING out\n" + shared + SurfaceVertex,
+                    "#define VARYING in\n" + shared + SurfaceFragment);
+}
+
+gl::Program shadowCaster() {
+    return gl::link(CasterVertex, "void main() {}");
+}
+
+gl::Program quads(QuadFill fill) {
+    return gl::link(QuadVertex, define("PICTURE", fill == QuadFill::Picture) +
+                                    define("GLYPH", fill == QuadFill::Glyph) + QuadFragment);
+}
+
+gl::Program skyGradient() {
+    return gl::link(common() + ScreenCorner + SkyVertex, common() + SkyFragment);
+}
+
+gl::Program imageEffect(const std::string& fragmentSource) {
+    return gl::link(std::string{ScreenCorner}.append(EffectVertex), fragmentSource);
+}
+
+}  // namespace platform::shaders

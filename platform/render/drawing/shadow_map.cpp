@@ -1,0 +1,42 @@
+#include "platform/render/drawing/shadow_map.h"
+
+#include <glm/ext/matrix_transform.hpp>
+
+#include "platform/render/drawing/shaders.h"
+
+namespace platform {
+
+ShadowMap::ShadowMap() : program_(shaders::shadowCaster()), model_(glGetUniformLocation(program_, "model")) {
+    gl::bindTexture(gl::ShadowUnit, depth_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, ShadowMapSize, ShadowMapSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth_, 0);
+}
+
+void ShadowMap::draw(const View& view, std::span<const Draw> casters) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    glViewport(0, 0, ShadowMapSize, ShadowMapSize);
+    gl::setBlending(false);
+    glEnable(GL_DEPTH_TEST);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1, 4);
+    glUseProgram(program_);
+
+    const Mat4 worldToMap = glm::translate(view.uniforms.toShadowMap, -view.eye);
+    for (const Draw& caster : casters) {
+        const Mat4 model = worldToMap * *caster.model;
+        glUniformMatrix4fv(model_, 1, GL_FALSE, &model[0][0]);
+        gl::setEnabled(GL_CULL_FACE, !caster.material->twoSided);
+        glFrontFace(mirrors(*caster.model) ? GL_CCW : GL_CW);
+        caster.mesh->draw(*caster.piece);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+
+    const GLint filter = view.shadows == Shadows::Soft ? GL_LINEAR : GL_NEAREST;
+    gl::bindTexture(gl::ShadowUnit, depth_);
+    gl::setSampling(filter, filter, GL_CLAMP_TO_EDGE);
+}
+
+}  // namespace platform

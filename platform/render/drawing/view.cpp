@@ -1,0 +1,124 @@
+#include "platform/render/drawing/view.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+
+#include "platform/runtime/time.h"
+
+namespace platform {
+namespace {
+
+constexpr float ShadowDepth =
+    120;  ///< Metres towards and away from the sun within which things cast shadows.
+constexpr float LampDistance = 130;
+constexpr float LampFadeLength = 12;
+
+Vec3 channels(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+float strengthOf(const Light& light, const Sky& sky) {
+    return light.intensity * (light.onlyInTheDark ? sky.darkness : 1);
+}
+
+/// Centre and radius of a ball that holds all that a lamp lights.
+Vec4 litSphere(const Light& lamp) {
+    if (lamp.kind == Light::Kind::Point || lamp.coneAngle > 90) return {lamp.self().position(), lamp.range};
+    const float radius = lamp.range / (2 * std::cos(glm::radians(lamp.coneAngle / 2)));
+    return {lamp.self().position() + lamp.self().forward() * radius, radius};
+}
+
+ViewUniforms::Lamp lampUniforms(const Light& lamp, Vec3 eye, float strength) {
+    Vec4 cone{0, 0, 0, 1};
+    if (lamp.kind == Light::Kind::Spot) {
+        const float rim = std::cos(glm::radians(lamp.coneAngle / 2));
+        cone = Vec4{lamp.self().forward(), -rim} / std::max((1 - rim) * 0.6f, 1e-4f);
+    }
+    return {{lamp.self().position() - eye, 1 / (lamp.range * lamp.range)},
+            cone,
+            {channels(lamp.color) * strength, 0}};
+}
+
+}  // namespace
+
+View::View(const Camera& camera)
+    : camera(camera),
+      sky(platform::sky()),
+      eye(camera.self().position()),
+      reach(camera.orthographic ? std::numeric_limits<float>::max() : sky->fogEnd) {
+    const Mat4 projection = camera.projectionMatrix();
+    frustum_ = Frustum{projection * camera.viewMatrix()};
+    uniforms.toClip = projection * Mat4{glm::mat3{camera.viewMatrix()}};
+    uniforms.fromClip = glm::inverse(uniforms.toClip);
+    uniforms.eye = {eye, static_cast<float>(time::now())};
+    uniforms.ambient = {channels(sky->ambient), sky->darkness};
+    uniforms.zenith = {channels(sky->zenith), 1};
+    uniforms.horizon = {channels(sky->horizon), 1};
+    if (!camera.orthographic) {
+        const float end = std::min(sky->fogEnd, std::max(camera.farthest, sky->fogStart));
+        uniforms.fog = Vec4{1, -sky->fogStart, 0, 0} / std::max(end - sky->fogStart, 0.01f);
+    }
+
+    const auto sun = std::ranges::find(Light::all(), Light::Kind::Sun, &Light::kind);
+    if (sun != Light::all().end()) takeSun(**sun);
+    chooseLamps();
+}
+
+void View::takeSun(const Light& sun) {
+    uniforms.towardsSun = {-sun.self().forward(), 0};
+    uniforms.sunlight = {channels(sun.color) * channels(sky->sunlight) * strengthOf(sun, *sky), 0};
+    const bool flatOverlay = camera.orthographic && camera.backdrop == Camera::Backdrop::None;
+    if (!flatOverlay) shadows = sun.shadows;
+    if (shadows != Shadows::None) aimShadowMap(sun);
+}
+
+void View::aimShadowMap(const Light& sun) {
+    const float half = sun.shadowDistance * 0.55f;
+    const float pixel = 2 * half / ShadowMapSize;
+    const Mat4 toSun = glm::mat4_cast(glm::conjugate(sun.self().rotation()));
+    const Vec3 middle = eye + camera.self().forward() * (sun.shadowDistance - half) * 0.85f;
+    // Moving by whole pixels keeps the shadows' edges from crawling.
+    const Vec3 centre = glm::round(Vec3{toSun * Vec4{middle, 1}} / pixel) * pixel;
+    const Mat4 projection = glm::orthoLH_NO(-half, half, -half, half, -ShadowDepth, ShadowDepth);
+    const Mat4 worldToMap = glm::translate(projection, -centre) * toSun;
+
+    shadowFrustum_ = Frustum{worldToMap};
+    uniforms.toShadowMap = glm::translate(worldToMap, eye);
+    uniforms.towardsSun.w = pixel;
+}
+
+void View::chooseLamps() {
+    std::vector<std::pair<float, const Light*>> near;
+    for (const Light* lamp : Light::all()) {
+        if (lamp->kind == Light::Kind::Sun || lamp->range <= 0 || strengthOf(*lamp, *sky) <= 0.01f) continue;
+        const float distance = glm::distance(eye, lamp->self().position());
+        if (distance > LampDistance) continue;
+        const Vec4 sphere = litSphere(*lamp);
+        if (sees(Bounds::around(Vec3{sphere}, Vec3{sphere.w}))) near.emplace_back(distance, lamp);
+    }
+    std::ranges::stable_sort(near, {}, [](const auto& candidate) { return candidate.first; });
+
+    // A lamp fades as the next in line catches up with it, so that none goes out with a jump.
+    const float limit = near.size() > MostLamps ? near[MostLamps].first : LampDistance;
+    near.resize(std::min<std::size_t>(near.size(), MostLamps));
+    for (const auto& [distance, lamp] : near) {
+        const float fade = clamp01((limit - distance) / std::min(LampFadeLength, limit * 0.3f + 0.01f));
+        uniforms.lamps[lampSpheres_.size()] = lampUniforms(*lamp, eye, strengthOf(*lamp, *sky) * fade);
+        lampSpheres_.push_back(litSphere(*lamp));
+    }
+}
+
+bool View::inShadowRange(const Bounds& bounds) const {
+    return shadows != Shadows::None && shadowFrustum_.touches(bounds);
+}
+
+bool View::inLamplight(const Bounds& bounds) const {
+    return std::ranges::any_of(
+        lampSpheres_, [&](const Vec4& sphere) { return bounds.distanceTo(Vec3{sphere}) < sphere.w; });
+}
+
+float View::fogAt(Vec3 point) const {
+    return clamp01(glm::distance(eye, point) * uniforms.fog.x + uniforms.fog.y);
+}
+
+}  // namespace platform
