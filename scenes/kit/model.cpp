@@ -1,0 +1,98 @@
+#include "scenes/kit/model.h"
+
+#include "platform/animation/clips.h"
+#include "platform/physics/collider.h"
+#include "platform/render/sky.h"
+#include "platform/ui/text.h"
+
+namespace roadshow {
+namespace {
+
+/// Lights the windows and the lamps as the sky darkens.
+class Nightfall final : public System {
+public:
+    const MaterialRef windows = makeMaterial({.color = palette::Glass});
+    const MaterialRef lampLight = makeMaterial({.blend = Blend::Additive, .lit = false, .twoSided = true});
+
+    void addLamp(MeshRenderer& light) {
+        light.setEnabled(darkness_ > Dusk);
+        lamps_.emplace_back(light);
+    }
+
+private:
+    static constexpr float Dusk = 0.2f;
+
+    void onSceneUnloaded() override {
+        std::erase_if(lamps_, [](const auto& lamp) { return !lamp; });
+    }
+
+    void onFrameEnd() override {
+        if (sky()->darkness == darkness_) return;
+        darkness_ = sky()->darkness;
+        windows->color = palette::Glass.mixed(rgb(0xffd982), clamp01(darkness_ * 2.5f));
+        lampLight->color = colors::White.shaded(darkness_);
+        for (const auto& lamp : lamps_)
+            if (lamp) lamp->setEnabled(darkness_ > Dusk);
+    }
+
+    std::vector<Ref<MeshRenderer>> lamps_;
+    float darkness_ = 0;
+};
+
+}  // namespace
+
+Object put(Object parent, const Model& model, const Spot& spot, float scale) {
+    const Object object = addScenery(parent, model.mesh, spot,
+                                     {.solid = model.solid,
+                                      .scale = scale,
+                                      .drawDistance = model.drawDistance,
+                                      .castsShadow = model.castsShadow});
+    auto& night = service<Nightfall>();
+    if (model.mesh->slots.size() > LitWindowSlot)
+        object.get<MeshRenderer>().materials.push_back(night.windows);
+    for (const Bounds& box : model.boxes) object.add<BoxCollider>(box.size, box.centre);
+    for (const Lettering& lettering : model.lettering) addLettering(object, lettering);
+    if (model.nightLight) {
+        const SceneryOptions glow{.drawDistance = 150, .castsShadow = false, .material = night.lampLight};
+        night.addLamp(addScenery(object, model.nightLight, {}, glow).get<MeshRenderer>());
+    }
+    return object;
+}
+
+void putRow(Object parent, const Model& model, Vec3 from, Vec3 to, float spacing) {
+    const int count = std::max(1, static_cast<int>(std::round(glm::distance(from, to) / spacing)));
+    for (int i = 0; i < count; ++i)
+        put(parent, model, {glm::mix(from, to, (i + 0.5f) / count), yawOf(to - from) - 90});
+}
+
+Model ghost(Model model) {
+    model.solid = Solid::No;
+    model.boxes.clear();
+    return model;
+}
+
+Object addLettering(Object parent, const Lettering& lettering) {
+    const Object object = parent.addChild("Lettering", lettering.spot.position);
+    object.setLocalEuler({0, lettering.spot.yaw + 180, 0});
+    auto& text = object.add<Text>();
+    text.text = lettering.text;
+    text.color = lettering.color;
+    const Vec2 fit = lettering.room / glm::max(text.extent(), Vec2{0.01f});
+    text.size *= std::min(fit.x, fit.y);
+    return object;
+}
+
+Spot beside(const Spot& spot, Vec3 offset, float turn) {
+    return {spot.position + aboutAxis(AxisY, spot.yaw) * offset, spot.yaw + turn};
+}
+
+Object keepSpinning(Object object, Vec3 axis, float secondsPerTurn) {
+    auto& clips = object.add<Clips>();
+    clips.playsWhenShown = true;
+    clips.clips.push_back({"spin", secondsPerTurn, true, [=, rest = object.localRotation()](float time) {
+                               object.setLocalRotation(rest * aboutAxis(axis, 360 * time / secondsPerTurn));
+                           }});
+    return object;
+}
+
+}  // namespace roadshow

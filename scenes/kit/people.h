@@ -1,0 +1,32 @@
+// People, 1.8 m tall, with their origin between their feet and facing along z. Any whole number is a `look`:
+// it chooses their skin, hair and clothes.
+#pragma once
+
+#include <optional>
+
+#include "scenes/kit/model.h"
+
+namespace roadshow {
+
+enum class Stance { Idle, Walk, Run, Wave, Sit, Cheer };
+enum class Outfit { Casual, Worker, Farmer };
+
+struct Appearance {
+    int look = 0;
+    Outfit outfit = Outfit::Casual;
+    std::optional<Color> shirt;
+};
+
+/// A figure named "Person" whose `Clips` are "idle", "walk" (for about 1.4 m/s), "run", "wave", "sit" and
+/// "cheer"; the one for `stance` plays whenever it is shown. Seated, its origin is on the seat, under its
+/// hips. It has no collider.
+Object addPerson(Object parent, const Spot& spot = {}, const Appearance& appearance = {},
+                 Stance stance = Stance::Idle);
+
+/// The same figure standing still in one mesh, for bystanders and passengers.
+Model bystander(const Appearance& appearance = {}, Stance stance = Stance::Idle);
+
+/// Adds a figure of few faces, seated at `seat`, to a mesh of a crowd that is seen from afar.
+void addSpectator(MeshBuilder& crowd, Vec3 seat, Dice& dice);
+
+}  // namespace roadshow
