@@ -1,0 +1,55 @@
+#include "core/hud/guidance.h"
+
+#include "core/state/game_manager.h"
+
+namespace roadshow {
+
+namespace {
+
+/// The running components of a kind, oldest first.
+template <class T>
+std::vector<const T*>& runningOnes() {
+    return service<std::vector<const T*>>();
+}
+
+}  // namespace
+
+void Goal::onEnable() {
+    runningOnes<Goal>().push_back(this);
+}
+void Goal::onDisable() {
+    std::erase(runningOnes<Goal>(), this);
+}
+
+Object Goal::nearest(Vec3 from) {
+    const auto& goals = runningOnes<Goal>();
+    const auto found = std::ranges::min_element(
+        goals, {}, [&](const Goal* goal) { return glm::distance(from, goal->self().position()); });
+    return found == goals.end() ? Object{} : (*found)->self();
+}
+
+void Hint::onEnable() {
+    runningOnes<Hint>().push_back(this);
+}
+void Hint::onDisable() {
+    std::erase(runningOnes<Hint>(), this);
+}
+
+std::string_view Hint::current() {
+    const auto& hints = runningOnes<Hint>();
+    return hints.empty() ? std::string_view{} : hints.back()->text;
+}
+
+void HintLine::onAfterFrame() {
+    label->text = Hint::current();
+}
+
+void GuideArrow::onAfterFrame() {
+    const Object goal = vehicle && vehicle.active() ? Goal::nearest(vehicle.position()) : Object{};
+    model.setShown(goal && game().b_IsTimeEnable && !game().gamewin && !game().gameover);
+    if (!goal) return;
+    const float yaw = yawOf(goal.position() - vehicle.position());
+    self().setPosition(vehicle.position() + AxisY * height).setEuler({0, yaw, 0});
+}
+
+}  // namespace roadshow

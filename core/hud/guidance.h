@@ -1,0 +1,54 @@
+// Telling the player where to go and what to do there.
+#pragma once
+
+#include "core/state/engine.h"
+#include "platform/ui/text.h"
+
+namespace roadshow {
+
+/// Marks its object, while it is active, as a place that the player should reach.
+class Goal final : public Component {
+public:
+    /// The nearest active goal's object; empty if there is none.
+    static Object nearest(Vec3 from);
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+/// A line that says what to do, while its object is active. Of several, the one that appeared last is shown.
+class Hint final : public Component {
+public:
+    explicit Hint(std::string text) : text(std::move(text)) {}
+
+    std::string text;
+
+    static std::string_view current();
+
+private:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+/// Shows the current hint.
+class HintLine final : public Component {
+public:
+    Ref<Text> label;
+
+private:
+    void onAfterFrame() override;
+};
+
+/// Floats over the player's vehicle and points at the nearest goal while the clock runs.
+class GuideArrow final : public Component {
+public:
+    Object vehicle;
+    Object model;  ///< A child, hidden while there is nothing to point at.
+    float height = 2.6f;
+
+private:
+    void onAfterFrame() override;
+};
+
+}  // namespace roadshow
