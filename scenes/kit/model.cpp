@@ -51,6 +51,7 @@ Object put(Object parent, const Model& model, const Spot& spot, float scale) {
     if (model.mesh->slots.size() > LitWindowSlot)
         object.get<MeshRenderer>().materials.push_back(night.windows);
     for (const Bounds& box : model.boxes) object.add<BoxCollider>(box.size, box.centre);
+    if (model.hull) object.add<MeshCollider>(model.hull);
     for (const Lettering& lettering : model.lettering) addLettering(object, lettering);
     if (model.nightLight) {
         const SceneryOptions glow{.drawDistance = 150, .castsShadow = false, .material = night.lampLight};
@@ -68,7 +69,22 @@ void putRow(Object parent, const Model& model, Vec3 from, Vec3 to, float spacing
 Model ghost(Model model) {
     model.solid = Solid::No;
     model.boxes.clear();
+    model.hull = nullptr;
     return model;
+}
+
+MeshRef poolOfLight(Vec3 centre, float radius) {
+    constexpr int Sides = 10;
+    centre.y += 0.16f;  // Clear of road paint and pavements.
+    MeshBuilder fan;
+    fan.color(rgb(0x8a7442));
+    for (int i = 0; i < Sides; ++i)
+        fan.triangle(centre, centre + heading(360.0f * i / Sides) * radius,
+                     centre + heading(360.0f * (i + 1) / Sides) * radius);
+    Mesh mesh = *fan.build();
+    for (Vertex& vertex : mesh.vertices)
+        if (vertex.position != centre) vertex.color = colors::Black;
+    return std::make_shared<const Mesh>(std::move(mesh));
 }
 
 Object addLettering(Object parent, const Lettering& lettering) {

@@ -27,6 +27,7 @@ struct Model {
     MeshRef mesh;
     Solid solid = Solid::No;
     std::vector<Bounds> boxes;  ///< Colliders, where no `Solid` fits.
+    MeshRef hull;               ///< A plainer mesh to collide with.
     std::vector<Lettering> lettering;
     MeshRef nightLight;  ///< Light that it casts around itself, added to the picture in the dark.
     float drawDistance = 0;
@@ -43,6 +44,9 @@ Object put(Object parent, const Model& model, const Spot& spot = {}, float scale
 void putRow(Object parent, const Model& model, Vec3 from, Vec3 to, float spacing);
 /// The same model, to be driven through.
 Model ghost(Model model);
+
+/// A `nightLight`: a warm glow on level ground that fades towards its rim.
+MeshRef poolOfLight(Vec3 centre, float radius);
 
 Object addLettering(Object parent, const Lettering& lettering);
 
