@@ -3,17 +3,6 @@
 namespace platform {
 namespace {
 
-/// Where the middle joint of two bones lies, seen from their root, when their far end is at `span`.
-Vec3 middleJoint(Vec3 span, float upperLength, float lowerLength, Vec3 bendTowards) {
-    const Vec3 along = unit(span);
-    const float distance = std::max(glm::length(span), 0.001f);
-    const float ahead = std::clamp(
-        (distance * distance + upperLength * upperLength - lowerLength * lowerLength) / (2 * distance),
-        -upperLength, upperLength);
-    const Vec3 aside = unit(bendTowards - along * glm::dot(bendTowards, along));
-    return along * ahead + aside * std::sqrt(upperLength * upperLength - ahead * ahead);
-}
-
 void bend(const Limb& limb) {
     const Vec3 upperBone = limb.lower.localPosition();
     const Vec3 lowerBone = limb.tip.localPosition();
@@ -32,6 +21,16 @@ void bend(const Limb& limb) {
 }
 
 }  // namespace
+
+Vec3 middleJoint(Vec3 span, float upperLength, float lowerLength, Vec3 bendTowards) {
+    const Vec3 along = unit(span);
+    const float distance = std::max(glm::length(span), 0.001f);
+    const float ahead = std::clamp(
+        (distance * distance + upperLength * upperLength - lowerLength * lowerLength) / (2 * distance),
+        -upperLength, upperLength);
+    const Vec3 aside = unit(bendTowards - along * glm::dot(bendTowards, along));
+    return along * ahead + aside * std::sqrt(upperLength * upperLength - ahead * ahead);
+}
 
 void Limb::reach() const {
     if (!goal || !upper) return;

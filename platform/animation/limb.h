@@ -19,4 +19,7 @@ struct Limb {
     void reach() const;
 };
 
+/// Where the middle joint of two bones lies, seen from their root, when their far end is at `span`.
+Vec3 middleJoint(Vec3 span, float upperLength, float lowerLength, Vec3 bendTowards);
+
 }  // namespace platform

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "core/state/engine.h"
+#include "platform/render/mesh.h"
 #include "platform/vehicles/car.h"
+#include "scenes/sounds/sounds.h"
 
 namespace roadshow {
 
@@ -20,6 +22,10 @@ struct Axle {
     WheelStyle style = WheelStyle::Steel;
 };
 
+/// One wheel about its hub, its rim facing outwards.
+MeshRef wheelMesh(const Axle& axle, bool left = false);
+std::vector<Vec3> hubsOf(const Axle& axle);
+
 /// The wheels of some axles as children of `vehicle` named "Wheel": axle by axle, the left one first.
 std::vector<Wheel> addWheels(Object vehicle, const std::vector<Axle>& axles);
 
@@ -29,8 +35,15 @@ struct Drivetrain {
     float mass = 1200;
     float topSpeed = 60;  ///< km/h.
     float acceleration = 6;
-    bool heavy = false;  ///< Sounds like a lorry.
+    bool heavy = false;  ///< Sounds like a lorry, whatever its engine and horn.
+    sounds::Engine engine = sounds::Engine::SmallCar;
+    sounds::Horn horn = sounds::Horn::Car;
 };
+
+/// The `Body` and the `BoxCollider` of a vehicle, which also goes on `Layer::Vehicle`.
+void addHull(Object vehicle, const Drivetrain& drivetrain);
+/// The horn, the headlight and the engine's sound. Returns the child that has the last.
+Object addElectrics(Object vehicle, Vec3 size, sounds::Engine engine, sounds::Horn horn);
 
 /// Gives a model whose origin is on the ground its wheels, `Body`, `BoxCollider`, engine sound, horn,
 /// headlight and `CarController`, and puts it on `Layer::Vehicle`.
