@@ -3,16 +3,15 @@
 namespace roadshow {
 namespace {
 
-/// The corner of each surface's cell in the texture.
 constexpr Vec2 SurfaceCells[]{{0.75f, 0.5f}, {0, 0.25f}, {0.25f, 0.25f}, {0.5f, 0.25f}, {0.75f, 0.25f},
                               {0, 0},        {0.25f, 0}, {0.5f, 0},      {0.75f, 0}};
 
-Vec2 cellOf(float surface) {
+}  // namespace
+
+Vec2 Clay_Shader::cellOf(float surface) {
     const bool listed = surface >= 0 && surface < std::size(SurfaceCells) && surface == std::floor(surface);
     return listed ? SurfaceCells[static_cast<int>(surface)] : Vec2{0};
 }
-
-}  // namespace
 
 void Clay_Shader::onStart() {
     service<Shared>() = {.ChangeThreshold = Threshold, .ChangeDotSize = DotSize};

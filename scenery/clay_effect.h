@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/state/engine.h"
 #include "platform/render/image_effect.h"
 
@@ -22,6 +24,9 @@ public:
     float Inverse = 0;     ///< 1 for the negative.
     float Threshold = 0;   ///< How far the clay is pushed out of shape.
     float TimeX = 1;       ///< The effect's clock.
+
+    /// The corner of a surface's cell in the texture, which is four cells across.
+    static Vec2 cellOf(float surface);
 
     const EffectMaterial* onImage() override;
 

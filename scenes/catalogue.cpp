@@ -19,6 +19,7 @@ struct ScreenRow {
 
 constexpr ScreenRow Screens[] = {
     {{"menu", "The main menu"}, buildMainMenu, MainMenuScene},
+    {{"lights", "A lamp, falling blocks and their shadows"}, buildLights},
 };
 
 /// The screens that no menu leads to follow the gameplay scene, in the order of the table.

@@ -4,5 +4,6 @@
 namespace roadshow {
 
 void buildMainMenu();
+void buildLights();
 
 }  // namespace roadshow
