@@ -2,7 +2,6 @@
 
 #include <stb_truetype.h>
 
-#include <array>
 #include <bit>
 #include <unordered_map>
 
@@ -33,10 +32,7 @@ namespace {
 
 constexpr float LinePixels = 56;
 constexpr int Spread = 7;  ///< Pixels of distance field around a glyph.
-constexpr int PageCharacters = 128;
-constexpr int PageWidth = 1024;
-
-using Page = std::array<Glyph, PageCharacters>;
+constexpr int AtlasWidth = 1024;
 
 struct Typeface {
     Typeface() {
@@ -46,7 +42,7 @@ struct Typeface {
 
     stbtt_fontinfo info{};
     float scale;  ///< From the font's units to lines.
-    std::unordered_map<char32_t, Page> pages;
+    std::unordered_map<char32_t, Glyph> glyphs;
 };
 
 /// Paints a glyph with its bottom left at the pen, which moves on in rows. Its uvs are left in pixels.
@@ -55,9 +51,10 @@ Glyph paintGlyph(const Typeface& face, int index, const std::shared_ptr<Texture>
     unsigned char* field = stbtt_GetGlyphSDF(&face.info, face.scale * LinePixels, index, Spread, 128,
                                              128.0f / Spread, &width, &height, &left, &top);
     if (!field) return {};
-    if (pen.x + width > PageWidth) pen = {0, atlas->height};
+    if (pen.x == 0 && pen.y == 0) atlas->width = std::max(atlas->width, width);
+    if (pen.x + width > atlas->width) pen = {0, atlas->height};
     atlas->height = std::max(atlas->height, pen.y + height);
-    atlas->pixels.resize(static_cast<std::size_t>(PageWidth) * atlas->height, colors::White.withAlpha(0));
+    atlas->pixels.resize(static_cast<std::size_t>(atlas->width) * atlas->height, colors::White.withAlpha(0));
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             atlas->at(pen.x + x, pen.y + y).a = field[(height - 1 - y) * width + x];
@@ -70,19 +67,18 @@ Glyph paintGlyph(const Typeface& face, int index, const std::shared_ptr<Texture>
     return {atlas, low / LinePixels, (low + size) / LinePixels, place, place + size};
 }
 
-Page paintPage(const Typeface& face, char32_t first) {
-    const auto atlas = std::make_shared<Texture>(PageWidth, 0);
+/// Paints a range of characters on one texture, which is at least as wide as the first of them.
+void paintGlyphs(Typeface& face, char32_t first, char32_t last, int atlasWidth) {
+    const auto atlas = std::make_shared<Texture>(atlasWidth, 0);
     glm::ivec2 pen{0};
-    Page page;
-    for (int offset = 0; offset < PageCharacters; ++offset)
-        if (const int index = stbtt_FindGlyphIndex(&face.info, static_cast<int>(first) + offset))
-            page[offset] = paintGlyph(face, index, atlas, pen);
+    for (char32_t character = first; character <= last; ++character)
+        face.glyphs[character] =
+            paintGlyph(face, stbtt_FindGlyphIndex(&face.info, static_cast<int>(character)), atlas, pen);
     const Vec2 size{atlas->width, std::max(atlas->height, 1)};
-    for (Glyph& glyph : page) {
-        glyph.uvLow /= size;
-        glyph.uvHigh /= size;
+    for (char32_t character = first; character <= last; ++character) {
+        face.glyphs[character].uvLow /= size;
+        face.glyphs[character].uvHigh /= size;
     }
-    return page;
 }
 
 }  // namespace
@@ -104,10 +100,13 @@ float advance(char32_t character, char32_t next) {
 
 const Glyph& glyph(char32_t character) {
     auto& face = service<Typeface>();
-    const char32_t offset = character % PageCharacters;
-    const auto [page, isNew] = face.pages.try_emplace(character - offset);
-    if (isNew) page->second = paintPage(face, page->first);
-    return page->second[offset];
+    if (const auto found = face.glyphs.find(character); found != face.glyphs.end()) return found->second;
+    if (character > U'~') {
+        paintGlyphs(face, character, character, 0);
+    } else if (character > U' ') {
+        paintGlyphs(face, U'!', U'~', AtlasWidth);
+    }
+    return face.glyphs[character];
 }
 
 }  // namespace font

@@ -33,7 +33,7 @@ struct Glyph {
 float ascent();
 /// How far the pen moves on from a character when another follows.
 float advance(char32_t character, char32_t next);
-/// Paints the character and its neighbours in the code table when first asked.
+/// Painted when first asked for: all of ASCII on one texture, any other character on its own.
 const Glyph& glyph(char32_t character);
 
 }  // namespace font

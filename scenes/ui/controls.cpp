@@ -54,7 +54,8 @@ Object holdable(Object object, const Action& action, const std::vector<Key>& key
 /// Rounded and full, inside a trough of a size.
 Object fillOf(Object trough, Vec2 size, Color color) {
     const float thickness = std::min(size.x, size.y);
-    const Object fill = group(trough, "Fill");
+    // Level with the trough, so that in the world it shows from either side.
+    const Object fill = trough.addChild("Fill");
     auto& image = fill.add<Image>();
     stretch(image, {skin::barFill()}, size - 0.3f * thickness, thickness, false);
     image.color = color;
@@ -108,8 +109,8 @@ Object holdButton(Object parent, std::string name, Icon icon, Vec2 at, const Act
 Object pedal(Object parent, std::string name, Icon icon, Vec2 at, const Action& action,
              const ButtonLook& look) {
     const Vec2 size{look.width > 0 ? look.width : look.size * 2 / 3, look.size};
-    return holdable(faced(parent, std::move(name), at, skin::pedal(look.color, icon), size), action,
-                    look.keys);
+    return holdable(faced(parent, std::move(name), at, skin::pedal(look.color, icon, size.x / size.y), size),
+                    action, look.keys);
 }
 
 Object canvasButton(Object parent, std::string name, std::string text, Vec2 at, Message clicked,

@@ -86,7 +86,7 @@ SpriteFrame raisedPanel() {
         const Shape shape = circle(Origin, Body);
         Painter painter{PanelSide, PanelSide, ClearInk};
         castShadow(painter, shape);
-        painter.fill(shape, White.shaded(0.55f)).fill(circle({0, 0.05f}, Body - 0.12f), White);
+        painter.fill(shape, rgb(0x66709c)).fill(circle({0, 0.05f}, Body - 0.12f), White);
         return SpriteFrame{"raised", painter.finish(), Border};
     });
 }
@@ -127,6 +127,7 @@ List<SpriteFrame> roundButton(Color color, Icon icon) {
             return blank(ButtonSide, ButtonSide, circle(Origin, Body), color, down).finish();
         });
     });
+    if (icon == Icon::None) return bare;
     return cached(keyOf(color, icon), [&] {
         return upAndDown([&](bool down) {
             Painter painter{*bare[down].texture};
@@ -143,11 +144,14 @@ List<SpriteFrame> wideButton(Color color) {
     });
 }
 
-List<SpriteFrame> pedal(Color color, Icon icon) {
-    return cached(keyOf(color, icon), [&] {
+List<SpriteFrame> pedal(Color color, Icon icon, float aspect) {
+    constexpr int Height = 256;
+    const int width = static_cast<int>(Height * (aspect * Body + 1 - Body));
+    return cached(formatted("{} {}", keyOf(color, icon), width), [&] {
         return upAndDown([&](bool down) {
             const Vec2 lift{0, faceHeight(color, down)};
-            Painter painter = blank(208, 288, box(Origin, {Body * 4 / 3, Body * 2}, 0.3f), color, down);
+            Painter painter =
+                blank(width, Height, box(Origin, Vec2{aspect, 1} * (2 * Body), 0.3f), color, down);
             for (const float y : {-0.2f, -0.36f, -0.52f})
                 painter.fill(stroke({{-0.26f, y}, {0.26f, y}}, 0.07f).moved(lift),
                              isGlass(color) ? White.withAlpha(0.5f) : deepened(color));

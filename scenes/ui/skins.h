@@ -19,7 +19,7 @@ TextureRef sunRays();
 // A button's frames, "up" and "down". A colour that is see-through gives a pane of glass instead of a key.
 List<SpriteFrame> roundButton(Color color, Icon icon);
 List<SpriteFrame> wideButton(Color color);
-List<SpriteFrame> pedal(Color color, Icon icon);
+List<SpriteFrame> pedal(Color color, Icon icon, float aspect);
 
 TextureRef coin();
 TextureRef steeringWheel();

@@ -44,12 +44,12 @@ Object plate(Object parent, std::string name, Vec2 at, Vec2 size) {
 }
 
 Object dialog(Object parent, std::string name, Vec2 size, std::string heading, Color ribbon) {
-    constexpr float Frame = 0.17f;
-    const Object frame =
-        panel(parent, std::move(name), Vec2{0}, size, {.color = Cream, .corner = 0.7f, .shields = true});
+    constexpr Vec2 Frame{0.22f, 0.29f};
+    const Object frame = group(parent, std::move(name));
+    stretch(frame.add<Sprite>(), skin::wideButton(Sky), size, 1, true);
+    takeTouches(frame, size);
     // The inside is level with the frame, so that whatever is put on the dialog lies in front of it.
-    nudged(panel(frame, "Inside", {0, 0.04f}, size - Vec2{2 * Frame, 2 * Frame + 0.08f},
-                 {.corner = 0.54f, .raised = false}),
+    nudged(panel(frame, "Inside", {0, 0.08f}, size - 2.0f * Frame, {.corner = 0.46f, .raised = false}),
            -PartStep);
     if (heading.empty()) return frame;
 
