@@ -79,7 +79,8 @@ void AiCarDriver::choosePedals(float navigatorSteer) {
     const float speed = carController->speed();
     if (inBrakeZone) {
         const float share = shareOfLimit(speed, maximumSpeedInBrakeZone);
-        brakeInput = clamp01(share - 1);
+        // Held at a standstill, the brake would back the car out of a zone that means stop.
+        brakeInput = carController->forwardSpeed() > StuckSpeed ? clamp01(share - 1) : 0;
         gasInput = clamp01(1 - share);
     } else {
         brakeInput = speed >= UnderWaySpeed ? 0.85f * std::abs(steerInput) : 0;

@@ -19,6 +19,7 @@ struct ScreenRow {
 
 constexpr ScreenRow Screens[] = {
     {{"menu", "The main menu"}, buildMainMenu, MainMenuScene},
+    {{"ranking", "The board of the eight best racers"}, buildRanking},
     {{"lights", "A lamp, falling blocks and their shadows"}, buildLights},
 };
 

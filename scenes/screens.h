@@ -5,5 +5,6 @@ namespace roadshow {
 
 void buildMainMenu();
 void buildLights();
+void buildRanking();
 
 }  // namespace roadshow

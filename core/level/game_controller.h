@@ -32,11 +32,20 @@ public:
     /// Slots of `things`. The later ones are the props and the cargo of single levels.
     enum Thing { CarUnlocked, BikeUnlocked, ThingCount = 27 };
 
+    /// How a race looks, and where it ends.
+    struct Dressing {
+        std::array<int, 4> textures;  ///< For each of `environmentmaterial`.
+        int sky;
+        bool rain;
+        float x, z, yaw;  ///< Of the finish.
+    };
+
     static constexpr int MapIconCount = 16;
     static constexpr float ParkedY = 15;  ///< How far off the screen the pause and fail dialogs wait.
 
     /// The slot of `Enemys` that races in a level; none above level 20.
     static std::optional<Opponent> opponentOf(int level);
+    static const Dressing& dressingOf(int level);
     /// Where the finish of a level from 1 to 20 is put, in the space of `endingpoint`'s parent.
     static Spot finishOf(int level);
     /// The chosen vehicle's slot in `cars`: the cars, then the bikes. None if nothing valid is chosen.

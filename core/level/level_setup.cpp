@@ -16,17 +16,10 @@ constexpr std::array<float, RaceLevels> OpponentSpeeds{
     0, 70, 80,  85,  95,  0,   87,  90,  95,  100,  // against cars
 };
 
-struct Dressing {
-    std::array<int, 4> textures;
-    int sky;
-    bool rain;
-    float x, z, yaw;  ///< Of the finish.
-};
-
 constexpr float FinishHeight = 7.95f;
 
 /// Levels n and n + 10 share a row.
-constexpr std::array<Dressing, 10> Dressings{{
+constexpr std::array<GameController::Dressing, 10> Dressings{{
     {{3, 4, 5, 6}, 1, false, 88.6f, 836.5f, -37},
     {{0, 1, 1, 2}, 2, false, 445, 1313.75f, -49.5f},
     {{3, 7, 8, 9}, 2, false, 494.7f, 1443.6f, -43.5f},
@@ -39,10 +32,6 @@ constexpr std::array<Dressing, 10> Dressings{{
     {{3, 4, 5, 6}, 5, true, 407.6f, 5511, 20},
 }};
 
-const Dressing& dressingOf(int level) {
-    return Dressings.at((level - 1) % Dressings.size());
-}
-
 }  // namespace
 
 void requestAdvert(adLocation moment) {
@@ -52,6 +41,10 @@ void requestAdvert(adLocation moment) {
 std::optional<GameController::Opponent> GameController::opponentOf(int level) {
     if (level < 1 || level > RaceLevels) return std::nullopt;
     return level <= 10 ? BikeRival : level <= 15 ? EarlyCarRival : LateCarRival;
+}
+
+const GameController::Dressing& GameController::dressingOf(int level) {
+    return Dressings.at((level - 1) % Dressings.size());
 }
 
 Spot GameController::finishOf(int level) {

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/physics/collider.h"
+#include "scenes/kit/surfaces.h"
 
 namespace roadshow {
 namespace {
@@ -14,10 +15,8 @@ constexpr float FenceHeight = 40;
 
 /// 0 to 1, with crests a few hundred metres apart.
 float swell(Vec3 at) {
-    const float broad =
-        std::sin(at.x / 83 + 1.7f * std::sin(at.z / 131)) * std::sin(at.z / 71 + at.x / 190 + 1);
-    const float fine = std::sin(at.x / 29 + at.z / 53) * std::sin(at.z / 31 - at.x / 67);
-    return 0.5f + 0.4f * broad + 0.1f * fine;
+    const Vec2 plan{at.x, at.z};
+    return 0.8f * noise(plan / 130.0f) + 0.2f * noise(plan / 45.0f, 1);
 }
 
 }  // namespace
@@ -71,7 +70,10 @@ void Roadside::addTile(int firstX, int firstZ) const {
             const Vec3 c = corner(x + 1, z + 1).position, d = corner(x + 1, z).position;
             for (const auto& [owner, second, third] :
                  {std::tuple{&corner(x, z + 1), c, a}, std::tuple{&corner(x + 1, z), a, c}}) {
-                const GroundLook look = style_.look ? style_.look(*owner) : GroundLook{};
+                GroundPoint middle = *owner;
+                middle.position = (owner->position + second + third) / 3.0f;
+                middle.steepness = 1 - unit(glm::cross(second - owner->position, third - owner->position)).y;
+                const GroundLook look = style_.look ? style_.look(middle) : GroundLook{};
                 ground.slot(look.material)
                     .color(look.color.shaded(mottle.real(0.95f, 1)))
                     .triangle(owner->position, second, third);

@@ -11,6 +11,7 @@ namespace roadshow {
 struct GroundPoint : Curve::Nearest {
     Vec3 position{0};
     float roadHeight = 0;
+    float steepness = 0;  ///< 0 level to 1 sheer. Not yet known to `reshape`.
 };
 
 struct GroundLook {

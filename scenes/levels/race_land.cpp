@@ -1,0 +1,111 @@
+#include "scenes/levels/race_land.h"
+
+#include "scenes/kit/surfaces.h"
+#include "scenes/kit/weather.h"
+#include "scenes/levels/race_route.h"
+
+namespace roadshow::race {
+namespace {
+
+constexpr std::array Skies{Weather::Rain,   Weather::Clear,    Weather::Morning,
+                           Weather::Sunset, Weather::Overcast, Weather::Night};
+
+struct Cover {
+    Surface surface;
+    Color color;
+};
+
+/// The level controller's textures, in its order.
+constexpr Cover Covers[] = {
+    {Surface::Asphalt, rgb(0x4d5566)},  // Winter: a wet road,
+    {Surface::Snow, palette::Snow},     // snow on all that is level,
+    {Surface::Rock, rgb(0xa9b8cc)},     // and frosted rock.
+    {Surface::Asphalt, palette::Asphalt.shaded(1.1f)},
+    {Surface::Grass, rgb(0x8bcd52)},  // Summer.
+    {Surface::Sand, palette::Sand},
+    {Surface::Rock, rgb(0xbcb2a8)},
+    {Surface::Grass, rgb(0xc4bd55)},  // Autumn.
+    {Surface::Sand, rgb(0xeebb80)},
+    {Surface::Rock, rgb(0xc49a7c)},
+};
+
+TextureRef textureOf(const Cover& cover) {
+    return cached(std::to_string(&cover - Covers), [&]() -> TextureRef {
+        auto texture = std::make_shared<Texture>(*surfaceTexture(cover.surface));
+        for (Pixel& pixel : texture->pixels) pixel = cover.color.shaded(pixel.color().g);
+        return texture;
+    });
+}
+
+/// The height of the land in the heart of a district, given that of the ordinary hills.
+float heightIn(District district, const GroundPoint& point) {
+    const Vec2 plan{point.position.x, point.position.z};
+    const float level = point.roadHeight - Road::Embankment;
+    const float hills = point.position.y - level;
+    const auto from = [&](float near, float far) { return glm::smoothstep(near, far, point.gap); };
+    switch (district) {
+        case District::Lakeside:
+            if (point.offset > 0) break;
+            return std::lerp(level + hills, WaterLevel - 3, from(18, 40) - from(170, 250));
+        case District::Desert:
+            return level + hills * 0.3f +
+                   30 * from(38, 60) * glm::smoothstep(0.5f, 0.6f, noise(plan / 75.0f, 4));
+        case District::Mountains: return level + hills + from(25, 130) * 105 * noise(plan / 90.0f, 7);
+        case District::Farmland: return level + hills * 0.7f;
+        case District::Forest: break;
+        case District::Paddock:
+        case District::Village:
+        case District::Town:
+        case District::City: return level + hills * from(55, 130);
+    }
+    return point.position.y;
+}
+
+GroundLook lookOf(const GroundPoint& point, Season season) {
+    const Vec2 plan{point.position.x, point.position.z};
+    const Stretch& stretch = stretchAt(point.distance + 50 * (noise(plan / 40.0f, 2) - 0.5f));
+    const bool desert = stretch.district == District::Desert;
+    if (point.steepness > 0.2f) return {desert ? rgb(0xffb48c) : colors::White, Rock};
+    if (desert || point.position.y < WaterLevel + 1.6f) return {colors::White, Sand};
+    if (season == Season::Winter) return {colors::White, Meadow};
+
+    if (stretch.district == District::Farmland && point.gap > 22) {
+        constexpr GroundLook Fields[] = {
+            {rgb(0xfff08a), Sand}, {rgb(0xb58f70), Sand}, {rgb(0xb8e0b0), Meadow}, {colors::White, Meadow}};
+        const Vec2 field = glm::floor(plan / Vec2{48, 64});
+        return Fields[static_cast<int>(noise(field, 5) * 99) % std::size(Fields)];
+    }
+    const float lush = noise(plan / 60.0f, 3) * (stretch.district == District::Forest ? 1 : 0.6f);
+    return {colors::White.mixed(rgb(0x9cc8c0), lush), Meadow};
+}
+
+}  // namespace
+
+void prepareDressing(GameController& controller, Object parent, int level) {
+    controller.environmentmaterial = {makeMaterial(), makeMaterial(), makeMaterial(), makeMaterial()};
+    controller.texture.clear();
+    for (const Cover& cover : Covers) controller.texture.push_back(textureOf(cover));
+    controller.skyboxes.clear();
+    for (const Weather weather : Skies) controller.skyboxes.push_back(skyOf(weather));
+    addSun(parent, Skies.at(GameController::dressingOf(level).sky));
+}
+
+Season seasonOf(int level) {
+    constexpr int Snow = 1, SummerGrass = 4;
+    const int meadow = GameController::dressingOf(level).textures[Meadow];
+    return meadow == Snow ? Season::Winter : meadow == SummerGrass ? Season::Summer : Season::Autumn;
+}
+
+RoadsideStyle landStyle(const GameController& controller, Season season) {
+    const auto reshape = [](const GroundPoint& point) {
+        const Stretch& stretch = stretchAt(point.distance);
+        return std::lerp(point.position.y, heightIn(stretch.district, point), stretch.depth(point.distance));
+    };
+    return {.hills = 42,
+            .roam = 16,
+            .reshape = reshape,
+            .look = [season](const GroundPoint& point) { return lookOf(point, season); },
+            .materials = controller.environmentmaterial};
+}
+
+}  // namespace roadshow::race

@@ -1,0 +1,23 @@
+// The country that the race road runs through, in the season and the weather of each level.
+#pragma once
+
+#include "core/level/game_controller.h"
+#include "scenes/kit/roadside.h"
+
+namespace roadshow::race {
+
+/// Slots of the level controller's `environmentmaterial`.
+enum Ground { Tarmac, Meadow, Sand, Rock };
+enum class Season { Summer, Autumn, Winter };
+
+/// Gives the level controller the materials, textures and skies that it dresses a race with, and adds the
+/// sun.
+void prepareDressing(GameController& controller, Object parent, int level);
+Season seasonOf(int level);
+
+RoadsideStyle landStyle(const GameController& controller, Season season);
+
+/// Everything that stands beside the road: woods, farms, lakes, towns, and the crowds at both ends.
+void addSurroundings(const Road& road, const Roadside& land, Season season, float finish);
+
+}  // namespace roadshow::race
