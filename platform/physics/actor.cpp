@@ -257,7 +257,9 @@ void Actor::join() {
 void Actor::beginStep() {
     if (frozen_) return glide();
     previous_ = pose_;
-    if (awake()) applyForces();
+ wall = Vec3{0};
+ scraping = false;
+ if (awake()) applyForces();
 }
 
 void Actor::applyForces() {

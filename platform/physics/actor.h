@@ -62,6 +62,8 @@ public:
     bool fast = false;
     /// For vehicles: it slides along walls, which neither lift it nor tip it.
     bool glancing = false;
+    Vec3 wall{0};  ///< For a vehicle: the normal of a fixed wall that it touched in the last step, or zero.
+    bool scraping = false;  ///< For a vehicle: its body touched the ground in the last step.
     bool stale = false;
     bool needed = true;  ///< For a stand-in: a body has been near it lately.
 

@@ -38,11 +38,17 @@ Vec3 smoothed(Vec3 normal, const Fixture& mesh, int slot, int triangle) {
     return overTopOfWall ? normal : face;
 }
 
-/// Has a wall push a vehicle level, at the height of its centre of mass. Returns the normal to use.
-Vec3 glance(btManifoldPoint& point, const Actor& first, const Actor& second, Vec3 normal) {
+/// Lets a vehicle slide, and has a wall push it level and at the height of its centre of mass. `normal` points
+/// towards the vehicle; the one to use is returned.
+Vec3 glance(Actor& vehicle, const Actor& other, Vec3 normal, btVector3& where, btManifoldPoint& point) {
+    if (normal.y < -WallSlope) return normal;
     point.m_combinedFriction = GlancingFriction;
-    if (first.glancing) point.m_positionWorldOnA.setY(first.rigid.getCenterOfMassPosition().y());
-    if (second.glancing) point.m_positionWorldOnB.setY(second.rigid.getCenterOfMassPosition().y());
+    if (normal.y > WallSlope) {
+        vehicle.scraping = true;
+        return normal;
+    }
+    where.setY(vehicle.rigid.getCenterOfMassPosition().y());
+    if (other.frozen()) vehicle.wall = unit(flat(normal));
     return unit(flat(normal));
 }
 
@@ -89,7 +95,7 @@ void Solver::performDiscreteCollisionDetection() {
 }
 
 void Solver::review(btPersistentManifold& manifold) {
-    const Actor &first = actorOf(manifold.getBody0()), &second = actorOf(manifold.getBody1());
+    Actor &first = actorOf(manifold.getBody0()), &second = actorOf(manifold.getBody1());
     const bool moving = first.awake() || second.awake();
     for (int index = 0; index < manifold.getNumContacts(); ++index) {
         btManifoldPoint& point = manifold.getContactPoint(index);
@@ -102,11 +108,8 @@ void Solver::review(btPersistentManifold& manifold) {
                                 point.m_index0);
         point.m_combinedFriction = std::sqrt(a->collider.friction * b->collider.friction);
         point.m_combinedRestitution = std::max(a->collider.bounce, b->collider.bounce);
-        if (first.glancing || second.glancing) {
-            const bool scrapesGround = first.glancing ? normal.y > 0 : normal.y < 0;
-            if (scrapesGround) point.m_combinedFriction = GlancingFriction;
-            if (std::abs(normal.y) < WallSlope) normal = glance(point, first, second, normal);
-        }
+        if (first.glancing) normal = glance(first, second, normal, point.m_positionWorldOnA, point);
+        if (second.glancing) normal = -glance(second, first, -normal, point.m_positionWorldOnB, point);
         point.m_distance1 *= std::max(0.0f, glm::dot(found, normal));
         point.m_normalWorldOnB = toBullet(normal);
 

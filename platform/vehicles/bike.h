@@ -6,7 +6,7 @@ namespace platform {
 
 /// A motorbike. Needs a `Body` and a collider on its object. It keeps itself upright; `chassis` does the
 /// leaning.
-class BikeController final : public Component {
+class BikeController final : public Vehicle {
 public:
     Wheel front;
     Wheel rear;
@@ -21,11 +21,19 @@ public:
     float steerInput = 0;    ///< -1 left to 1 right.
     bool crashed = false;    ///< It takes no input and falls over.
 
-    float speed() const;     ///< km/h, never negative.
-    float steering() const;  ///< -1 to 1, as the front wheel stands.
+    float steering() const { return steering_; }  ///< -1 to 1, as the front wheel stands.
     int gear() const;        ///< 0 in reverse.
     bool movingBackward() const;
-    bool onGround() const;
+
+private:
+    void onCreate() override;
+    void onPhysicsStep() override;
+    void onFrame() override;
+
+    Gearbox gearbox_;
+    ReverseSelector selector_;
+    float steering_ = 0;
+    int direction_ = 1;
 };
 
 }  // namespace platform

@@ -10,6 +10,21 @@ public:
     Object target;
     float distance = 7;
     float height = 2.8f;
+
+private:
+    void onEnable() override { followed_ = {}; }
+    void onAfterFrame() override;
+    void snap();
+    void track(float seconds);
+    Vec3 keptClear(Vec3 focus, Vec3 wanted, float seconds);
+
+    Object followed_;
+    Vec3 lastPosition_{0};
+    float yaw_ = 0;
+    float slope_ = 0;
+    float level_ = 0;    ///< The target's height, without its bumps.
+    float stretch_ = 0;  ///< It falls back a little at speed.
+    float reach_ = 1;    ///< The share of its distance that walls leave it.
 };
 
 }  // namespace platform

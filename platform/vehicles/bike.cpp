@@ -1,0 +1,39 @@
+#include "platform/vehicles/bike.h"
+
+#include "platform/runtime/time.h"
+#include "platform/vehicles/chassis.h"
+
+namespace platform {
+
+int BikeController::gear() const { return direction_ < 0 ? 0 : gearbox_.gear(); }
+
+bool BikeController::movingBackward() const { return forwardSpeed() < -0.5f; }
+
+void BikeController::onCreate() {
+    front.steers = true;
+    Chassis& frame = fitChassis({front, rear});
+    frame.kind = Chassis::Kind::Bike;
+    frame.steeringLock = 28;
+    frame.leaning = chassis;
+    frame.handlebar = handlebar;
+}
+
+void BikeController::onPhysicsStep() {
+    Chassis& frame = fitted();
+    frame.topSpeed = topSpeed / KmhPerMetreSecond;
+    frame.acceleration = power / 10;
+    frame.fallen = crashed;
+
+    const float throttle = crashed ? 0 : forwardInput, brake = crashed ? 0 : -backInput;
+    direction_ = selector_.select(throttle, brake, forwardSpeed());
+    frame.press(throttle, brake, direction_);
+    const float wanted = crashed ? 0 : std::clamp(steerInput, -1.0f, 1.0f);
+    const bool straightening = (wanted - steering_) * steering_ < 0;
+    const float rate = straightening ? 12 : std::lerp(6.0f, 3.0f, clamp01(speed() / 150));
+    frame.command.steer = steering_ = approach(steering_, wanted, rate * time::Step);
+    gearbox_.step(speed(), topSpeed, std::abs(frame.command.drive), onGround());
+}
+
+void BikeController::onFrame() { gearbox_.sound(engine); }
+
+}  // namespace platform
