@@ -257,9 +257,9 @@ void Actor::join() {
 void Actor::beginStep() {
     if (frozen_) return glide();
     previous_ = pose_;
- wall = Vec3{0};
- scraping = false;
- if (awake()) applyForces();
+    wall = Vec3{0};
+    scraping = false;
+    if (awake()) applyForces();
 }
 
 void Actor::applyForces() {

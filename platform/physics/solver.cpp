@@ -38,8 +38,8 @@ Vec3 smoothed(Vec3 normal, const Fixture& mesh, int slot, int triangle) {
     return overTopOfWall ? normal : face;
 }
 
-/// Lets a vehicle slide, and has a wall push it level and at the height of its centre of mass. `normal` points
-/// towards the vehicle; the one to use is returned.
+/// Lets a vehicle slide, and has a wall push it level and at the height of its centre of mass. `normal`
+/// points towards the vehicle; the one to use is returned.
 Vec3 glance(Actor& vehicle, const Actor& other, Vec3 normal, btVector3& where, btManifoldPoint& point) {
     if (normal.y < -WallSlope) return normal;
     point.m_combinedFriction = GlancingFriction;

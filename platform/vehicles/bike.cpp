@@ -5,9 +5,13 @@
 
 namespace platform {
 
-int BikeController::gear() const { return direction_ < 0 ? 0 : gearbox_.gear(); }
+int BikeController::gear() const {
+    return direction_ < 0 ? 0 : gearbox_.gear();
+}
 
-bool BikeController::movingBackward() const { return forwardSpeed() < -0.5f; }
+bool BikeController::movingBackward() const {
+    return forwardSpeed() < -0.5f;
+}
 
 void BikeController::onCreate() {
     front.steers = true;
@@ -34,6 +38,8 @@ void BikeController::onPhysicsStep() {
     gearbox_.step(speed(), topSpeed, std::abs(frame.command.drive), onGround());
 }
 
-void BikeController::onFrame() { gearbox_.sound(engine); }
+void BikeController::onFrame() {
+    gearbox_.sound(engine);
+}
 
 }  // namespace platform

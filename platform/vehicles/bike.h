@@ -22,7 +22,7 @@ public:
     bool crashed = false;    ///< It takes no input and falls over.
 
     float steering() const { return steering_; }  ///< -1 to 1, as the front wheel stands.
-    int gear() const;        ///< 0 in reverse.
+    int gear() const;                             ///< 0 in reverse.
     bool movingBackward() const;
 
 private:

@@ -17,13 +17,17 @@ constexpr float Keel = 3;  ///< How quickly sideways drift dies away, per second
 
 }  // namespace
 
-float BoatController::speed() const { return glm::length(flat(self().get<Body>().velocity())) * KmhPerMetreSecond; }
+float BoatController::speed() const {
+    return glm::length(flat(self().get<Body>().velocity())) * KmhPerMetreSecond;
+}
 
 float BoatController::forwardSpeed() const {
     return glm::dot(self().get<Body>().velocity(), unit(flat(self().forward()))) * KmhPerMetreSecond;
 }
 
-bool BoatController::afloat() const { return self().position().y < waterLevel + Draught + bob; }
+bool BoatController::afloat() const {
+    return self().position().y < waterLevel + Draught + bob;
+}
 
 void BoatController::onPhysicsStep() {
     if (playerDriven) {
@@ -32,7 +36,8 @@ void BoatController::onPhysicsStep() {
     }
     const float drive = canControl ? std::clamp(throttle, -1.0f, 1.0f) : 0;
     rudder_ = approach(rudder_, canControl ? std::clamp(steer, -1.0f, 1.0f) : 0, 5 * Step);
-    gearbox_.step(30 * speed() / std::max(topSpeed, 1.0f), 30, std::abs(drive), afloat());  // It has one gear.
+    gearbox_.step(30 * speed() / std::max(topSpeed, 1.0f), 30, std::abs(drive),
+                  afloat());  // It has one gear.
 
     auto& body = self().get<Body>();
     body.actor().glancing = true;
@@ -44,7 +49,8 @@ void BoatController::onPhysicsStep() {
     if (afloat()) {
         const float weight = -physics::Gravity.y;
         const float depth = waterLevel + bob * std::sin(phase) - self().position().y;
-        const float lift = std::clamp(weight * (1 + depth / Draught) - HeaveDamping * velocity.y, 0.0f, 8 * weight);
+        const float lift =
+            std::clamp(weight * (1 + depth / Draught) - HeaveDamping * velocity.y, 0.0f, 8 * weight);
         velocity.y += (body.hasGravity() ? lift : lift - weight) * Step;
     }
     body.setVelocity(velocity);
@@ -59,19 +65,24 @@ Vec3 BoatController::propelled(Vec3 velocity, float drive) const {
     const float share = clamp01(std::abs(pace) / limit);
     float rate = acceleration * (1 - 0.6f * share * share);
     if ((wanted - pace) * pace < 0) rate = acceleration * (drive * pace < 0 ? 1.5f : 0.3f + 0.4f * share);
-    return velocity + ahead * (approach(pace, wanted, rate * Step) - pace) - across * glm::dot(velocity, across) * smoothing(Keel, Step);
+    return velocity + ahead * (approach(pace, wanted, rate * Step) - pace) -
+           across * glm::dot(velocity, across) * smoothing(Keel, Step);
 }
 
 Vec3 BoatController::trimmed(Vec3 spin, float phase) const {
     const float pace = forwardSpeed() / std::max(topSpeed, 1.0f);
     const float underWay = std::lerp(1.0f / 3, 1.0f, clamp01(3 * std::abs(pace))) * (pace < -0.05f ? -1 : 1);
     const float swell = 12 * bob;
-    const Quat trim = fromEuler({-lean / 3 * clamp01(pace) + swell * std::sin(0.8f * phase), yawOf(self().forward()),
-                                 -lean * rudder_ * clamp01(pace) + swell * std::cos(0.6f * phase)});
-    const Vec3 wanted = glm::cross(self().up(), trim * AxisY) * 4.0f + AxisY * glm::radians(turnRate) * rudder_ * underWay;
+    const Quat trim =
+        fromEuler({-lean / 3 * clamp01(pace) + swell * std::sin(0.8f * phase), yawOf(self().forward()),
+                   -lean * rudder_ * clamp01(pace) + swell * std::cos(0.6f * phase)});
+    const Vec3 wanted =
+        glm::cross(self().up(), trim * AxisY) * 4.0f + AxisY * glm::radians(turnRate) * rudder_ * underWay;
     return glm::mix(spin, wanted, smoothing(afloat() ? 7 : 1.5f, Step));
 }
 
-void BoatController::onFrame() { gearbox_.sound(engine); }
+void BoatController::onFrame() {
+    gearbox_.sound(engine);
+}
 
 }  // namespace platform

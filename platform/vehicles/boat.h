@@ -10,12 +10,12 @@ namespace platform {
 class BoatController final : public Component {
 public:
     float waterLevel = 0;
-    float topSpeed = 50;     ///< km/h.
-    float acceleration = 5;  ///< Metres a second squared, from rest.
-    float turnRate = 50;     ///< Degrees a second under way; a third of it at rest.
-    float bob = 0.06f;       ///< Metres up and down.
-    float lean = 10;         ///< Degrees into a fast turn. The bow rises by a third of it.
-    Object engine;           ///< Its `AudioSource` follows the revs.
+    float topSpeed = 50;        ///< km/h.
+    float acceleration = 5;     ///< Metres a second squared, from rest.
+    float turnRate = 50;        ///< Degrees a second under way; a third of it at rest.
+    float bob = 0.06f;          ///< Metres up and down.
+    float lean = 10;            ///< Degrees into a fast turn. The bow rises by a third of it.
+    Object engine;              ///< Its `AudioSource` follows the revs.
     bool playerDriven = false;  ///< Takes its inputs from the on-screen controls.
     bool canControl = true;     ///< Off, it takes no input and drifts to a stop.
 

@@ -20,13 +20,21 @@ void Vehicle::onDisable() {
     if (chassis_) chassis_->command = {};
 }
 
-float Vehicle::speed() const { return chassis_ ? chassis_->speed() * KmhPerMetreSecond : 0; }
+float Vehicle::speed() const {
+    return chassis_ ? chassis_->speed() * KmhPerMetreSecond : 0;
+}
 
-float Vehicle::forwardSpeed() const { return chassis_ ? chassis_->forwardSpeed() * KmhPerMetreSecond : 0; }
+float Vehicle::forwardSpeed() const {
+    return chassis_ ? chassis_->forwardSpeed() * KmhPerMetreSecond : 0;
+}
 
-bool Vehicle::onGround() const { return !chassis_ || chassis_->onGround(); }
+bool Vehicle::onGround() const {
+    return !chassis_ || chassis_->onGround();
+}
 
-float Vehicle::turningRadiusAt(float speed) const { return fitted().turningRadiusAt(speed / KmhPerMetreSecond); }
+float Vehicle::turningRadiusAt(float speed) const {
+    return fitted().turningRadiusAt(speed / KmhPerMetreSecond);
+}
 
 float Vehicle::speedForRadius(float radius) const {
     float low = 0, high = 512;
@@ -45,7 +53,9 @@ float Vehicle::steeringTowards(Vec3 point) const {
     return std::clamp(curvature * turningRadiusAt(speed()), -1.0f, 1.0f);
 }
 
-void CarController::onCreate() { fitChassis(wheels).steeringLock = steeringLock; }
+void CarController::onCreate() {
+    fitChassis(wheels).steeringLock = steeringLock;
+}
 
 void CarController::readControls() {
     const DrivingControls controls = canControl ? drivingControls() : DrivingControls{};
@@ -74,8 +84,12 @@ void CarController::onPhysicsStep() {
     gearbox_.step(speed(), topSpeed, std::abs(chassis.command.drive), onGround());
 }
 
-void CarController::onFrame() { gearbox_.sound(engine); }
+void CarController::onFrame() {
+    gearbox_.sound(engine);
+}
 
-void Trailer::onCreate() { fitChassis(wheels).kind = Chassis::Kind::Trailer; }
+void Trailer::onCreate() {
+    fitChassis(wheels).kind = Chassis::Kind::Trailer;
+}
 
 }  // namespace platform

@@ -26,10 +26,15 @@ constexpr float YawGrip = 14;      ///< Radians a second squared.
 constexpr float Levelling = 5;     ///< The same, in the air.
 constexpr float StrandedTime = 1.2f;
 
-/// The sideways acceleration that full lock asks for. It grows with speed, but more slowly than a fixed lock's.
-float corneringAt(float speed) { return 11 + 0.2f * speed; }
+/// The sideways acceleration that full lock asks for. It grows with speed, but more slowly than a fixed
+/// lock's.
+float corneringAt(float speed) {
+    return 11 + 0.2f * speed;
+}
 
-Vec3 along(Vec3 v, Vec3 axis) { return axis * glm::dot(v, axis); }
+Vec3 along(Vec3 v, Vec3 axis) {
+    return axis * glm::dot(v, axis);
+}
 
 /// The axis about which one direction turns onto another, as long as the angle in radians.
 Vec3 turnBetween(Vec3 from, Vec3 to, Vec3 axisIfOpposed) {
@@ -53,16 +58,23 @@ void Chassis::press(float throttle, float brake, int direction) {
     command.brake = clamp01(brake);
 }
 
-float Chassis::speed() const { return actor_.frozen() ? 0 : actor_.rigid.getLinearVelocity().length(); }
-
-float Chassis::forwardSpeed() const {
-    return actor_.frozen() ? 0 : glm::dot(fromBullet(actor_.rigid.getLinearVelocity()), actor_.pose().rotation * AxisZ);
+float Chassis::speed() const {
+    return actor_.frozen() ? 0 : actor_.rigid.getLinearVelocity().length();
 }
 
-bool Chassis::onGround() const { return actor_.frozen() || suspension_.footing() > 0; }
+float Chassis::forwardSpeed() const {
+    return actor_.frozen()
+               ? 0
+               : glm::dot(fromBullet(actor_.rigid.getLinearVelocity()), actor_.pose().rotation * AxisZ);
+}
+
+bool Chassis::onGround() const {
+    return actor_.frozen() || suspension_.footing() > 0;
+}
 
 float Chassis::turningRadiusAt(float speed) const {
-    const float tightest = suspension_.layout().wheelbase / std::tan(glm::radians(std::clamp(steeringLock, 1.0f, 80.0f)));
+    const float tightest =
+        suspension_.layout().wheelbase / std::tan(glm::radians(std::clamp(steeringLock, 1.0f, 80.0f)));
     return std::hypot(tightest, speed * speed / corneringAt(std::abs(speed)));
 }
 
@@ -119,7 +131,8 @@ void Chassis::roll(Motion& motion) {
     motion.velocity += ahead * (forwardChange - glm::dot(pull, ahead) * Step) + across * sideChange;
     motion.spin += normal * yawChange;
     if (actor_.gravity) {
-        const float downforce = std::min(0.005f * speed * speed, 12.0f);  // Keeps it on the road over a crest.
+        const float downforce =
+            std::min(0.005f * speed * speed, 12.0f);  // Keeps it on the road over a crest.
         motion.velocity -= normal * downforce * (suspension_.footing() - suspension_.bearing()) * Step;
     }
     sway(motion, forwardChange / Step, speed * yawRate);
@@ -138,7 +151,9 @@ float Chassis::nextSpeed(float speed, float slopePull, float grip) const {
     const float pedal = std::abs(command.drive);
     const float way = std::copysign(1.0f, pedal > 0 ? command.drive : speed);
     const float pace = speed * way;
-    const float limit = way > 0 || pedal == 0 ? topSpeed : std::min(std::max(0.4f * topSpeed, std::min(topSpeed, 3.0f)), FastestReverse);
+    const float limit = way > 0 || pedal == 0
+                            ? topSpeed
+                            : std::min(std::max(0.4f * topSpeed, std::min(topSpeed, 3.0f)), FastestReverse);
     float next = pace + slopePull * way * Step;
 
     if (pedal == 0) {
@@ -148,7 +163,8 @@ float Chassis::nextSpeed(float speed, float slopePull, float grip) const {
         next = approach(next, 0, std::max(pedal, command.brake) * Braking * grip * Step);
     } else {
         // What a boost has added above the top speed ebbs away.
-        const float ceiling = approach(std::max(pace, limit), limit, (1 + 0.3f * std::max(pace - limit, 0.0f)) * Step);
+        const float ceiling =
+            approach(std::max(pace, limit), limit, (1 + 0.3f * std::max(pace - limit, 0.0f)) * Step);
         const float share = std::min(pace / std::max(limit, 0.01f), 1.0f);
         const float push = pedal * acceleration * (1 - 0.65f * share * share) - (1 - pedal) * 0.03f * pace;
         next += (push + HillHelp * std::max(-slopePull * way, 0.0f)) * grip * Step;
@@ -163,21 +179,27 @@ float Chassis::wantedYawRate(float speed, float slip, Vec3 ahead, Vec3 across) c
         // Driven against a wall it turns along it, and can be steered off it even from a standstill.
         if (std::abs(speed) < 2) rolling = std::copysign(std::min(2.0f, topSpeed), command.drive);
         const bool steeredAtWall = command.steer * glm::dot(actor_.wall, across) < 0;
-        if (into < 0.85f && !steeredAtWall) deflection = std::copysign(3 * into, glm::dot(actor_.wall, across) * command.drive);
+        if (into < 0.85f && !steeredAtWall)
+            deflection = std::copysign(3 * into, glm::dot(actor_.wall, across) * command.drive);
     }
     // Knocked sideways, it swings its nose into the way it is going instead of spinning.
-    const float skid = std::abs(slip) > 1 && speed > 4 ? 6 * std::atan2(slip - std::copysign(1.0f, slip), speed) : 0;
+    const float skid =
+        std::abs(slip) > 1 && speed > 4 ? 6 * std::atan2(slip - std::copysign(1.0f, slip), speed) : 0;
     return rolling * command.steer / turningRadiusAt(speed) + deflection + skid;
 }
 
 // The dive under braking and the roll in a bend are for the eye, and too small to lift a wheel.
 void Chassis::sway(Motion& motion, float forwardPush, float sidePush) const {
     const Vec3 spread = suspension_.layout().spread;
-    const Vec3 give{std::clamp(-forwardPush / Braking, -1.0f, 1.0f), 0, std::clamp(sidePush / Braking, -1.0f, 1.0f)};
+    const Vec3 give{std::clamp(-forwardPush / Braking, -1.0f, 1.0f), 0,
+                    std::clamp(sidePush / Braking, -1.0f, 1.0f)};
     constexpr float Dip = 0.04f;  // Metres at a wheel.
-    const float stiffness = actor_.mass * Suspension::Frequency * Suspension::Frequency * suspension_.bearing();
+    const float stiffness =
+        actor_.mass * Suspension::Frequency * Suspension::Frequency * suspension_.bearing();
     const auto leverage = [](float square) { return std::min(std::sqrt(square), 1.5f * square); };
-    const Vec3 torque = (motion.right * give.x * leverage(spread.z) + motion.forward * give.z * leverage(spread.x)) * Dip * stiffness;
+    const Vec3 torque =
+        (motion.right * give.x * leverage(spread.z) + motion.forward * give.z * leverage(spread.x)) * Dip *
+        stiffness;
     motion.spin += fromBullet(actor_.rigid.getInvInertiaTensorWorld() * toBullet(torque * Step));
 }
 
@@ -188,7 +210,8 @@ void Chassis::fly(Motion& motion) const {
 
 // Left on its side or its roof, it hops back onto its wheels: the player is never stranded.
 void Chassis::getUp(Motion& motion) {
-    const bool overturned = motion.up.y < 0.5f && suspension_.footing() < 0.9f && (actor_.scraping || strandedFor_ > 0 || speed() < 1);
+    const bool overturned = motion.up.y < 0.5f && suspension_.footing() < 0.9f &&
+                            (actor_.scraping || strandedFor_ > 0 || speed() < 1);
     strandedFor_ = overturned && rightingFor_ == 0 ? strandedFor_ + Step : 0;
     if (strandedFor_ > StrandedTime) {
         rightingFor_ = 0.8f;
@@ -209,7 +232,8 @@ void Chassis::onAfterFrame() {
     const float speed = forwardSpeed();
     const float curvature = command.steer / turningRadiusAt(speed);
     // At speed the true angle is too small to see.
-    const float steering = glm::degrees(std::atan(curvature * suspension_.layout().wheelbase)) * 0.8f + 6 * command.steer;
+    const float steering =
+        glm::degrees(std::atan(curvature * suspension_.layout().wheelbase)) * 0.8f + 6 * command.steer;
     suspension_.poseWheels(speed * time::frame(), steering);
 
     if (handlebar) {

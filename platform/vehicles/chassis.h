@@ -4,9 +4,9 @@
 
 namespace platform {
 
-/// How everything on wheels moves. The tyres act on the body as a whole, at its centre of mass: it goes where it
-/// is steered, and no bend can tip it over. It is a component of its own so that it carries the vehicle on when
-/// the controller is disabled.
+/// How everything on wheels moves. The tyres act on the body as a whole, at its centre of mass: it goes where
+/// it is steered, and no bend can tip it over. It is a component of its own so that it carries the vehicle on
+/// when the controller is disabled.
 class Chassis final : public Component {
 public:
     enum class Kind { Car, Bike, Trailer };

@@ -19,7 +19,9 @@ struct HeldButtons {
 
 }  // namespace
 
-DrivingControls& drivingControls() { return service<DrivingControls>(); }
+DrivingControls& drivingControls() {
+    return service<DrivingControls>();
+}
 
 void DrivingButton::hold(bool held) {
     if (std::exchange(held_, held) == held) return;
@@ -36,14 +38,16 @@ void DrivingButton::hold(bool held) {
 
 void SteeringWheel::onDrag(Vec2 finger) {
     if (!drivingControls().useSteeringWheel) return letGo();
-    const Camera* camera = Camera::seeing(self().layer());
-    if (!camera) return;
     const auto& area = self().get<TouchArea>();
-    const float centre = camera->toScreen(self().toWorld(area.centre)).x;
-    const float edge = camera->toScreen(self().toWorld(area.centre + AxisX * area.size.x / 2.0f)).x;
-    if (edge == centre) return letGo();
-    held_ = true;
-    drivingControls().steer = std::clamp((finger.x - centre) / (FullLockAt * std::abs(edge - centre)), -1.0f, 1.0f);
+    for (const Camera* camera : Camera::all()) {
+        if (!(camera->layers & maskOf(self().layer()))) continue;
+        const auto centre = camera->worldToScreen(self().toWorld(area.centre));
+        const auto edge = camera->worldToScreen(self().toWorld(area.centre + AxisX * area.size.x / 2.0f));
+        if (!centre || !edge || centre == edge) return letGo();
+        held_ = true;
+        drivingControls().steer =
+            std::clamp((finger.x - centre->x) / (FullLockAt * glm::distance(*centre, *edge)), -1.0f, 1.0f);
+    }
 }
 
 void SteeringWheel::letGo() {

@@ -7,7 +7,8 @@
 namespace platform {
 namespace {
 
-constexpr float LeapSpeed = 150;  ///< Metres a second. A target that seems faster has been put somewhere else.
+constexpr float LeapSpeed =
+    150;  ///< Metres a second. A target that seems faster has been put somewhere else.
 constexpr float Clearance = 0.5f;
 constexpr float TumblingSpin = 3;
 
@@ -43,7 +44,8 @@ void FollowCamera::snap() {
 void FollowCamera::track(float seconds) {
     const Vec3 velocity = (target.position() - lastPosition_) / seconds;
     const Body* body = target.findAbove<Body>();
-    const bool tumbling = target.up().y < 0.6f || (body && glm::length(body->angularVelocity()) > TumblingSpin);
+    const bool tumbling =
+        target.up().y < 0.6f || (body && glm::length(body->angularVelocity()) > TumblingSpin);
 
     // A tumbling vehicle's nose says nothing of where it is going.
     float wantedYaw = yawOf(target.forward());
@@ -66,7 +68,8 @@ Vec3 FollowCamera::keptClear(Vec3 focus, Vec3 wanted, float seconds) {
     const float length = glm::distance(focus, wanted);
     const auto wall = castRay({focus, unit(wanted - focus)}, length + Clearance, filter);
     const float room = wall ? std::clamp((wall->distance - Clearance) / length, 0.25f, 1.0f) : 1;
-    reach_ = room < reach_ ? approach(reach_, room, 2.5f * seconds) : std::lerp(reach_, room, smoothing(2.5f, seconds));
+    reach_ = room < reach_ ? approach(reach_, room, 2.5f * seconds)
+                           : std::lerp(reach_, room, smoothing(2.5f, seconds));
 
     // Pushed in, it keeps its height and looks down on the vehicle.
     const Vec3 pushed = glm::mix(focus, wanted, reach_);

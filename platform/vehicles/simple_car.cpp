@@ -19,7 +19,9 @@ void SimpleCar::drive(float wantedSpeed, float steer) {
     steer_ = std::clamp(steer, -1.0f, 1.0f);
 }
 
-void SimpleCar::onCreate() { fitChassis(wheels); }
+void SimpleCar::onCreate() {
+    fitChassis(wheels);
+}
 
 void SimpleCar::onPhysicsStep() {
     Chassis& chassis = fitted();
@@ -64,7 +66,8 @@ void SimpleCarDriver::followRoute(SimpleCar& car) {
 
     const float bendRadius = turnIn / std::max(std::tan(glm::radians(std::min(corner, 170.0f)) / 2), 0.01f);
     const float bendSpeed = std::max(car.speedForRadius(bendRadius), SlowestTurn) / KmhPerMetreSecond;
-    makeFor(car, point, std::sqrt(bendSpeed * bendSpeed + 2 * GentleBraking * std::max(room, 0.0f)) * KmhPerMetreSecond);
+    makeFor(car, point,
+            std::sqrt(bendSpeed * bendSpeed + 2 * GentleBraking * std::max(room, 0.0f)) * KmhPerMetreSecond);
 }
 
 void SimpleCarDriver::makeFor(SimpleCar& car, Vec3 point, float speed) {
@@ -84,7 +87,8 @@ void SimpleCarDriver::makeFor(SimpleCar& car, Vec3 point, float speed) {
 
     const Vec3 way = flat(point - here);
     const float offCourse = std::min(std::abs(signedAngle(yawOf(way) - yawOf(self().forward()))), 90.0f);
-    const float arcRadius = std::min(glm::length(way), 25.0f) / std::max(2 * std::sin(glm::radians(offCourse)), 0.01f);
+    const float arcRadius =
+        std::min(glm::length(way), 25.0f) / std::max(2 * std::sin(glm::radians(offCourse)), 0.01f);
     car.drive(std::min({speed, car.topSpeed, std::max(car.speedForRadius(arcRadius), SlowestTurn)}), steer);
 }
 

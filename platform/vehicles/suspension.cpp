@@ -22,11 +22,13 @@ Suspension::Suspension(Object vehicle, physics::Actor& actor, const std::vector<
     setCoordinateSystem(0, 1, 2);
     btVehicleTuning tuning;
     tuning.m_suspensionStiffness = Frequency * Frequency / wheels.size();
-    tuning.m_suspensionCompression = tuning.m_suspensionDamping = 2 * DampingRatio * Frequency / wheels.size();
+    tuning.m_suspensionCompression = tuning.m_suspensionDamping =
+        2 * DampingRatio * Frequency / wheels.size();
     tuning.m_maxSuspensionForce = BT_LARGE_FLOAT;
     for (const Wheel& wheel : wheels) {
         corners_.push_back({wheel, wheel.model.localPosition(), wheel.model.localRotation()});
-        addWheel({0, 0, 0}, {0, -1, 0}, {-1, 0, 0}, Strut + Sag, wheel.radius, tuning, wheel.steers).m_raycastInfo.m_suspensionLength = Strut;
+        addWheel({0, 0, 0}, {0, -1, 0}, {-1, 0, 0}, Strut + Sag, wheel.radius, tuning, wheel.steers)
+            .m_raycastInfo.m_suspensionLength = Strut;
     }
     measure();
 }
@@ -55,7 +57,8 @@ void Suspension::step() {
     if (!physics::alike(scale_, vehicle_.worldScale())) measure();
     for (int index = 0; index < getNumWheels(); ++index) {
         btWheelInfo& wheel = getWheelInfo(index);
-        wheel.m_chassisConnectionPointCS = toBullet(corners_[index].hub * scale_ + AxisY * Strut - actor_.centre());
+        wheel.m_chassisConnectionPointCS =
+            toBullet(corners_[index].hub * scale_ + AxisY * Strut - actor_.centre());
         wheel.m_wheelsRadius = corners_[index].wheel.radius * scale_.y;
     }
     footing_ = bearing_ = 0;
@@ -91,9 +94,11 @@ void Suspension::stopAtBumpers() {
             if (!ray.m_isInContact) continue;
             const btVector3 arm = ray.m_contactPointWS - rigid.getCenterOfMassPosition();
             const float room = std::max(ray.m_suspensionLength - (Strut - Travel), 0.0f);
-            const float excess = -rigid.getVelocityInLocalPoint(arm).dot(ray.m_contactNormalWS) - room / time::Step;
+            const float excess =
+                -rigid.getVelocityInLocalPoint(arm).dot(ray.m_contactNormalWS) - room / time::Step;
             if (excess <= 0) continue;
-            const float impulse = 0.5f * excess / rigid.computeImpulseDenominator(ray.m_contactPointWS, ray.m_contactNormalWS);
+            const float impulse =
+                0.5f * excess / rigid.computeImpulseDenominator(ray.m_contactPointWS, ray.m_contactNormalWS);
             rigid.applyImpulse(ray.m_contactNormalWS * impulse, arm);
         }
     }
@@ -104,9 +109,11 @@ void Suspension::poseWheels(float distanceRolled, float steeringDegrees) {
     for (int index = 0; index < getNumWheels(); ++index) {
         Corner& corner = corners_[index];
         if (!corner.wheel.model) continue;
-        const float lift = std::min(Strut - getWheelInfo(index).m_raycastInfo.m_suspensionLength, 1.5f * Travel);
+        const float lift =
+            std::min(Strut - getWheelInfo(index).m_raycastInfo.m_suspensionLength, 1.5f * Travel);
         const float side = corner.hub.z * scale_.z < layout_.pivotZ ? -1.0f : 1.0f;
-        corner.spin = positiveAngle(corner.spin + glm::degrees(distanceRolled / (corner.wheel.radius * scale_.y)));
+        corner.spin =
+            positiveAngle(corner.spin + glm::degrees(distanceRolled / (corner.wheel.radius * scale_.y)));
         const Quat steered = aboutAxis(AxisY, corner.wheel.steers ? side * steeringDegrees : 0);
         corner.wheel.model.setLocalPosition(corner.hub + AxisY * lift / scale_.y)
             .setLocalRotation(steered * aboutAxis(AxisX, corner.spin) * corner.rest);

@@ -1,0 +1,209 @@
+#include "tests/support/proving_ground.h"
+
+namespace platform {
+namespace {
+
+/// Writes down its contacts: a capital for a beginning, a small letter for an end.
+class Witness final : public Component {
+public:
+    std::string heard;
+    int stays = 0;
+    Contact first;
+    std::function<void()> reaction;
+
+private:
+    void onTrigger(const Contact& contact) override { begin('T', contact); }
+    void onTriggerStay(const Contact&) override { ++stays; }
+    void onTriggerEnd(const Contact&) override { heard += 't'; }
+    void onCollision(const Contact& contact) override { begin('C', contact); }
+    void onCollisionEnd(const Contact&) override { heard += 'c'; }
+
+    void begin(char letter, const Contact& contact) {
+        if (heard.empty()) first = contact;
+        heard += letter;
+        if (reaction) reaction();
+    }
+};
+
+Object addCrate(Vec3 position, bool gravity = true) {
+    const Object crate = addBlock(position, Vec3{1});
+    crate.add<Body>(10).setGravity(gravity);
+    return crate;
+}
+
+Object addTrigger(Vec3 position, Vec3 size = Vec3{1}) {
+    const Object trigger = addBlock(position, size);
+    trigger.get<Collider>().setTrigger(true);
+    return trigger;
+}
+
+using Physics = WorldTest;
+
+TEST_F(Physics, ABodyLandsSleepsAndFallsWhenItsGroundIsHidden) {
+    const Object ground = addGround(), crate = addCrate({1, 2.5f, 1});
+    auto& witness = crate.add<Witness>();
+    run(8);
+    EXPECT_EQ(witness.heard, "C");
+    EXPECT_EQ(witness.first.other, ground);
+    EXPECT_NEAR(witness.first.speed, 6.3f, 0.3f);
+    EXPECT_NEAR(witness.first.normal.y, 1, 0.01f);
+    EXPECT_NEAR(crate.position().y, 0.5f, 0.02f);
+    ground.hide();
+    run(1);
+    EXPECT_LT(crate.position().y, -3);
+    EXPECT_EQ(witness.heard, "C");
+}
+
+TEST_F(Physics, ABodySlidesOverTheSeamsOfAMesh) {
+    addGround(20).get<Collider>().friction = 0;
+    const Object crate = addCrate({1, 0.5f, -70});
+    crate.get<Body>().setVelocity({3, 0, 30});
+    for (; time::now() < 4; frames()) ASSERT_NEAR(crate.position().y, 0.5f, 0.03f);
+    EXPECT_NEAR(crate.get<Body>().velocity().z, 30, 0.2f);
+}
+
+TEST_F(Physics, AForceActsForOneStepAndMotionIsEvenBetweenFrames) {
+    time::setScale(1.3f);
+    const Object shot = Template{[] { return addCrate({}, false); }}.spawn();
+    shot.get<Body>().addForce({0, 0, 2000});
+    frames(3);
+    for (int frame = 0; frame < 20; ++frame) {
+        const float before = shot.position().z;
+        frames();
+        EXPECT_NEAR(shot.position().z - before, 4 * time::frame(), 1e-3f);
+    }
+    shot.get<Body>().freeze();
+    const Vec3 stopped = shot.position();
+    frames(3);
+    shot.get<Body>().release();
+    frames(3);
+    EXPECT_LT(glm::distance(shot.position(), stopped), 1e-4f);
+}
+
+TEST_F(Physics, ABodyGoesWithItsParentButNotWithABodyAboveIt) {
+    addGround();
+    const Object parent = Object::create().place({{5, 0, 5}, 90}).setLocalScale(2);
+    const Object crate = addCrate({0, 1, 0}).setParent(parent);
+    const Object nested = addCrate({0, 0, 3}).setParent(crate),
+                 carried = addCrate({0, 0.5f, 0}).setParent(crate);
+    carried.get<Body>().freeze();
+    run(2);
+    EXPECT_LT(glm::distance(crate.position(), {5, 1, 5}), 0.05f);
+    parent.setPosition({-5, 0, 5});
+    run(3);
+    EXPECT_LT(glm::distance(crate.position(), {-5, 1, 5}), 0.05f);
+    crate.get<Body>().setVelocity({-5, 0, 0});
+    run(2);
+    EXPECT_LT(crate.position().x, -6);
+    EXPECT_LT(glm::distance(nested.position(), {1, 1, 5}), 0.05f);
+    EXPECT_NEAR(carried.distanceTo(crate), 1, 1e-3f);
+}
+
+TEST_F(Physics, ATriggerIsHeardOnceByABodyOfSeveralCollidersAndOnlyOnATrueOverlap) {
+    const Object crate = addCrate({0, 0, -3}, false), bumper = crate.addChild("Bumper", {0, 0, 0.5f});
+    bumper.add<SphereCollider>();
+    auto &body = crate.add<Witness>(), &part = bumper.add<Witness>();
+    addTrigger({0, 0, 0});
+    crate.get<Body>().setVelocity({0, 0, 3});
+    run(2);
+    EXPECT_EQ(body.heard, "Tt");
+    EXPECT_EQ(part.heard, "Tt");
+    EXPECT_GT(body.stays, 30);
+
+    crate.get<Body>().freeze();
+    auto& missed = addTrigger({}, {0.1f, 1, 9}).place({crate.position() + Vec3{2, 0, -2}, 45}).add<Witness>();
+    run(0.2f);
+    EXPECT_EQ(missed.heard, "");
+}
+
+TEST_F(Physics, MovedCollidersAndTriggersReportButThoseThatWereOnlyPlacedDoNot) {
+    const Object zone = addTrigger({0, 0, 0}, Vec3{4}), bucket = addBlock({9, 0, 0}, Vec3{1}),
+                 probe = addTrigger({-9, 0, 0});
+    addBlock({0, 1, 0}, Vec3{1});
+    auto& witness = zone.add<Witness>();
+    const auto expectAfter = [&](Object, const char* heard) {
+        frames(2);
+        EXPECT_EQ(std::exchange(witness.heard, ""), heard);
+    };
+    expectAfter(zone, "");
+    expectAfter(bucket.setPosition({1, 0, 0}), "T");
+    expectAfter(bucket.setLocalScale(0), "");
+    expectAfter(bucket.setLocalScale(1), "T");
+    expectAfter(bucket.setPosition({9, 0, 0}), "t");
+    expectAfter(probe.setPosition({0, 0, 0}), "T");
+    expectAfter(probe.hide(), "");
+    expectAfter(probe.show().setPosition({9, 9, 9}), "");
+}
+
+TEST_F(Physics, BothSidesHearOfAContactWhateverTheFirstDoes) {
+    const Object coin = addTrigger({0, 0, 0}), crate = addCrate({0, 0, 0}, false);
+    coin.add<Witness>().reaction = [&] {
+        coin.hide().destroy();
+        crate.setLocalScale(2).setPosition({5, 0, 0});
+        castRay({}, 10);
+    };
+    auto& witness = crate.add<Witness>();
+    run(0.5f);
+    EXPECT_EQ(witness.heard, "T");
+    EXPECT_EQ(crate.position(), Vec3(5, 0, 0));
+}
+
+TEST_F(Physics, AMovingPlatformLiftsAndCarriesASleepingLoadUntilItBecomesATrigger) {
+    const Object platform = addBlock({0, -0.5f, 0}, {4, 1, 4}), crate = addCrate({0, 0.5f, 0});
+    auto& witness = platform.add<Witness>();
+    run(4);
+    for (int frame = 0; frame < 90; ++frame, frames()) platform.advance(Vec3{1, 0.5f, 0} * FrameTime);
+    run(1);
+    EXPECT_LT(glm::distance(crate.position(), {3, 2, 0}), 0.3f);
+    EXPECT_EQ(witness.heard.front(), 'C');
+    run(3);
+    platform.get<Collider>().setTrigger(true);
+    run(1);
+    EXPECT_TRUE(witness.heard.ends_with("t")) << witness.heard;
+    EXPECT_LT(crate.position().y, 0);
+}
+
+TEST_F(Physics, AShotMissesNothingThin) {
+    auto& gate = addTrigger({0, 0, 21}, {5, 5, 0.05f}).add<Witness>();
+    auto& wall = addBlock({0, 0, 43}, {5, 5, 0.05f}).add<Witness>();
+    const Object shot = Object::create();
+    shot.add<SphereCollider>(0.1f);
+    shot.add<Body>().setFast(true);
+    shot.get<Body>().setVelocity({0, 0, 400});
+    run(0.5f);
+    EXPECT_EQ(gate.heard, "Tt");
+    EXPECT_EQ(wall.first.other, shot);
+    EXPECT_LT(shot.position().z, 43);
+}
+
+TEST_F(Physics, AJointHoldsWithinItsSwingAndOutlivesTheOtherBody) {
+    const Object post = addCrate({0, 5, 0}), arm = addCrate({0, 5, 2});
+    post.get<Body>().freeze();
+    auto& joint = arm.add<Joint>();
+    joint.other = post;
+    joint.anchor = {0, 0, -2};
+    run(3);
+    EXPECT_NEAR(arm.distanceTo(post), 2, 0.03f);
+    EXPECT_NEAR(arm.euler().x, 30, 2);
+    post.destroy();
+    run(1);
+    EXPECT_LT(arm.position().y, 1);
+}
+
+TEST_F(Physics, ARayFindsTheNearestThatItsFilterAllows) {
+    const Object ground = addGround().setLayer(Layer::Ground), crate = addCrate({1, 3, 1}, false),
+                 zone = addTrigger({1, 6, 1});
+    frames();
+    const Ray down{{1, 10, 1}, -AxisY};
+    EXPECT_EQ(castRay(down, 20)->object, crate);
+    EXPECT_FLOAT_EQ(castRay(down, 20)->distance, 6.5f);
+    EXPECT_FALSE(castRay(down, 6));
+    EXPECT_EQ(castRay(down, 20, {.triggers = true})->object, zone);
+    EXPECT_EQ(castRay(down, 20, {.ignoring = crate})->object, ground);
+    EXPECT_EQ(castRay(down, 20, {.layers = maskOf(Layer::Ground)})->normal, AxisY);
+    crate.setPosition({9, 3, 1});
+    EXPECT_EQ(castRay(down, 20)->object, ground);
+}
+
+}  // namespace
+}  // namespace platform
