@@ -21,6 +21,7 @@ constexpr ScreenRow Screens[] = {
     {{"menu", "The main menu"}, buildMainMenu, MainMenuScene},
     {{"ranking", "The board of the eight best racers"}, buildRanking},
     {{"lights", "A lamp, falling blocks and their shadows"}, buildLights},
+    {{"adverts", "The advert test panel"}, buildAdvertsScreen},
 };
 
 /// The screens that no menu leads to follow the gameplay scene, in the order of the table.

@@ -6,5 +6,6 @@ namespace roadshow {
 void buildMainMenu();
 void buildLights();
 void buildRanking();
+void buildAdvertsScreen();
 
 }  // namespace roadshow
