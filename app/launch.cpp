@@ -3,10 +3,12 @@
 #include <chrono>
 
 #include "app/options.h"
+#include "app/settings_file.h"
 #include "platform/audio/audio.h"
 #include "platform/preferences/preferences.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/world.h"
+#include "platform/web/web.h"
 #include "platform/window/data_folder.h"
 #include "platform/window/display.h"
 #include "platform/window/frame_pacer.h"
@@ -42,6 +44,7 @@ void prepare(const Options& options) {
     } else if (!options.frames) {
         prefs::open(userDataFolder("roadshow"));
     }
+    loadSettings();
     defineScenes();
     if (options.level) {
         startLevel(options.level->mode, options.level->level, options.level->vehicle);
@@ -53,6 +56,7 @@ void prepare(const Options& options) {
 void playInWindow(World& world) {
     Display display(Display::Kind::Window, "Roadshow");
     audio::openDevice();
+    web::setOpener(web::openInBrowser);
     FramePacer pacer;
     while (!screen().quitRequested) {
         const float seconds = pacer.awaitFrame(screen().verticalSync ? 0 : screen().targetFrameRate);

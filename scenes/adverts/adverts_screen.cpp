@@ -2,6 +2,7 @@
 #include "platform/render/camera.h"
 #include "scenes/adverts/adverts.h"
 #include "scenes/screens.h"
+#include "scenes/ui/menu_button.h"
 #include "scenes/ui/ui_kit.h"
 
 namespace roadshow {
@@ -21,13 +22,14 @@ void buildAdvertsScreen() {
     const Object screen = overlay::create("Adverts screen");
     ui::backdrop(screen);
 
-    const Object panel = ui::dialog(ui::group(screen, "Centre", {0, -0.5f}), "Test panel", {11, 6.6f}, "TRY THE ADVERTS");
+    const Object panel =
+        ui::dialog(ui::group(screen, "Centre", {0, -0.5f}), "Test panel", {11, 6.6f}, "TRY THE ADVERTS");
     const auto button = [&](const char* operation, std::string text, Vec2 at, ui::ButtonLook look = {}) {
         look.size = 1.1f;
         look.width = 4.6f;
         ui::canvasButton(panel, operation, std::move(text), at, {panel, operation}, look);
     };
-    button("InitializeAds", "START ADVERTS", {0, 1.75f}, {.color = ui::Green, .keys = {Key::Enter}});
+    button("InitializeAds", "START ADVERTS", {0, 1.75f}, {.color = ui::Green});
     button("ShowBanner", "SHOW BANNER", {-2.5f, 0.35f});
     button("HideBanner", "HIDE BANNER", {2.5f, 0.35f});
     button("ShowIntersitial", "INTERSTITIAL", {-2.5f, -1.05f}, {.color = ui::Orange});
@@ -37,7 +39,7 @@ void buildAdvertsScreen() {
     script.successCount = tally(panel, "Rewards earned", -2.5f);
     script.failCOunt = tally(panel, "Requests failed", 2.5f);
 
-    ui::button(ui::anchored(screen, ui::TopLeft), "Home", ui::Icon::Home, {1, -1}, {find("Promotion"), "SwitchScene"});
+    ui::menuButton(screen);
 }
 
 }  // namespace roadshow

@@ -57,14 +57,16 @@ void closeButton(Object card, Object view, Vec2 at, float size) {
 }
 
 void advertTag(Object card, Vec2 at) {
-    const Object tag = ui::panel(card, "Tag", at, {0.5f, 0.32f}, {.color = ui::Gold, .corner = 0.1f, .raised = false});
+    const Object tag =
+        ui::panel(card, "Tag", at, {0.5f, 0.32f}, {.color = ui::Gold, .corner = 0.1f, .raised = false});
     ui::label(tag, "AD", Vec2{0}, {.size = 0.26f, .color = ui::Ink});
 }
 
 void addBanner(Object layer) {
     const Object holder = ui::anchored(layer, ui::Bottom);
     const Object card = ui::panel(holder, "Banner", {0, BannerRoom.y / 2}, BannerRoom - 0.1f,
-                                  {.color = ui::Cream, .corner = 0.2f, .raised = false}).hide();
+                                  {.color = ui::Cream, .corner = 0.2f, .raised = false})
+                            .hide();
     advertTag(card, {-2.08f, 0});
     ui::icon(card, ui::Icon::Bicycle, {-1.47f, 0}, 0.48f, ui::Blue);
     ui::label(card, "Dig and haul in Cycle mode", {0.35f, 0}, {.size = 0.27f, .color = ui::Ink});
@@ -74,12 +76,14 @@ void addBanner(Object layer) {
 
 void addInterstitial(Object layer) {
     const Object holder = ui::anchored(layer, ui::Top);
-    const Object card = ui::panel(holder, "Interstitial", {0, -InterstitialRoom.y / 2}, InterstitialRoom - 0.15f,
-                                  {.color = ui::Cream, .corner = 0.25f}).hide();
+    const Object card = ui::panel(holder, "Interstitial", {0, -InterstitialRoom.y / 2},
+                                  InterstitialRoom - 0.15f, {.color = ui::Cream, .corner = 0.25f})
+                            .hide();
     ui::icon(card, ui::Icon::TukTuk, {-1.62f, 0}, 0.8f, ui::Orange);
     advertTag(card, {-0.85f, 0.2f});
     ui::label(card, "Tuk-tuk mode", {-0.52f, 0.2f}, {.size = 0.33f, .color = ui::Ink, .align = Align::Left});
-    ui::label(card, "Fares, ships and fights", {-1.1f, -0.2f}, {.size = 0.27f, .color = ui::Navy, .align = Align::Left});
+    ui::label(card, "Fares, ships and fights", {-1.1f, -0.2f},
+              {.size = 0.27f, .color = ui::Navy, .align = Align::Left});
     closeButton(card, holder, {1.78f, 0.02f}, 0.6f);
     addView(holder, Format::Interstitial, InterstitialSeconds).card = card;
 }

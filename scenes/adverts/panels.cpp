@@ -38,7 +38,8 @@ Object addPrivacyPanel(Object overlay) {
     const Object holder = ui::layer(overlay, "Privacy", 5);
     const auto [shield, dialog] = modal(holder, "Privacy panel", PanelSize, "PRIVACY", ui::Blue);
     message(dialog, ui::Icon::Shield,
-            "Your progress is kept on this device, and nowhere else.\nPlease accept our privacy policy before you play.");
+            "Your progress is kept on this device, and nowhere else.\nPlease accept our privacy policy "
+            "before you play.");
     ui::canvasButton(dialog, "Read policy", "READ POLICY", {-2.4f, ButtonRow},
                      {holder, "OpenUrl", settings().policyAddress}, otherButton());
     ui::textButton(dialog, "Accept privacy", "ACCEPT", {2.4f, ButtonRow}, {holder, "Accept"}, mainButton());
@@ -53,10 +54,12 @@ Object consentQuestion(Object holder) {
     const Object panel = ui::group(holder, "Consent panel").hide();
     const Object dialog = modal(panel, "Dialog", PanelSize, "ADVERTS", ui::Orange).dialog;
     message(dialog, ui::Icon::Video,
-            "Roadshow shows a few adverts. May they be chosen to suit you?\nThe game is the same whichever you answer.");
+            "Roadshow shows a few adverts. May they be chosen to suit you?\nThe game is the same whichever "
+            "you answer.");
     ui::textButton(dialog, "Consent details", "WHAT THIS MEANS", {0, -0.95f}, {holder, "ShowPrivacy"},
                    {.color = ui::Grey, .size = 0.75f});
-    ui::textButton(dialog, "Decline consent", "NO, THANKS", {-2.4f, ButtonRow}, {holder, "Decline"}, otherButton());
+    ui::textButton(dialog, "Decline consent", "NO, THANKS", {-2.4f, ButtonRow}, {holder, "Decline"},
+                   otherButton());
     ui::textButton(dialog, "Accept consent", "YES", {2.4f, ButtonRow}, {holder, "Accept"}, mainButton());
     return panel;
 }
@@ -66,7 +69,8 @@ Object consentDetails(Object holder) {
     const Object dialog = ui::dialog(panel, "Dialog", PanelSize, "YOUR DATA", ui::Orange);
     message(dialog, ui::Icon::Info,
             "If you decline, every advert is asked for as non-personalised.\n"
-            "At present all adverts are our own and are drawn on this device, so nothing about you is sent anywhere.");
+            "At present all adverts are our own and are drawn on this device, so nothing about you is sent "
+            "anywhere.");
     ui::textButton(dialog, "Close details", "OK", {0, ButtonRow}, {holder, "PrivacyOkay"}, mainButton());
     return panel;
 }
@@ -84,7 +88,8 @@ Object addConsentPanels(Object overlay) {
 void addRatePopup(Object overlay) {
     const Object holder = ui::layer(overlay, "Rating", 6);
     const auto [shield, dialog] = modal(holder, "Rate popup", PanelSize, "HAVING FUN?", ui::Purple);
-    for (int star = -2; star <= 2; ++star) ui::icon(dialog, ui::Icon::Star, {1.6f * star, 1.3f}, 1.45f, ui::Gold);
+    for (int star = -2; star <= 2; ++star)
+        ui::icon(dialog, ui::Icon::Star, {1.6f * star, 1.3f}, 1.45f, ui::Gold);
     ui::label(dialog, "Would you rate us in the store?", {0, -0.45f}, {.size = 0.62f});
     // Enter is for a player who is hurrying on to the next level, and should not land in a browser.
     ui::textButton(dialog, "Rate no", "NO, THANKS", {-2.4f, ButtonRow}, {holder, "No"},

@@ -38,7 +38,8 @@ void addAdvertNetwork() {
 
 Object promotedIcon(Object panel, int index) {
     constexpr Vec2 Size{1.2f};
-    const Object icon = ui::picture(panel, formatted("Promoted game {}", index + 1), nullptr, {0, 1.15f - 1.35f * index}, Size);
+    const Object icon = ui::picture(panel, formatted("Promoted game {}", index + 1), nullptr,
+                                    {0, 1.15f - 1.35f * index}, Size);
     icon.add<TouchArea>().size = {Size, 0.2f};
     icon.add<Button>();
     icon.add<TSIconAds>().indexOfAd = index;
@@ -53,18 +54,24 @@ void addPromotion() {
     const Object shelf = ui::layer(root, "Shelf", 2).hide();
     root.add<PromotionGate>(shelf);
     const Vec2 middle{PromotionRoom.x / 2 + 0.05f, 0};
-    server.moreGamesButton = ui::button(ui::anchored(shelf, ui::LeftEdge), "More games", ui::Icon::Gift, middle,
-                                        {root, "MoreGamesClicked"}, {.color = ui::Purple, .size = 1.2f}).hide();
+    server.moreGamesButton =
+        ui::button(ui::anchored(shelf, ui::LeftEdge), "More games", ui::Icon::Gift, middle,
+                   {root, "MoreGamesClicked"}, {.color = ui::Purple, .size = 1.2f})
+            .hide();
 
     // The strip takes a large scale, which its content undoes so as to be laid out in overlay units.
     constexpr float StripScale = overlay::HalfHeight * ScaleIcons::ScalePerHalfHeight;
     server.AdsPanel = ui::group(shelf, "Promotion strip");
     server.AdsPanel.add<ScaleIcons>();
-    const Object content = ui::group(server.AdsPanel, "Content").setLocalScale({1 / StripScale, 1 / StripScale, 1});
-    const Object panel = ui::panel(content, "Panel", middle, PromotionRoom - Vec2{0.2f, 0}, {.corner = 0.3f, .shields = true});
+    const Object content =
+        ui::group(server.AdsPanel, "Content").setLocalScale({1 / StripScale, 1 / StripScale, 1});
+    const Object panel =
+        ui::panel(content, "Panel", middle, PromotionRoom - Vec2{0.2f, 0}, {.corner = 0.3f, .shields = true});
     ui::label(panel, "More\ngames", {0, 2.35f}, {.size = 0.36f});
-    for (int index = 0; index < PromotedIcons; ++index) server.iconsPlacements.push_back(promotedIcon(panel, index));
-    ui::button(panel, "Close promotion", ui::Icon::Close, {0, -2.55f}, {root, "CancelMoreGames"}, {.color = ui::Red, .size = 0.65f});
+    for (int index = 0; index < PromotedIcons; ++index)
+        server.iconsPlacements.push_back(promotedIcon(panel, index));
+    ui::button(panel, "Close promotion", ui::Icon::Close, {0, -2.55f}, {root, "CancelMoreGames"},
+               {.color = ui::Red, .size = 0.65f});
 }
 
 void addTune() {

@@ -18,7 +18,8 @@ protected:
 
 TEST_F(SettingsFile, IsOptionalAndOverridesOnlyWhatItNames) {
     loadSettings();
-    folder.write("settings.json", R"({"promotionAddress": "http://localhost/list", "interstitialUnits": ["a"]})");
+    folder.write("settings.json",
+                 R"({"promotionAddress": "http://localhost/list", "interstitialUnits": ["a"]})");
     loadSettings();
     EXPECT_EQ(settings().promotionAddress, "http://localhost/list");
     EXPECT_EQ(settings().interstitialUnits, std::vector<std::string>{"a"});

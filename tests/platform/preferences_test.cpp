@@ -34,7 +34,9 @@ protected:
         for (int frame = 0; frame < count; ++frame) world->frame(0.1f);
     }
 
-    bool saved(const std::string& text) const { return folder.read(SaveFile).find(text) != std::string::npos; }
+    bool saved(const std::string& text) const {
+        return folder.read(SaveFile).find(text) != std::string::npos;
+    }
 
     ScratchFolder folder;
     std::vector<std::string> log;
@@ -135,7 +137,8 @@ TEST_F(Preferences, ASecondCopyOfTheGameIsRefusedUntilTheFirstEnds) {
 }
 
 TEST_F(Preferences, AKillAtAnyMomentLosesNothingCommittedAndSplitsNoPurchase) {
-    void* shared = mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    void* shared =
+        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     auto& committed = *new (shared) std::atomic<int>{0};
     Dice dice;
     for (int round = 0; round < 200 && !HasFailure(); ++round) {

@@ -16,10 +16,11 @@ void expectAudibleAndUnclipped(const std::vector<float>& samples) {
 
 TEST_F(Sounds, OneShotsBeginAndEndInSilence) {
     std::vector<SoundRef> all;
-    for (auto make : {click, beep, tick, countdown, cash, win, lose, coin, pickup, ring, whoosh, bump, crash, splash,
-                      firework, shot, missile, cannon, explosion, growl})
+    for (auto make : {click,  beep, tick,  countdown, cash,     win,  lose,    coin,   pickup,    ring,
+                      whoosh, bump, crash, splash,    firework, shot, missile, cannon, explosion, growl})
         all.push_back(make());
-    for (int kind = 0; kind <= static_cast<int>(Horn::Bell); ++kind) all.push_back(horn(static_cast<Horn>(kind)));
+    for (int kind = 0; kind <= static_cast<int>(Horn::Bell); ++kind)
+        all.push_back(horn(static_cast<Horn>(kind)));
 
     for (const SoundRef& sound : all) {
         SCOPED_TRACE(&sound - all.data());
@@ -31,7 +32,8 @@ TEST_F(Sounds, OneShotsBeginAndEndInSilence) {
 
 TEST_F(Sounds, LoopsHaveNoStepAtTheSeam) {
     std::vector<SoundRef> all{hydraulics(), rain(), tune()};
-    for (int kind = 0; kind <= static_cast<int>(Engine::Boat); ++kind) all.push_back(engine(static_cast<Engine>(kind)));
+    for (int kind = 0; kind <= static_cast<int>(Engine::Boat); ++kind)
+        all.push_back(engine(static_cast<Engine>(kind)));
 
     for (const SoundRef& sound : all) {
         SCOPED_TRACE(&sound - all.data());

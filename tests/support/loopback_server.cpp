@@ -55,7 +55,8 @@ std::string LoopbackServer::serve(const std::string& path, std::string body, int
 }
 
 std::string LoopbackServer::redirect(const std::string& path, std::string target) {
-    return state_->set(path, [target = std::move(target)](httplib::Response& response) { response.set_redirect(target); });
+    return state_->set(
+        path, [target = std::move(target)](httplib::Response& response) { response.set_redirect(target); });
 }
 
 std::string LoopbackServer::stream(const std::string& path, std::size_t bytesPerMillisecond) {

@@ -17,7 +17,9 @@ public:
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
-    void write(const std::string& name, const std::string& content) const { std::ofstream(path / name) << content; }
+    void write(const std::string& name, const std::string& content) const {
+        std::ofstream(path / name) << content;
+    }
     std::string read(const std::string& name) const {
         std::ifstream file(path / name);
         return {std::istreambuf_iterator<char>(file), {}};
