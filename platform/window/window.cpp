@@ -16,6 +16,14 @@ bool showsNothing(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
+/// Null leaves the choice to SDL.
+const char* videoDrivers(bool visible) {
+    if (!visible) return "offscreen";
+    // Without its runtime folder Wayland cannot work, and trying it prints a complaint of its own.
+    const bool noWayland = SDL_GetPlatform() == std::string_view{"Linux"} && !SDL_getenv("XDG_RUNTIME_DIR");
+    return noWayland && !SDL_getenv("SDL_VIDEODRIVER") ? "x11,kmsdrm" : nullptr;
+}
+
 }  // namespace
 
 Window::Video::Video(bool visible) {
@@ -24,7 +32,7 @@ Window::Video::Video(bool visible) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // With no window nobody reads the events, so an interrupt has to end the program by itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, visible ? "0" : "1");
-    if (SDL_VideoInit(visible ? nullptr : "offscreen") != 0) fail("there is no usable display");
+    if (SDL_VideoInit(videoDrivers(visible)) != 0) fail("there is no usable display");
     if (visible && !SDL_getenv("SDL_VIDEODRIVER") && showsNothing(SDL_GetCurrentVideoDriver())) {
         SDL_VideoQuit();
         throw std::runtime_error("there is no display to open a window on; --frames runs without one");

@@ -44,11 +44,13 @@ public:
             planes_[side] = rows[3] + rows[side / 2] * (side % 2 ? -1.0f : 1.0f);
     }
 
-    /// May also be true of a box just outside a corner.
-    bool touches(const Bounds& bounds) const {
+    /// Whether a box does anywhere on a way that it is pushed along. May also be true just outside a corner.
+    bool touches(const Bounds& bounds, Vec3 way = Vec3{0}) const {
         const Vec3 centre = bounds.centre(), half = bounds.half();
         return std::ranges::all_of(planes_, [&](const Vec4& plane) {
-            return glm::dot(Vec3{plane}, centre) + glm::dot(glm::abs(Vec3{plane}), half) + plane.w >= 0;
+            const Vec3 inwards{plane};
+            const float reach = glm::dot(glm::abs(inwards), half) + std::max(glm::dot(inwards, way), 0.0f);
+            return glm::dot(inwards, centre) + plane.w + reach >= 0;
         });
     }
 

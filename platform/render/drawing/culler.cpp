@@ -6,11 +6,10 @@ namespace {
 constexpr long MergedVerticesAFrame = 12000;
 /// A larger mesh is worth a call of its own, and merging would only copy it.
 constexpr std::size_t LargestMergedMesh = 3000;
-constexpr float SmallestCaster = 0.1f;
 constexpr Mat4 InWorldSpace{1};
 
 bool matters(const View& view, const Bounds& bounds) {
-    return view.sees(bounds) || view.inShadowRange(bounds);
+    return view.sees(bounds) || view.seesShadowOf(bounds);
 }
 
 bool tooFar(const View& view, const Bounds& bounds, float drawDistance) {
@@ -84,16 +83,14 @@ void Culler::addRenderer(const View& view, const MeshRenderer& renderer) {
 void Culler::addPiece(const View& view, Draw draw, bool castsShadow) {
     const Material& material = *draw.material;
     const bool opaque = material.blend == Blend::Opaque;
-    const float radius = draw.bounds.radius();
-    if (castsShadow && opaque && material.waves == 0 && radius > SmallestCaster &&
-        view.inShadowRange(draw.bounds))
+    if (castsShadow && opaque && material.waves == 0 && view.seesShadowOf(draw.bounds))
         list_.casters.push_back(draw);
 
     draw.bounds.low.y -= material.waves;
     draw.bounds.high.y += material.waves;
     if (!view.sees(draw.bounds)) return;
     // Going by the far side puts the ground and the sea behind whatever stands on them.
-    const float farSide = glm::distance(view.eye, draw.bounds.centre()) + radius;
+    const float farSide = glm::distance(view.eye, draw.bounds.centre()) + draw.bounds.radius();
     draw.order = opaque ? farSide : -farSide;
     (opaque ? list_.opaque : list_.blended).push_back(draw);
 }

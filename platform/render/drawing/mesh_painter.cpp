@@ -58,6 +58,7 @@ const MeshPainter::Variant& MeshPainter::variant(unsigned features) {
 }
 
 void MeshPainter::draw(const View& view, std::span<const Draw> draws) {
+    trianglesHeld_ = 0;
     const Variant* current = nullptr;
     const Draw* previous = nullptr;
     for (const Draw& draw : draws) {
@@ -67,7 +68,18 @@ void MeshPainter::draw(const View& view, std::span<const Draw> draws) {
         if (switched || draw.model != previous->model) place(shader, *draw.model, view.eye);
         draw.mesh->draw(*draw.piece);
         previous = &draw;
+        pace(draw.piece->triangles);
     }
+}
+
+// A software driver sorts triangles on this thread and colours pixels on the others, but only once it is told
+// to begin. Handing the work over in portions keeps both busy.
+void MeshPainter::pace(std::size_t triangles) {
+    constexpr std::size_t Portion = 8000;
+    trianglesHeld_ += triangles;
+    if (!inSoftware_ || trianglesHeld_ < Portion) return;
+    trianglesHeld_ = 0;
+    glFlush();
 }
 
 void MeshPainter::apply(const Variant& shader, const Material& material) {

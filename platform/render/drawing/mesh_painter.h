@@ -26,11 +26,14 @@ private:
     };
 
     const Variant& variant(unsigned features);
+    void pace(std::size_t triangles);
     void apply(const Variant& shader, const Material& material);
     static void place(const Variant& shader, Mat4 model, Vec3 eye);
 
     GpuStore& store_;
     std::array<std::optional<Variant>, shaders::SurfaceVariants> variants_;
+    bool inSoftware_ = gl::drawsInSoftware();
+    std::size_t trianglesHeld_ = 0;
 };
 
 }  // namespace platform

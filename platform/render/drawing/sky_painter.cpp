@@ -8,7 +8,7 @@ namespace {
 constexpr int CloudShapes = 4;
 constexpr int CloudWidth = 384;
 constexpr int CloudHeight = 128;
-constexpr int MostClouds = 64;
+constexpr int MostClouds = 80;
 constexpr int Stars = 700;
 constexpr float CloudDrift = 0.12f;  ///< Degrees a second.
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float ShadowDepth =
     120;  ///< Metres towards and away from the sun within which things cast shadows.
+constexpr float LongestShadow = 50;
+constexpr float SmallestCaster = 0.01f;  ///< Its radius over its distance.
 constexpr float LampDistance = 130;
 constexpr float LampFadeLength = 12;
 
@@ -106,6 +108,11 @@ void View::chooseLamps() {
         uniforms.lamps[lampSpheres_.size()] = lampUniforms(*lamp, eye, strengthOf(*lamp, *sky) * fade);
         lampSpheres_.push_back(litSphere(*lamp));
     }
+}
+
+bool View::seesShadowOf(const Bounds& bounds) const {
+    return inShadowRange(bounds) && bounds.radius() > bounds.distanceTo(eye) * SmallestCaster &&
+           frustum_.touches(bounds, Vec3{uniforms.towardsSun} * -LongestShadow);
 }
 
 bool View::inShadowRange(const Bounds& bounds) const {

@@ -42,7 +42,8 @@ public:
     bool sees(const Bounds& bounds) const {
         return bounds.distanceTo(eye) < reach && frustum_.touches(bounds);
     }
-    /// Whether something there can cast or receive one of the shadows that are drawn.
+    /// Whether the shadow of something there may be seen.
+    bool seesShadowOf(const Bounds& bounds) const;
     bool inShadowRange(const Bounds& bounds) const;
     bool inLamplight(const Bounds& bounds) const;
     /// 0 in clear air to 1 where the fog hides everything.
