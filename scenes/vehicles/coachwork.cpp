@@ -166,6 +166,9 @@ Coachwork& Coachwork::cabin(const Cabin& cabin) {
     if (stripes_)
         half.color(*stripes_).panel({(StripeInner + StripeOuter) / 2, cabin.height + 0.005f, roofZ}, AxisY,
                                     {StripeOuter - StripeInner, roofLength * inset.y});
+    const float door = side.at(cabin.pillars.empty() ? cabin.glazedFrom : cabin.pillars.back(), 0).z;
+    half.color(palette::Chrome)
+        .box({stationAt(door).halfWidth, base - Shoulder - 0.06f, door + 0.18f}, {0.04f, 0.035f, 0.17f});
     const Vec3 mirror = side.at(0.88f, 0.2f) + AxisX * 0.12f;
     half.color(cabin.roof.value_or(paint_)).box(mirror, {0.2f, 0.11f, 0.08f});
     half.color(palette::Chrome).panel(mirror - AxisZ * 0.045f, -AxisZ, {0.15f, 0.07f});

@@ -41,9 +41,8 @@ void addHead(MeshBuilder& mesh, const Outfit& outfit) {
         mesh.color(outfit.hat).lathe(Vec3{0}, {0, 1, -0.35f}, {{0.16f, 0}, {0.14f, 0.1f}, {0.06f, 0.16f}});
     } else {
         mesh.color(outfit.hat).sphere(Vec3{0}, {0.165f, 0.17f, 0.185f}, 10);
-        mesh.color(Black).bevelledBox({0, 0.005f, 0.115f}, {0.26f, 0.11f, 0.16f}, 0.04f);
-        const Color stripe = outfit.hat == outfit.trim ? outfit.jacket : outfit.trim;
-        mesh.color(outfit.hat == stripe ? outfit.jacket : stripe)
+        mesh.color(Black).sphere({0, 0.005f, 0.065f}, {0.165f, 0.1f, 0.145f});
+        mesh.color(outfit.hat == outfit.trim ? outfit.jacket : outfit.trim)
             .cylinder({-0.03f, 0.003f, -0.006f}, {0.03f, 0.003f, -0.006f}, 0.18f, 12);
     }
     if (outfit.head == Headgear::Cap || outfit.head == Headgear::Peaked)

@@ -24,6 +24,8 @@ struct Axle {
 
 /// One wheel about its hub, its rim facing outwards.
 MeshRef wheelMesh(const Axle& axle, bool left = false);
+/// The same with a third of the triangles, for what is seen in passing.
+MeshRef plainWheelMesh(const Axle& axle, bool left);
 std::vector<Vec3> hubsOf(const Axle& axle);
 
 /// The wheels of some axles as children of `vehicle` named "Wheel": axle by axle, the left one first.

@@ -155,7 +155,7 @@ VehicleDesign rallyRival(Color paint) {
 }
 
 VehicleDesign stockRival(Color paint) {
-    Coachwork car(paint, fourWheels(1.38f, -1.3f, 0.97f, 0.36f, 0.33f, WheelStyle::Industrial), White);
+    Coachwork car(paint, fourWheels(1.38f, -1.3f, 0.97f, 0.36f, 0.33f, WheelStyle::Steel), White);
     car.hull({{-2.25f, 0.9f, 0.34f, 0.95f},
               {-2.05f, 0.97f, 0.24f, 0.96f},
               {0.85f, 0.97f, 0.15f, 0.92f},
@@ -180,7 +180,7 @@ VehicleDesign stockRival(Color paint) {
 }
 
 VehicleDesign prototypeRival(Color paint) {
-    Coachwork car(paint, fourWheels(1.35f, -1.35f, 1.0f, 0.35f, 0.34f, WheelStyle::Sport), Orange);
+    Coachwork car(paint, fourWheels(1.35f, -1.35f, 1.0f, 0.35f, 0.34f, WheelStyle::Sport), Teal);
     car.hull({{-2.25f, 0.96f, 0.3f, 0.68f},
               {-1.85f, 1.0f, 0.16f, 0.76f},
               {0.8f, 1.0f, 0.13f, 0.66f},
@@ -195,8 +195,8 @@ VehicleDesign prototypeRival(Color paint) {
         .bumpers(Black, 0.06f)
         .exhausts(0.18f, 0.07f)
         .roundel(0, 0.41f, 0.15f)
-        .wing(-2.08f, 1.16f, 0.98f, Orange);
-    car.color(Orange).profile({{-0.5f, 1.1f}, {-0.7f, 1.2f}, {-2.05f, 1.15f}, {-1.95f, 0.78f}}, 0.04f);
+        .wing(-2.08f, 1.16f, 0.98f, Teal);
+    car.color(Teal).profile({{-0.5f, 1.1f}, {-0.7f, 1.2f}, {-2.05f, 1.15f}, {-1.95f, 0.78f}}, 0.04f);
     return car.finish();
 }
 

@@ -68,9 +68,9 @@ constexpr std::array<Model, VehicleKindCount> Models{
     car("Seaside",   {170, 10,   1050}, {1.80f, 1.28f, 4.2f}, Teal,    roadster,  Engine::SportsCar),
     car("Thunderclap", {200, 12,   1250}, {2.05f, 1.25f, 4.6f}, Lime,    supercar,  Engine::SportsCar),
 
-    car("Gravel King", {170, 8,  1200}, {1.90f, 1.50f, 4.0f}, Blue,    rallyRival,     Engine::SportsCar),
+    car("Gravel King", {170, 8,  1200}, {1.90f, 1.50f, 4.0f}, Purple,  rallyRival,     Engine::SportsCar),
     car("Oval Ace",    {170, 8,  1350}, {1.95f, 1.36f, 4.6f}, Red,     stockRival,     Engine::BigCar),
-    car("Night Arrow", {170, 9,  1100}, {2.00f, 1.22f, 4.6f}, SkyBlue, prototypeRival, Engine::SportsCar),
+    car("Night Arrow", {170, 9,  1100}, {2.00f, 1.22f, 4.6f}, White,   prototypeRival, Engine::SportsCar),
 
     Model{described("Quad",    {50, 6, 400}, {1.3f, 1.75f, 2.2f}, {0, 1.00f, -0.26f}, Red),   quad,   Engine::DirtBike, Horn::Bike},
     Model{described("Tuk-tuk", {55, 5, 500}, {1.45f, 1.88f, 2.7f}, {0, 0.86f, -0.76f}, Green), tukTuk, Engine::TukTuk,   Horn::Bike},
@@ -164,7 +164,8 @@ MeshRef vehicleMesh(VehicleKind kind, Paint paint) {
         if (design.fork) mesh.append(design.fork);
         if (design.rider) mesh.append(figureMesh(*design.rider));
         for (const Axle& axle : design.axles)
-            for (Vec3 hub : hubsOf(axle)) mesh.at(hub).append(wheelMesh(axle, hub.x < 0));
+            for (Vec3 hub : hubsOf(axle))
+                mesh.at(hub).append(axle.track == 0 ? wheelMesh(axle) : plainWheelMesh(axle, hub.x < 0));
         return mesh.build();
     });
 }

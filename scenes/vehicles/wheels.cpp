@@ -92,6 +92,19 @@ MeshRef wheelMesh(const Axle& axle, bool left) {
     });
 }
 
+MeshRef plainWheelMesh(const Axle& axle, bool left) {
+    const Look& look = Looks[static_cast<std::size_t>(axle.style)];
+    const Vec3 out = left ? -AxisX : AxisX, face = out * axle.width / 2.0f;
+    return MeshBuilder()
+        .color(Rubber)
+        .cylinder(-face, face, axle.radius * 1.03f, 12)
+        .color(look.metal)
+        .disc(face + out * 0.005f, out, axle.radius * look.rim, 12)
+        .color(Grey)
+        .disc(face + out * 0.012f, out, axle.radius * look.rim * 0.5f, 6)
+        .build();
+}
+
 std::vector<Vec3> hubsOf(const Axle& axle) {
     if (axle.track == 0) return {{0, axle.radius, axle.z}};
     return {{-axle.track / 2, axle.radius, axle.z}, {axle.track / 2, axle.radius, axle.z}};

@@ -1,0 +1,36 @@
+#include "scenes/vehicles/vehicles.h"
+
+#include "scenes/kit/effects.h"
+#include "scenes/kit/mesh_builder.h"
+#include "tests/support/world_test.h"
+
+namespace {
+
+using namespace roadshow;
+
+using VehicleModels = WorldTest;
+
+// Colliders, cameras and hitches are placed by the stated size, so it must be the model's.
+TEST_F(VehicleModels, StandOnTheGroundAndFillTheirStatedSize) {
+    for (int number = 0; number < VehicleKindCount; ++number) {
+        const auto kind = static_cast<VehicleKind>(number);
+        SCOPED_TRACE(vehicleInfo(kind).name);
+        const Bounds bounds = boundsOf(*vehicleMesh(kind));
+        EXPECT_NEAR(bounds.centre.y - bounds.size.y / 2, 0, 0.02f);
+        EXPECT_NEAR(bounds.centre.z, 0, 0.12f);
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_NEAR(bounds.size[axis], vehicleInfo(kind).size[axis], 0.2f);
+    }
+}
+
+TEST_F(VehicleModels, AWrecksExplosionAndSmokeRemoveThemselves) {
+    const std::size_t before = world.objectCount();
+    effects::explosion().spawn();
+    effects::smokePuff().spawn();
+    run(0.5f);
+    EXPECT_GT(world.objectCount(), before);
+    run(3);
+    EXPECT_EQ(world.objectCount(), before);
+}
+
+}  // namespace
