@@ -10,7 +10,7 @@ namespace {
 
 /// The first run's dialogs are of one size, so that each hides the one that waits behind it.
 constexpr Vec2 PanelSize{11, 6.6f};
-constexpr float ButtonRow = -2.2f;
+constexpr float ButtonRow = -2.05f;
 
 struct Modal {
     Object shield;
@@ -22,8 +22,8 @@ Modal modal(Object parent, std::string name, Vec2 size, std::string heading, Col
 }
 
 void message(Object dialog, ui::Icon icon, std::string words) {
-    ui::icon(dialog, icon, {-3.9f, 0.85f}, 1.7f, ui::Gold);
-    ui::label(dialog, std::move(words), {-2.6f, 0.85f}, {.size = 0.48f, .align = Align::Left, .wrap = 7.4f});
+    ui::icon(dialog, icon, {-3.9f, 1.0f}, 1.7f, ui::Gold);
+    ui::label(dialog, std::move(words), {-2.6f, 1.0f}, {.size = 0.48f, .align = Align::Left, .wrap = 7.4f});
 }
 
 ui::ButtonLook mainButton() {
@@ -56,7 +56,7 @@ Object consentQuestion(Object holder) {
     message(dialog, ui::Icon::Video,
             "Roadshow shows a few adverts. May they be chosen to suit you?\nThe game is the same whichever "
             "you answer.");
-    ui::textButton(dialog, "Consent details", "WHAT THIS MEANS", {0, -0.95f}, {holder, "ShowPrivacy"},
+    ui::textButton(dialog, "Consent details", "WHAT THIS MEANS", {0, -0.75f}, {holder, "ShowPrivacy"},
                    {.color = ui::Grey, .size = 0.75f});
     ui::textButton(dialog, "Decline consent", "NO, THANKS", {-2.4f, ButtonRow}, {holder, "Decline"},
                    otherButton());
