@@ -119,20 +119,26 @@ Object addTrail(Object parent, Surface surface, const std::vector<Vec3>& points,
 }
 
 void addStrip(MeshBuilder& mesh, const std::vector<Vec3>& points, float width, float lift, float offset) {
+    const auto left = shifted(points, offset - width / 2), right = shifted(points, offset + width / 2);
+    const Vec3 up = AxisY * lift;
+    for (std::size_t i = 1; i < points.size(); ++i)
+        mesh.quad(left[i - 1] + up, left[i] + up, right[i] + up, right[i - 1] + up);
+}
+
+std::vector<Vec3> shifted(const std::vector<Vec3>& points, float offset) {
     const std::size_t count = points.size();
-    if (count < 2) return;
+    if (count < 2) return points;
     const bool loops = points.front() == points.back();
     const auto rightOf = [&](std::size_t leg) {
         return unit(glm::cross(AxisY, points[leg + 1] - points[leg]));
     };
-    const auto edge = [&](std::size_t i, float side) {
+    std::vector<Vec3> line;
+    for (std::size_t i = 0; i < count; ++i) {
         const Vec3 before = rightOf(i > 0 ? i - 1 : loops ? count - 2 : 0);
         const Vec3 after = rightOf(i + 1 < count ? i : loops ? 0 : count - 2);
-        const Vec3 mitre = (before + after) / std::max(0.5f, 1 + glm::dot(before, after));
-        return points[i] + mitre * (offset + side * width / 2) + AxisY * lift;
-    };
-    for (std::size_t i = 1; i < count; ++i)
-        mesh.quad(edge(i - 1, -1), edge(i, -1), edge(i, 1), edge(i - 1, 1));
+        line.push_back(points[i] + (before + after) * offset / std::max(0.5f, 1 + glm::dot(before, after)));
+    }
+    return line;
 }
 
 std::vector<Vec3> roundCorners(const std::vector<Vec3>& points, float reach, int steps) {

@@ -33,6 +33,8 @@ Object addTrail(Object parent, Surface surface, const std::vector<Vec3>& points,
 /// Adds the same strip to a mesh, `offset` to the right of the points. Equal ends close it into a loop.
 void addStrip(MeshBuilder& mesh, const std::vector<Vec3>& points, float width, float lift, float offset = 0);
 
+/// The line that runs `offset` to the right of another.
+std::vector<Vec3> shifted(const std::vector<Vec3>& points, float offset);
 /// The same line with each corner replaced by a curve that starts `reach` before it. Equal ends make a loop.
 std::vector<Vec3> roundCorners(const std::vector<Vec3>& points, float reach, int steps = 4);
 
