@@ -57,7 +57,7 @@ struct Surface {
     float stretch;  ///< How many times longer than wide a dent is.
 };
 
-constexpr Surface Surfaces[]{{14, 0.2f, 5, 1.3f}, {22, 0.14f, 3, 1.2f}, {10, 0.3f, 0, 1},
+constexpr Surface Surfaces[]{{14, 0.2f, 5, 1.3f}, {22, 0.14f, 3, 1.2f}, {45, 0.11f, 0, 1},
                              {60, 0.07f, 0, 1},   {30, 0.08f, 0, 4},    {8, 0.32f, 8, 1.4f},
                              {18, 0.12f, 2, 3},   {90, 0.04f, 0, 2},    {26, 0.17f, 0, 1.6f}};
 
