@@ -131,11 +131,11 @@ vec4 ripple(vec4 phase) {
 
 vec3 rippled(vec3 color, float distance) {
     vec2 place = fromEye.xz + eye.xz;
-    vec4 phase = place.x * vec4(0.083, -0.127, 0.23, -0.05) + place.y * vec4(0.11, 0.071, -0.19, 0.37) +
+    vec4 phase = place.x * vec4(0.083, -0.19, 0.53, -0.21) + place.y * vec4(0.13, 0.11, -0.41, 0.87) +
                  eye.w * vec4(0.17, 0.23, 0.31, -0.27);
     vec4 height = ripple(phase + 0.2 * ripple(phase.yzwx * 0.37));
-    float swell = dot(height, vec4(0.32, 0.28, 0.2, 0.2)) * share(1.1 - distance * 0.006);
-    return color * (1.0 + 0.1 * swell) + horizon.rgb * (0.3 * share((swell - 0.55) * 8.0));
+    float swell = dot(height, vec4(0.3, 0.26, 0.22, 0.22)) * share(1.1 - distance * 0.006);
+    return color * (1.0 + 0.1 * swell) + horizon.rgb * (0.22 * share((swell - 0.6) * 9.0));
 }
 #endif
 
