@@ -39,6 +39,8 @@ RenderTarget& FramePainter::draw() {
 void FramePainter::beginFrame() {
     const glm::ivec2 size{screen().width, screen().height};
     if (!target_ || target_->size() != size) target_.emplace(size);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
 
     const bool newScene = std::exchange(service<LastDrawn>().scene, scene::loadCount()) != scene::loadCount();
     if (newScene || ++framesSinceSweep_ >= FramesBetweenSweeps) {
@@ -47,10 +49,12 @@ void FramePainter::beginFrame() {
         store_.sweep();
         effects_.sweep();
     }
-    rehearsalDue_ = rehearsalDue_ || newScene;
+    if (newScene) {
+        target_->bind();
+        quads_.rehearse();
+        meshRehearsalDue_ = true;
+    }
     culler_.beginFrame(newScene);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_DITHER);
 }
 
 void FramePainter::drawCamera(const Camera& camera) {
@@ -66,7 +70,7 @@ void FramePainter::drawCamera(const Camera& camera) {
     clear(camera.color, (camera.backdrop == Camera::Backdrop::Color ? GL_COLOR_BUFFER_BIT : 0) |
                             (hasDepth ? GL_DEPTH_BUFFER_BIT : 0));
     gl::setEnabled(GL_DEPTH_TEST, hasDepth);
-    if (hasMeshes && std::exchange(rehearsalDue_, false)) meshes_.rehearse(view);
+    if (hasMeshes && std::exchange(meshRehearsalDue_, false)) meshes_.rehearse(view);
 
     meshes_.draw(view, list.opaque);
     if (camera.backdrop == Camera::Backdrop::Sky) sky_.draw(view);

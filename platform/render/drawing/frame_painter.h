@@ -29,7 +29,7 @@ private:
     gl::Buffer viewUniforms_;
     std::optional<RenderTarget> target_;
     int framesSinceSweep_ = 0;
-    bool rehearsalDue_ = false;
+    bool meshRehearsalDue_ = false;
 };
 
 }  // namespace platform

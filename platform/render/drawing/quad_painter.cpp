@@ -76,6 +76,20 @@ void QuadPainter::drawDistant(const View& view, std::span<const Quad> quads) {
     flush();
 }
 
+void QuadPainter::rehearse() {
+    // Drivers tell textures apart by whether their sides are powers of two.
+    const TextureRef even = std::make_shared<Texture>(4, 4), odd = std::make_shared<Texture>(6, 6);
+    const TextureRef strip = std::make_shared<Texture>(4, 6);
+    const Vec4 point{0, 0, 0, 1};
+    for (bool inWorld : {false, true}) {
+        gl::setEnabled(GL_DEPTH_TEST, inWorld);
+        for (const Quad& quad :
+             {Quad{}, Quad{.texture = even}, Quad{.texture = odd}, Quad{.texture = strip, .edge = 0.5f}})
+            add(quad, {point, point, point, point}, 1);
+        flush();
+    }
+}
+
 void QuadPainter::add(const Quad& quad, const std::array<Vec4, 4>& onScreen, float visibility) {
     const Color color = quad.color.color();
     const float alpha = (quad.blend == Blend::Opaque ? 1 : color.a) * visibility;

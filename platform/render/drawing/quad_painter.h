@@ -16,6 +16,9 @@ public:
     void drawRenderers(const View& view);
     /// Quads around the eye that lie behind everything else.
     void drawDistant(const View& view, std::span<const Quad> quads);
+    /// Has the driver compile the usual ways of drawing now, and not at the first puff of smoke. It changes
+    /// no pixel.
+    void rehearse();
 
 private:
     struct Corner {
