@@ -17,6 +17,15 @@ Vec3 areaVector(std::span<const Vec3> corners) {
     return sum;
 }
 
+bool isConvex(std::span<const Vec3> corners, Vec3 normal) {
+    Vec3 before = corners[corners.size() - 2], at = corners.back();
+    for (Vec3 next : corners) {
+        if (glm::dot(glm::cross(at - before, next - at), normal) <= 0) return false;
+        before = std::exchange(at, next);
+    }
+    return true;
+}
+
 /// Cuts a polygon, convex or not, into triangles by clipping its ears.
 std::vector<std::uint32_t> triangulate(std::span<const Vec3> corners, Vec3 normal) {
     const auto turn = [&](auto a, auto b, auto c) {
@@ -277,8 +286,8 @@ MeshRef MeshBuilder::build() const {
 
 void MeshBuilder::face(std::span<const Vec3> corners, bool reversed) {
     // Tapers and poles make corners coincide.
-    Section points;
-    points.reserve(corners.size());
+    Section& points = facePoints_;
+    points.clear();
     for (std::size_t i = 0; i < corners.size(); ++i)
         if (corners[i] != corners[(i + 1) % corners.size()])
             points.emplace_back(frame_ * Vec4{corners[i], 1});
@@ -290,7 +299,13 @@ void MeshBuilder::face(std::span<const Vec3> corners, bool reversed) {
     const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (Vec3 point : points)
         mesh_.vertices.push_back({point, normal, projected(point, normal) / tile_, color_, glow_});
-    for (std::uint32_t index : triangulate(points, normal)) indices(slot_).push_back(base + index);
+    auto& triangles = indices(slot_);
+    if (isConvex(points, normal)) {
+        for (std::uint32_t last = 2; last < points.size(); ++last)
+            for (std::uint32_t index : {0u, last - 1, last}) triangles.push_back(base + index);
+    } else {
+        for (std::uint32_t index : triangulate(points, normal)) triangles.push_back(base + index);
+    }
 }
 
 void MeshBuilder::copy(const Mesh& source, const Mat4& transform, std::size_t firstVertex) {

@@ -88,6 +88,7 @@ private:
     std::vector<std::uint32_t>& indices(std::size_t slot);
 
     Mesh mesh_;
+    Section facePoints_;  ///< Kept from face to face, to spare a long road a million allocations.
     Mat4 frame_{1};
     Color color_;
     float glow_ = 0;

@@ -28,7 +28,12 @@ Model sailingBoat(Color sail) {
 class Surroundings {
 public:
     Surroundings(const Road& road, const Roadside& land, Season season, float finish)
-        : root_(road.object()), route_(road.curve()), land_(land), season_(season), finish_(finish) {}
+        : root_(road.object()),
+          route_(road.curve()),
+          land_(land),
+          season_(season),
+          edge_(road.halfWidth()),
+          finish_(finish) {}
 
     void build() {
         for (const float line : {StartLine, finish_}) addCrowd(line);
@@ -98,8 +103,11 @@ private:
 
     void addLamps(const Stretch& stretch, float spacing) {
         float side = 1;
-        for (float distance = stretch.from + 9; distance < stretch.to; distance += spacing, side = -side)
-            put(root_, ghost(props::lamp()), onVerge(distance, side * Kerbside), 1.3f);
+        for (float distance = stretch.from + 9; distance < stretch.to; distance += spacing, side = -side) {
+            // It leans with the road, so that its pool of light lies on the surface.
+            const Object lamp = put(root_, ghost(props::lamp()), onVerge(distance, side * Kerbside), 1.3f);
+            lamp.setRotation(facing(route_.direction(distance))).turn({0, -90 * side, 0});
+        }
     }
 
     void addPaddock(const Stretch& stretch) {
@@ -175,6 +183,7 @@ private:
     }
 
     void addDesert(const Stretch& stretch) {
+        coverVerges(stretch, Surface::Sand, 2.5f);
         claim(buildings::fuelStation(), stretch.from + 260, 27, 16);
         addAdvert(stretch.from + 150, 16, "LAST FUEL", palette::Orange);
         strew(stretch, {7, {13, 60}, {1, 1.7f}}, [this] { return nature::cactus(variant()); });
@@ -188,16 +197,9 @@ private:
     }
 
     void addTown(const Stretch& stretch) {
-        std::vector<Vec3> street;
-        for (float distance = stretch.from; distance < stretch.to; distance += 4)
-            street.push_back(route_.point(distance));
+        coverVerges(stretch, season_ == Season::Winter ? Surface::Snow : Surface::Paving, 14);
         const float tallShare = stretch.district == District::City ? 0.65f : 0.25f;
         for (const float side : Sides) {
-            MeshBuilder pavement =
-                surfaceBuilder(season_ == Season::Winter ? Surface::Snow : Surface::Paving);
-            addStrip(pavement, street, 14, 0, side * 15);
-            addSurface(root_, Surface::Paving, pavement.build());
-
             for (float distance = stretch.from + 12; distance < stretch.to - 12; distance += 2) {
                 const bool tall = dice_.chance(tallShare);
                 const float half = tall ? 10.5f : buildings::ShopSize.x / 2;
@@ -211,6 +213,18 @@ private:
         }
         strew(stretch, {stretch.district == District::City ? 16.0f : 70.0f, {42, 75}, {1, 1}},
               [this] { return buildings::tower(variant()); });
+    }
+
+    void coverVerges(const Stretch& stretch, Surface surface, float width) {
+        constexpr float Length = 100;
+        for (float from = stretch.from; from < stretch.to; from += Length) {
+            std::vector<Vec3> line;
+            for (float distance = from; distance < std::min(from + Length + 8, stretch.to); distance += 4)
+                line.push_back(route_.point(distance));
+            MeshBuilder mesh = surfaceBuilder(surface);
+            for (const float side : Sides) addStrip(mesh, line, width, 0, side * (edge_ + width / 2));
+            addSurface(root_, surface, mesh.build());
+        }
     }
 
     void addUndergrowth(const Stretch& stretch) {
@@ -276,6 +290,7 @@ private:
     const Curve& route_;
     const Roadside& land_;
     Season season_;
+    float edge_;
     float finish_;
     Dice dice_{5};
     std::vector<Plot> plots_;

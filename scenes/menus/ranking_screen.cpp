@@ -9,7 +9,7 @@ namespace {
 constexpr std::array Medals{ui::Gold, rgb(0xdde3ea), rgb(0xe39a5c)};
 
 void addRow(Object board, std::size_t row) {
-    const Object line = ui::plate(board, "Row", {0, 2.75f - 0.86f * row}, {8.4f, 0.74f});
+    const Object line = ui::plate(board, "Row", {0, 2.8f - 0.84f * row}, {8.4f, 0.74f});
     const Color color = row < Medals.size() ? Medals[row] : ui::Mist;
     ui::label(line, "", {-3.5f, 0}, {.color = color, .name = formatted("rank{}", row + 1)});
     ui::label(line, "", {-2.7f, 0}, {.align = Align::Left, .name = formatted("name{}", row + 1)});
