@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 
-#include "core/state/game_manager.h"
+#include "core/state/save_keys.h"
+#include "scenes/gameplay/gameplay.h"
+#include "scenes/levels/levels.h"
 #include "scenes/screens.h"
 
 namespace roadshow {
@@ -30,9 +32,18 @@ int sceneIndexOf(const ScreenRow& screen) {
                                            : GameplayScene + 1 + static_cast<int>(&screen - Screens);
 }
 
+/// The best vehicle of a family that a player has earned on reaching a level.
+int bestVehicle(Family family, int level) {
+    int best = 0;
+    for (const VehicleReward& reward : VehicleRewards)
+        if (reward.family == family && reward.level < level) best = reward.vehicle;
+    return best;
+}
+
 }  // namespace
 
 void defineScenes() {
+    scene::define(GameplayScene, {buildGameplay});
     for (const ScreenRow& screen : Screens) scene::define(sceneIndexOf(screen), {screen.build});
 }
 
@@ -43,7 +54,13 @@ std::vector<ScreenEntry> allScreens() {
 }
 
 std::vector<LevelEntry> allLevels() {
-    return {};
+    std::vector<LevelEntry> entries;
+    for (const LevelKind& kind : levelKinds())
+        for (const int level : kind.levels) entries.push_back({kind.mode, level, std::string{kind.title}});
+    std::ranges::sort(entries, {}, [](const LevelEntry& entry) {
+        return std::pair{entry.mode, entry.level};
+    });
+    return entries;
 }
 
 void startScreen(std::string_view name) {
@@ -52,8 +69,19 @@ void startScreen(std::string_view name) {
     throw std::invalid_argument(formatted("There is no screen \"{}\"; --list shows them all.", name));
 }
 
-void startLevel(int mode, int level, int) {
-    throw std::invalid_argument(formatted("Mode {} has no level {}; --list shows them all.", mode, level));
+void startLevel(int mode, int level, int vehicle) {
+    if (!levelKind(mode, level))
+        throw std::invalid_argument(
+            formatted("Mode {} has no level {}; --list shows them all.", mode, level));
+    if (vehicle >= VehiclesPerFamily)
+        throw std::invalid_argument(formatted("The vehicles are numbered 0 to {}.", VehiclesPerFamily - 1));
+
+    const Family family = familyOf(level) == Cars ? Cars : Bikes;
+    game().mode = mode;
+    game().i_CurrentLevel = level;
+    game().PlayerSelect = family;
+    (family == Cars ? game().carsno : game().bikeno) = vehicle >= 0 ? vehicle : bestVehicle(family, level);
+    scene::load(GameplayScene);
 }
 
 }  // namespace roadshow

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/state/engine.h"
+#include "platform/ui/text.h"
+
+namespace roadshow {
+
+/// The parts of the briefing, the pause dialog and the five end panels that a level has a say in.
+struct Dialogs {
+    Object briefing;
+    Ref<Text> objective;  ///< On the briefing.
+    Ref<Text> reminder;   ///< On the pause dialog.
+    Ref<Text> failReason;
+    Object withContinue;  ///< The game-over panel's buttons: one of these two rows is shown.
+    Object withoutContinue;
+    Object carUnlocked, bikeUnlocked;
+    Object noConnection;
+};
+
+/// Each dialog that slides in has one child, "Content", which is hidden while it waits off the screen.
+Dialogs buildDialogs(Object overlay, Object gamePlay, const std::string& levelTitle);
+
+}  // namespace roadshow

@@ -1,0 +1,178 @@
+#include "scenes/gameplay/hud.h"
+
+#include "core/controls/driving.h"
+#include "core/hud/guidance.h"
+#include "core/hud/texts.h"
+#include "core/level/level_clock.h"
+#include "core/state/wallet.h"
+#include "platform/ui/minimap.h"
+#include "platform/vehicles/car.h"
+#include "scenes/sounds/sounds.h"
+#include "scenes/ui/ui_kit.h"
+
+namespace roadshow {
+
+namespace {
+
+using ui::Icon;
+using Role = DrivingButton::Role;
+
+/// Some missions hand the driving buttons back at up to twice their size, at which they would overlap.
+class SizeCap final : public Component {
+    static constexpr float Largest = 1.2f;
+
+    void onAfterFrame() override {
+        if (self().localScale().x > Largest) self().setLocalScale(Largest);
+    }
+};
+
+/// Lets only the steering that the car listens to be seen, whichever of the two a mission has brought back.
+class LiveSteering final : public Component {
+public:
+    LiveSteering(Object buttons, Object wheel) : buttons_(buttons), wheel_(wheel) {}
+
+private:
+    void onAfterFrame() override {
+        const bool byWheel = drivingControls().useSteeringWheel;
+        buttons_.setLocalScale(byWheel ? 0 : 1);
+        wheel_.setLocalScale(byWheel ? 1 : 0);
+    }
+
+    Object buttons_, wheel_;
+};
+
+class CoinCount final : public Component {
+    void onFrame() override { self().get<Text>().text = std::to_string(wallet::balance()); }
+};
+
+Object drives(Object button, Role role) {
+    button.add<DrivingButton>(role);
+    button.add<Controller_bike_Qarv>();
+    button.add<SizeCap>();
+    return button.setLocalScale(0);
+}
+
+void addDrivingControls(Hud& hud) {
+    hud.driving = ui::group(hud.root, "Driving");
+
+    const Object pedals = ui::anchored(hud.driving, ui::BottomRight);
+    hud.forward = drives(ui::pedal(pedals, "Forward", Icon::Accelerator, {-1.35f, 1.8f}, {},
+                                   {.color = ui::Green, .size = 2.7f, .keys = {Key::Up, Key::W}}),
+                         Role::Throttle);
+    hud.backward =
+        drives(ui::pedal(pedals, "Backward", Icon::Brake, {-3.55f, 1.35f}, {},
+                         {.color = ui::Red, .size = 1.8f, .width = 1.8f, .keys = {Key::Down, Key::S}}),
+               Role::Brake);
+
+    const Object steering = ui::anchored(hud.driving, ui::BottomLeft);
+    const Object buttons = ui::group(steering, "SteeringButtons");
+    hud.left = drives(ui::holdButton(buttons, "Left", Icon::Left, {1.5f, 1.5f}, {},
+                                     {.color = ui::Glass, .size = 2, .keys = {Key::Left, Key::A}}),
+                      Role::Left);
+    hud.right = drives(ui::holdButton(buttons, "Right", Icon::Right, {3.95f, 1.5f}, {},
+                                      {.color = ui::Glass, .size = 2, .keys = {Key::Right, Key::D}}),
+                       Role::Right);
+
+    const Object wheelHolder = ui::group(steering, "WheelHolder", {2.4f, 2.1f});
+    hud.wheel = ui::group(wheelHolder, "Wheel");
+    hud.wheel.add<TouchArea>(Vec3{4.2f, 3.8f, 0.2f});
+    const Object rim = ui::steeringWheel(hud.wheel, "Rim", Vec2{0});
+    rim.get<TouchArea>().setEnabled(false);
+    hud.wheel.add<SteeringWheel>().rim = rim;
+    // A key is a finger on one spot, so each side of the wheel has a spot for its keys.
+    for (const float side : {-1.0f, 1.0f}) {
+        const Object grip = ui::group(hud.wheel, "Grip", {side * 1.9f, 0});
+        grip.add<TouchArea>(Vec3{0.4f, 0.4f, 0.4f}).keys =
+            side < 0 ? std::vector{Key::Left, Key::A} : std::vector{Key::Right, Key::D};
+        grip.add<Button>();
+        grip.add<DrivingButton>(side < 0 ? Role::Left : Role::Right);
+    }
+    hud.driving.add<LiveSteering>(buttons, wheelHolder);
+}
+
+void addSteeringSwitch(Hud& hud) {
+    hud.steeringSwitch =
+        ui::group(ui::anchored(hud.driving, ui::TopRight), "SteeringSwitch", {-1.95f, -2.15f}).hide();
+    const auto offer = [&](const char* name, Icon icon, const char* message) {
+        return ui::button(hud.steeringSwitch, name, icon, Vec2{0}, {hud.steeringSwitch, message},
+                          {.color = ui::Glass, .size = 1});
+    };
+    hud.steeringSwitch.add<controlsawitch>().controls = {offer("UseWheel", Icon::SteeringWheel, "street"),
+                                                         offer("UseButtons", Icon::LeftRight, "leftr").hide(),
+                                                         hud.left, hud.right, hud.wheel};
+}
+
+void addTools(Hud& hud, Object gamePlay) {
+    hud.tools = ui::group(hud.root, "Tools");
+    const Object column = ui::anchored(hud.tools, ui::TopRight);
+    const auto tool = [&](const char* name, Icon icon, float y, const ui::Action& action, Key key) {
+        return ui::button(column, name, icon, {-0.8f, y}, action,
+                          {.color = ui::Glass, .size = 1, .keys = {key}});
+    };
+    hud.cameraButton = tool("CameraBtn", Icon::Camera, -2.15f, {hud.tools, "camer"}, Key::C);
+    hud.hornButton = tool("HornBtn", Icon::Horn, -3.3f, {.target = hud.tools, .down = "SoundPLay"}, Key::H);
+    hud.resetButton = tool("ResetBtn", Icon::Reset, -4.45f, {gamePlay, "resetcar"}, Key::R);
+    hud.tools.add<HornPLay>();
+    hud.tools.setLocalScale(0);
+}
+
+void addClockAndPause(Hud& hud, Object gamePlay) {
+    const Object top = ui::anchored(hud.root, ui::Top);
+    // The clock keeps its background at a fixed scale, so that is drawn smaller by as much.
+    constexpr float Scale = TimeHandler::RestScale;
+    const Object background = ui::panel(top, "TimerBg", {0, -0.7f}, Vec2{2.3f, 0.85f} / Scale,
+                                        {.color = ui::Glass, .corner = 0.42f / Scale, .raised = false});
+    background.setLocalScale(Scale);
+    hud.clockText = ui::label(top, "00:00", {0, -0.7f}, {.size = 0.62f, .name = "TimerText"});
+    hud.clockText.add<AudioSource>(sounds::tick());
+    hud.clockText.add<Blinktext>();
+    auto& clock = gamePlay.add<TimeHandler>();
+    clock.timer = hud.clockText.get<Text>();
+    clock.time = background;
+
+    const Object pause =
+        ui::button(ui::anchored(hud.root, ui::TopRight), "PauseBtn", Icon::Pause, {-0.8f, -0.8f},
+                   {gamePlay, "PauseBtnUp"}, {.color = ui::Orange, .size = 1.15f, .keys = {Key::P}});
+    pause.get<SpriteButton>().setEnabled(false);
+    for (const Object part : {background, hud.clockText, pause}) part.get<Renderer>().setEnabled(false);
+}
+
+void addReadouts(Hud& hud) {
+    const Object corner = ui::anchored(hud.root, ui::TopLeft);
+    hud.map = ui::group(corner, "Minimap", {1.55f, -1.55f}).hide();
+    hud.map.add<Minimap>();
+
+    // The level controller knows the gauge by its fill, so the rest of it hangs behind that.
+    const Object fuelHolder = ui::group(corner, "Fuel", {1.8f, -3.3f}).hide();
+    const ui::Bar gauge = ui::bar(fuelHolder, "FuelTrough", Vec2{0}, {2, 0.42f}, ui::Gold);
+    hud.fuelGauge = gauge.fill.setParentInPlace(fuelHolder).hide();
+    gauge.holder.setParentInPlace(hud.fuelGauge);
+    ui::icon(gauge.holder, Icon::Fuel, {-1.32f, 0}, 0.55f);
+
+    hud.coins = ui::group(ui::anchored(hud.root, ui::TopRight), "Coins", {-3.05f, -0.75f}).hide();
+    ui::coinBadge(hud.coins, "CoinBadge", Vec2{0}).add<CoinCount>();
+
+    hud.guidance = ui::group(ui::anchored(hud.root, ui::Top), "Guidance", {0, -1.3f}).hide();
+    auto& line =
+        ui::label(hud.guidance, "", Vec2{0}, {.size = 0.46f, .wrap = 7.2f, .outline = ui::Ink}).get<Text>();
+    line.hangsFromTop = true;
+    hud.guidance.add<HintLine>().label = line;
+
+    hud.readouts = ui::group(hud.root, "Readouts").hide();
+}
+
+}  // namespace
+
+Hud buildHud(Object overlay, Object gamePlay) {
+    Hud hud{.root = ui::group(overlay, "VelkCanvas")};
+    addDrivingControls(hud);
+    addSteeringSwitch(hud);
+    addTools(hud, gamePlay);
+    addClockAndPause(hud, gamePlay);
+    addReadouts(hud);
+    hud.levelButtons = ui::group(hud.root, "LevelButtons").setLocalScale(0);
+    hud.fade = ui::fade(overlay, "Fade");
+    return hud;
+}
+
+}  // namespace roadshow

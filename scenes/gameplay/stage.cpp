@@ -1,0 +1,230 @@
+#include "scenes/gameplay/stage.h"
+
+#include "core/controls/fuel.h"
+#include "core/controls/views.h"
+#include "core/hud/guidance.h"
+#include "missions/coins.h"
+#include "missions/racing_driver.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "platform/vehicles/car.h"
+#include "platform/vehicles/follow_camera.h"
+#include "platform/window/screen.h"
+#include "scenes/gameplay/player_seat.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/markers.h"
+#include "scenes/sounds/sounds.h"
+#include "scenes/ui/loading.h"
+#include "scenes/ui/ui_kit.h"
+
+namespace roadshow {
+
+namespace {
+
+/// The skies that the level controller chooses from by the level's number.
+constexpr Weather Skies[] = {Weather::Rain,   Weather::Clear,      Weather::Morning,
+                             Weather::Sunset, Weather::RainyNight, Weather::Night};
+constexpr int EnvironmentMaterials = 4;
+constexpr int EnvironmentTextures = 10;
+constexpr int LevelCameras = 7;
+
+/// Gives the player's own choice of car back when the scene ends.
+class CarSlotLoan final : public Component {
+public:
+    explicit CarSlotLoan(int slot) : chosen_(std::exchange(game().carsno, slot)) {}
+
+private:
+    void onDestroy() override { game().carsno = chosen_; }
+
+    int chosen_;
+};
+
+}  // namespace
+
+Seat Seat::of(VehicleKind kind) {
+    const VehicleInfo& info = vehicleInfo(kind);
+    return {info.cameraDistance, info.cameraHeight, info.bonnetCamera, info.size.y + 0.8f};
+}
+
+// The controller is the scene's first component, so it hides the level roots before anything in them starts.
+Stage::Stage(const std::string& title)
+    : gamePlay(Object::create("GamePlay")), controller(gamePlay.add<GameController>()) {
+    place = Object::create("Place");
+    offstage_ = Object::create("Offstage").hide();
+    for (int number = 1; number <= LevelCount; ++number) {
+        const Object levelRoot = Object::create(formatted("Level{}", number));
+        if (number == level) root = levelRoot;
+    }
+    for (int number = 1; number <= LevelCameras; ++number) Object::create(formatted("CameraLevel{}", number));
+
+    cameraRig = Object::create("VelkCamera");
+    cameraRig.add<FollowCamera>();
+    camera = cameraRig.addChild("VelkMainCamera");
+    camera.add<Camera>();
+    bonnetCamera_ = Object::create("BonnetCamera").hide();
+    auto& bonnet = bonnetCamera_.add<Camera>();
+    bonnet.depth = 1;
+    bonnet.fieldOfView = 62;
+
+    guide = Object::create("1");
+    guide.add<GuideArrow>().model = markers::guideArrow(guide).setLocalScale(0.7f).setLocalEuler({-12, 0, 0});
+    sun_ = addSun(place);
+    rain_ = effects::rain(place).hide();
+
+    overlay = overlay::create("SprivCamera");
+    hud = buildHud(overlay, gamePlay);
+    dialogs = buildDialogs(overlay, gamePlay, title);
+    // The bonnet camera covers the follow camera, which can stay on for the missions that switch it
+    // themselves.
+    Objects views(1 + 2 * VehiclesPerFamily, bonnetCamera_);
+    views.front() = spare();
+    hud.tools.add<cameractive>().cam = views;
+
+    controller.controls = drivingControls({spare(), spare(), hud.tools, hud.fuelGauge, hud.map, hud.readouts,
+                                           hud.guidance, hud.coins, hud.steeringSwitch, hud.levelButtons});
+    controller.Enemys = spares(GameController::OpponentCount);
+    controller.mapicon = Objects(GameController::MapIconCount, spare());
+    controller.things = Objects(GameController::ThingCount, spare());
+    controller.things[GameController::CarUnlocked] = dialogs.carUnlocked;
+    controller.things[GameController::BikeUnlocked] = dialogs.bikeUnlocked;
+    controller.cam = cameraRig;
+    controller.map = hud.map;
+    controller.storybg = dialogs.briefing;
+    controller.rain = rain_;
+    controller.endingpoint = spare();
+    controller.Loading = ui::loadingOverlay(overlay);
+    controller.indicate = guide;
+    controller.connect = dialogs.noConnection;
+    controller.GameOverSFX = gamePlay.add<AudioSource>(sounds::lose());
+    controller.GameOverSFX->ignoresListener = true;
+    for (const Weather weather : Skies) controller.skyboxes.push_back(skyOf(weather));
+    for (int slot = 0; slot < EnvironmentMaterials; ++slot)
+        controller.environmentmaterial.push_back(makeMaterial());
+    controller.texture.resize(EnvironmentTextures);
+    setSky(skyOf(Weather::Clear));
+}
+
+void Stage::brief(const std::string& objective) {
+    dialogs.objective->text = dialogs.reminder->text = objective;
+}
+
+void Stage::onFailure(const std::string& reason, bool offersContinue) {
+    dialogs.failReason->text = reason;
+    dialogs.withContinue.setShown(offersContinue);
+    dialogs.withoutContinue.setShown(!offersContinue);
+}
+
+void Stage::setWeather(Weather weather) {
+    sun_.hide().destroy();
+    sun_ = addSun(place, weather);
+    setSky(skyOf(weather));
+    std::ranges::fill(controller.skyboxes, skyOf(weather));
+    rain_.setShown(weather == Weather::Rain || weather == Weather::RainyNight);
+    controller.rain = spare();
+}
+
+VehicleKind Stage::chosenKind() const {
+    return game().PlayerSelect == Bikes ? bikeKind(game().bikeno) : carKind(game().carsno);
+}
+
+Object Stage::addPlayer(VehicleKind kind, const Spot& spot, Object parent) {
+    return seatPlayer(buildVehicle(kind, parent, spot), Seat::of(kind));
+}
+
+Object Stage::seatPlayer(Object vehicle, const Seat& seat) {
+    if (vehicle.tag().empty()) vehicle.setTag("Player");
+    if (auto* car = vehicle.tryGet<CarController>()) car->playerDriven = true;
+    if (seat.collectsCoins) vehicle.add<addpoint>();
+    auto& icon = vehicle.add<MapIcon>();
+    icon.color = ui::Blue;
+    icon.shape = MapIcon::Shape::Arrow;
+
+    auto& seated = vehicle.add<PlayerSeat>();
+    seated.seat = seat;
+    seated.hud = hud;
+    seated.controller = controller;
+    seated.guide = guide;
+    seated.bonnetCamera = bonnetCamera_;
+    return vehicle;
+}
+
+void Stage::lendCarSlot(int slot) {
+    gamePlay.add<CarSlotLoan>(slot);
+}
+
+void Stage::useFuel(Object vehicle, float seconds) {
+    lendCarSlot(3);
+    hud.fuelGauge.parent().show();
+    auto& tank = vehicle.add<fuel>();
+    tank.controls = drivingControls({hud.tools, hud.levelButtons, hud.map, hud.guidance});
+    tank.filling = hud.fuelGauge;
+    const float frames = seconds / PlaySpeed * static_cast<float>(screen().targetFrameRate);
+    tank.speed = 1 / (0.02f * frames);
+    onFailure("You ran out of fuel. Continue with a full tank?", true);
+}
+
+void Stage::parkOpponent(const Spot& spot, Object parent) {
+    if (GameController::opponentOf(level)) addOpponent(parent, spot);
+}
+
+Object Stage::addOpponent(Object parent, const Spot& spot) {
+    const Object car = buildVehicle(VehicleKind::Saloon, parent, spot);
+    car.get<Body>().freeze();
+    auto& controls = car.get<CarController>();
+    controls.canControl = false;
+    controls.engine.hide();
+    car.add<AiCarDriver>().setEnabled(false);
+    return controller.Enemys[*GameController::opponentOf(level)] = car;
+}
+
+Objects Stage::drivingControls(std::initializer_list<Object> more) const {
+    Objects list{hud.forward, hud.backward, hud.left, hud.right, hud.wheel};
+    list.insert(list.end(), more);
+    return list;
+}
+
+Object Stage::spare() const {
+    return offstage_.addChild();
+}
+
+Objects Stage::spares(int count) const {
+    Objects list(count);
+    std::ranges::generate(list, [this] { return spare(); });
+    return list;
+}
+
+void Stage::finish() {
+    const auto opponent = GameController::opponentOf(level);
+    if (opponent && !controller.Enemys[*opponent].has<CarController>()) addOpponent(offstage_, {});
+}
+
+Object markGoal(Object object, std::string hint) {
+    object.add<Goal>();
+    object.add<MapIcon>();
+    return hint.empty() ? object : addHint(object, std::move(hint));
+}
+
+Object addHint(Object object, std::string hint) {
+    object.add<Hint>(std::move(hint));
+    return object;
+}
+
+void addCoins(Object parent, std::span<const Vec3> points) {
+    for (const Vec3 point : points) {
+        const Object coin = markers::coin(parent, point + AxisY).setTag("point");
+        coin.add<SphereCollider>(1.2f).setTrigger(true);
+        coin.add<AudioSource>(sounds::coin());
+        coin.add<Coin>();
+    }
+}
+
+void addCoins(Object parent, Vec3 from, Vec3 to, int count) {
+    std::vector<Vec3> points;
+    for (int index = 0; index < count; ++index)
+        points.push_back(
+            glm::mix(from, to, static_cast<float>(index) / static_cast<float>(std::max(count - 1, 1))));
+    addCoins(parent, points);
+}
+
+}  // namespace roadshow

@@ -1,0 +1,97 @@
+#include "scenes/kit/wiring.h"
+
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+
+namespace roadshow {
+
+namespace {
+
+constexpr float ShotDepth = 5;
+
+class TouchEvent final : public Component {
+public:
+    std::string tag;
+    std::function<void()> call;
+    Message message;
+
+    std::vector<Message> wiredMessages() const override { return {message}; }
+
+private:
+    void onCollision(const Contact& contact) override { onTrigger(contact); }
+    void onTrigger(const Contact& contact) override {
+        if (!contact.other.hasTag(tag)) return;
+        if (call) call();
+        message.send();
+    }
+};
+
+class ShowEvent final : public Component {
+public:
+    ShowEvent(std::function<void()> call, float delay) : call_(std::move(call)), delay_(delay) {}
+
+private:
+    void onEnable() override { after(delay_, call_); }
+    void onDisable() override { cancelDelayedCalls(); }
+
+    std::function<void()> call_;
+    float delay_;
+};
+
+class ShowCondition final : public Component {
+public:
+    ShowCondition(Object object, std::function<bool()> condition)
+        : object_(object), condition_(std::move(condition)) {}
+
+private:
+    void onAfterFrame() override {
+        if (object_) object_.setShown(condition_());
+    }
+
+    Object object_;
+    std::function<bool()> condition_;
+};
+
+}  // namespace
+
+Object addTrigger(Object parent, std::string name, std::string tag, const Spot& spot, Vec3 size) {
+    const Object trigger = parent.addChild(std::move(name), spot.position).setLocalEuler({0, spot.yaw, 0});
+    trigger.add<BoxCollider>(size, AxisY * (size.y / 2)).setTrigger(true);
+    return trigger.setTag(std::move(tag));
+}
+
+void whenTouched(Object object, std::string tag, std::function<void()> call) {
+    auto& event = object.add<TouchEvent>();
+    event.tag = std::move(tag);
+    event.call = std::move(call);
+}
+
+void whenTouched(Object object, std::string tag, Message message) {
+    auto& event = object.add<TouchEvent>();
+    event.tag = std::move(tag);
+    event.message = std::move(message);
+}
+
+void whenShown(Object object, std::function<void()> call, float delay) {
+    object.add<ShowEvent>(std::move(call), delay);
+}
+
+Object hideAfter(Object object, float seconds) {
+    whenShown(
+        object, [object] { object.hide(); }, seconds);
+    return object;
+}
+
+void showWhile(Object owner, Object object, std::function<bool()> condition) {
+    owner.add<ShowCondition>(object, std::move(condition));
+}
+
+Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView) {
+    const Object shot = parent.addChild("Shot", from).setLocalRotation(facing(at - from));
+    auto& camera = shot.add<Camera>();
+    camera.depth = ShotDepth;
+    camera.fieldOfView = fieldOfView;
+    return shot;
+}
+
+}  // namespace roadshow

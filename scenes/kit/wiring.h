@@ -1,0 +1,27 @@
+// The glue that scenes put between components: triggers, cut-scene cameras and simple events.
+#pragma once
+
+#include <functional>
+
+#include "core/state/engine.h"
+
+namespace roadshow {
+
+/// A box trigger standing on a spot in the parent's space.
+Object addTrigger(Object parent, std::string name, std::string tag, const Spot& spot, Vec3 size);
+
+/// Each time something with the tag enters the trigger, or collides with the object if it is solid.
+void whenTouched(Object object, std::string tag, std::function<void()> call);
+void whenTouched(Object object, std::string tag, Message message);
+
+/// Each time the object becomes active and stays so for `delay` of game time.
+void whenShown(Object object, std::function<void()> call, float delay = 0);
+/// Hides the object again so long after each time it is shown.
+Object hideAfter(Object object, float seconds);
+/// Keeps one object shown exactly while a condition holds. `owner` must be active for that.
+void showWhile(Object owner, Object object, std::function<bool()> condition);
+
+/// A camera that covers the driving view while it is active. Both points are in the parent's space.
+Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView = 50);
+
+}  // namespace roadshow

@@ -1,0 +1,36 @@
+#include "scenes/levels/levels.h"
+
+namespace roadshow {
+
+std::span<const LevelKind> levelKinds() {
+    static const std::vector<LevelKind> table{
+        // Races
+
+        // Fares
+
+        // Errands
+
+        // Machines
+
+        // The shop
+
+        // Fights on land
+
+        // Ships
+
+        // Stunts and special vehicles
+
+        // Open courses
+    };
+    return table;
+}
+
+const LevelKind* levelKind(int mode, int level) {
+    // Below its own levels the Bike mode plays the races.
+    if (mode == BikeMode && level <= 20) mode = CarMode;
+    for (const LevelKind& kind : levelKinds())
+        if (kind.mode == mode && std::ranges::count(kind.levels, level) > 0) return &kind;
+    return nullptr;
+}
+
+}  // namespace roadshow

@@ -1,0 +1,40 @@
+// The builders of the levels. Each fills the stage for the level that `Stage::level` names.
+#pragma once
+
+#include <span>
+
+#include "scenes/gameplay/stage.h"
+
+namespace roadshow {
+
+/// One kind of level, and where in the game it is played.
+struct LevelKind {
+    Mode mode;
+    std::vector<int> levels;
+    std::string_view title;
+    void (*build)(Stage&);
+};
+
+std::span<const LevelKind> levelKinds();
+/// Null if the mode has no such level.
+const LevelKind* levelKind(int mode, int level);
+
+// Races
+
+// Fares
+
+// Errands
+
+// Machines
+
+// The shop
+
+// Fights on land
+
+// Ships
+
+// Stunts and special vehicles
+
+// Open courses
+
+}  // namespace roadshow

@@ -1,0 +1,197 @@
+#include "tests/playthrough/driver.h"
+
+#include "core/controls/sprite_button.h"
+#include "platform/input/touch_area.h"
+#include "platform/preferences/preferences.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
+#include "scenes/catalogue.h"
+
+namespace roadshow {
+
+namespace {
+
+/// Unwinds a plan.
+struct PlayEnded {};
+
+std::optional<Vec2> pointOn(Object control) {
+    const TouchArea* area = control ? control.tryGet<TouchArea>() : nullptr;
+    return area && area->running() ? area->reachablePoint() : std::nullopt;
+}
+
+bool anyOpen(std::initializer_list<const char*> dialogs) {
+    return std::ranges::any_of(dialogs, [](const char* name) {
+        const Object dialog = find(name);
+        return dialog && dialog.children().front().shown();
+    });
+}
+
+}  // namespace
+
+const char* nameOf(Outcome outcome) {
+    return outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "open";
+}
+
+Driver::Driver(std::uint64_t seed, const std::filesystem::path& dataFolder) : world(seed) {
+    if (!dataFolder.empty()) prefs::open(dataFolder);
+    defineScenes();
+}
+
+void Driver::openLevel(int mode, int level, int vehicle) {
+    startLevel(mode, level, vehicle);
+    step();
+}
+
+void Driver::openScreen(std::string_view name) {
+    startScreen(name);
+    step();
+}
+
+void Driver::begin() {
+    if (find("OkBtn")) tap("OkBtn");
+    waitUntil([] { return game().b_IsTimeEnable; }, "the level to start");
+}
+
+Outcome Driver::play(const std::function<void(Driver&)>& plan, float gameSeconds) {
+    playUntil_ = time::now() + gameSeconds;
+    try {
+        plan(*this);
+        letGo();
+        for (;;) step();
+    } catch (const PlayEnded&) {
+        letGo();
+    } catch (...) {
+        playUntil_.reset();
+        throw;
+    }
+    return outcome();
+}
+
+Outcome Driver::outcome() const {
+    if (anyOpen({"LevelCompleteDialog", "GameCompleteDialog"})) return Outcome::Won;
+    return anyOpen({"GameOverDialog", "LevelOverDialog", "TimeOverDialog"}) ? Outcome::Lost : Outcome::Open;
+}
+
+void Driver::step() {
+    world.frame(FrameTime);
+    if (afterFrame) afterFrame();
+    if (playUntil_ && (time::now() >= *playUntil_ || time::scale() == 0 || outcome() != Outcome::Open)) {
+        playUntil_.reset();
+        throw PlayEnded{};
+    }
+}
+
+void Driver::wait(float seconds) {
+    for (const double end = time::now() + seconds; time::now() < end && time::scale() > 0;) step();
+}
+
+void Driver::waitUntil(const std::function<bool()>& condition, const char* what, float timeout) {
+    const double end = time::realNow() + timeout;
+    for (; !condition(); step())
+        if (time::realNow() > end) throw GaveUp(formatted("waited in vain for {}", what));
+}
+
+void Driver::waitForScene(int index) {
+    const int loads = scene::loadCount();
+    waitUntil([=] { return scene::loadCount() > loads && scene::current() == index; }, "a scene to load");
+}
+
+void Driver::snap(std::string_view label) {
+    if (onSnap) onSnap(label);
+}
+
+Object Driver::control(std::string_view name) const {
+    for (const TouchArea* area : TouchArea::all())
+        if (area->self().name() == name && area->reachablePoint()) return area->self();
+    return {};
+}
+
+bool Driver::canTouch(Object control) const {
+    return pointOn(control).has_value();
+}
+
+void Driver::tap(std::string_view name) {
+    tapWhenStill([=, this] { return control(name); }, name);
+}
+
+void Driver::tap(Object control) {
+    tapWhenStill([=] { return control; }, std::string{control.name()});
+}
+
+void Driver::tapWhenStill(const std::function<Object()>& control, std::string_view name) {
+    std::optional<Vec2> point;
+    const auto ready = [&] {
+        const Object found = control();
+        const auto before = std::exchange(point, pointOn(found));
+        if (!point || !before || glm::distance(*point, *before) > 0.5f) return false;
+        const SpriteButton* button = found.tryGet<SpriteButton>();
+        return !button || (button->enabled() && !button->busy());
+    };
+    waitUntil(ready, formatted("\"{}\" to be within reach", name).c_str());
+
+    const int finger = ++lastFinger_;
+    input::feed::touchDown(finger, *point);
+    input::feed::touchUp(finger);
+    // A sprite button swells and shrinks before it answers.
+    for (int frame = 0; frame < 7; ++frame) step();
+}
+
+void Driver::hold(Object control, bool held) {
+    if (const auto finger = fingers_.find(control.id()); finger != fingers_.end()) {
+        // A control that was hidden meanwhile has let go, and wants pressing anew.
+        const Button* button = control ? control.tryGet<Button>() : nullptr;
+        const bool lost = button && !button->held() && time::frameCount() > finger->second.since;
+        if (held && !lost) return;
+        input::feed::touchUp(finger->second.id);
+        fingers_.erase(finger);
+    }
+    if (const auto point = held ? pointOn(control) : std::nullopt) {
+        fingers_[control.id()] = {++lastFinger_, time::frameCount()};
+        input::feed::touchDown(lastFinger_, *point);
+    }
+}
+
+void Driver::hold(std::string_view name, bool held) {
+    hold(find(name), held);
+}
+
+void Driver::holdUntil(std::string_view name, const std::function<bool()>& condition, float timeout) {
+    Object held;
+    const auto met = [&] {
+        if (!held) held = control(name);
+        const bool done = condition();
+        hold(held, !done);
+        return done;
+    };
+    waitUntil(met, formatted("holding \"{}\" to have its effect", name).c_str(), timeout);
+    step();
+}
+
+void Driver::letGo() {
+    for (const auto& [control, finger] : std::exchange(fingers_, {})) input::feed::touchUp(finger.id);
+}
+
+void Driver::drag(Vec2 from, Vec2 to, float seconds) {
+    const int finger = ++lastFinger_;
+    input::feed::touchDown(finger, from);
+    fingers_[0] = {finger, time::frameCount()};
+    const float frames = std::ceil(seconds / FrameTime);
+    for (float frame = 0; frame <= frames; ++frame) {
+        step();
+        input::feed::touchMove(finger, glm::mix(from, to, frame / frames));
+    }
+    step();
+    input::feed::touchUp(finger);
+    fingers_.erase(0);
+    step();
+}
+
+void Driver::drag(Object object, Vec3 onto, float seconds) {
+    waitUntil([&] { return canTouch(object); },
+              formatted("\"{}\" to be within reach", object.name()).c_str());
+    const auto to = Camera::main().worldToScreen(onto);
+    if (!to) throw GaveUp("the end of a drag is out of sight");
+    drag(*pointOn(object), *to, seconds);
+}
+
+}  // namespace roadshow

@@ -1,0 +1,120 @@
+// A player for tests. It reads the world as a player reads the screen, and acts only by touching visible
+// controls.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <span>
+
+#include "core/state/game_manager.h"
+#include "platform/runtime/world.h"
+
+namespace roadshow {
+
+enum class Outcome { Open, Won, Lost };
+
+const char* nameOf(Outcome outcome);
+
+/// Thrown when the driver cannot do what it was told.
+class GaveUp : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+using Route = std::vector<Vec3>;
+
+/// How to take a route.
+struct Pace {
+    float top = 45;       ///< km/h.
+    float cornering = 4;  ///< The sideways acceleration to slow down to in bends, in metres a second squared.
+    float braking = 4;    ///< The deceleration that it plans with.
+    float lookAhead = 3.5f;  ///< Metres to the point it steers for, at rest; it grows with speed.
+    bool stops = false;      ///< At the end; otherwise it arrives at speed.
+};
+
+/// One run of the whole game in a world of its own. Every call that takes time runs the frames itself.
+class Driver {
+public:
+    static constexpr float FrameTime = 1.0f / 30;
+
+    /// With no data folder, progress is kept in memory.
+    explicit Driver(std::uint64_t seed = 1, const std::filesystem::path& dataFolder = {});
+
+    World world;
+    std::function<void()> afterFrame;
+    std::function<void(std::string_view label)> onSnap;
+
+    void openLevel(int mode, int level, int vehicle = -1);
+    void openScreen(std::string_view name);
+    /// Confirms the briefing, if the level has one, and waits for the clock to start.
+    void begin();
+    /// Follows a plan until it is done and an end dialog opens, or until so much game time has passed. The
+    /// plan is cut short wherever it is when a dialog opens.
+    Outcome play(const std::function<void(Driver&)>& plan, float gameSeconds = 600);
+    /// Which end dialog is on the screen.
+    Outcome outcome() const;
+
+    // Time, in game seconds.
+    void step();
+    void wait(float seconds);
+    void waitUntil(const std::function<bool()>& condition, const char* what, float timeout = 30);
+    void waitForScene(int index);
+    /// Asks for a picture, if pictures are being taken.
+    void snap(std::string_view label);
+
+    // Touch.
+    /// The control of this name that a finger can reach; empty if there is none.
+    Object control(std::string_view name) const;
+    bool canTouch(Object control) const;
+    bool canTouch(std::string_view name) const { return static_cast<bool>(control(name)); }
+    /// Waits until the control can be reached and stands still, and taps it.
+    void tap(std::string_view name);
+    void tap(Object control);
+    /// Keeps a finger on a control whenever it can be reached, or lifts it. It runs no frame.
+    void hold(Object control, bool held = true);
+    void hold(std::string_view name, bool held = true);
+    /// Holds a control until the condition is met.
+    void holdUntil(std::string_view name, const std::function<bool()>& condition, float timeout = 30);
+    void letGo();
+    /// Slides a finger between two screen points.
+    void drag(Vec2 from, Vec2 to, float seconds = 0.6f);
+    /// Drags an object onto a point of the world, as the main camera shows it.
+    void drag(Object object, Vec3 onto, float seconds = 0.6f);
+
+    // Driving, with the four buttons.
+    Object vehicle() const;
+    float speed() const;  ///< km/h, negative when backing up.
+    Object goal() const;  ///< What the guide arrow points at; empty if nothing.
+    bool hasControl() const;
+    void waitForControl(float timeout = 30);
+    /// One frame of heading for a point at a speed; it backs out when it is stuck or cannot make the turn.
+    void driveTowards(Vec3 point, float kmh);
+    /// The two halves of that, for plans of their own. They run no frame.
+    void steerTowards(Vec3 point, bool backingUp = false);
+    void holdSpeed(float kmh);
+    /// Each returns at the end of the way, or as soon as the controls are taken away.
+    void follow(const Route& route, const Pace& pace = {});
+    void driveTo(Vec3 point, const Pace& pace = {}) { follow({point}, pace); }
+    /// Comes in along the spot's heading after the route, and stops on it.
+    void park(Route route, const Spot& spot, Pace pace = {});
+    void brake();
+
+private:
+    struct Finger {
+        int id;
+        std::uint64_t since;
+    };
+
+    void tapWhenStill(const std::function<Object()>& control, std::string_view name);
+    float bearingTo(Vec3 point) const;
+
+    std::map<std::uint32_t, Finger> fingers_;  ///< By the id of the control that each is on.
+    int lastFinger_ = 0;
+    std::optional<double> playUntil_;
+    float stuckFor_ = 0;
+    double backUpUntil_ = 0;
+};
+
+}  // namespace roadshow

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "scenes/catalogue.h"
+#include "tests/playthrough/plans.h"
+
+namespace roadshow {
+
+void PrintTo(const LevelEntry& entry, std::ostream* out) {
+    *out << entry.title;
+}
+
+namespace {
+
+class Level : public testing::TestWithParam<LevelEntry> {
+protected:
+    static Outcome play(std::uint64_t seed, plans::Plan plan) {
+        Driver driver{seed};
+        driver.openLevel(GetParam().mode, GetParam().level);
+        driver.begin();
+        const Outcome outcome = driver.play(plan);
+        EXPECT_EQ(driver.world.dropReports(), std::vector<std::string>{}) << "seed " << seed;
+        return outcome;
+    }
+};
+
+TEST_P(Level, IsWonByTouch) {
+    for (const std::uint64_t seed : {1, 2, 3})
+        EXPECT_STREQ(nameOf(play(seed, plans::forLevel(GetParam().mode, GetParam().level))), "won")
+            << "seed " << seed;
+}
+
+TEST_P(Level, IsNotWonByStandingStill) {
+    const Outcome outcome = play(1, plans::idle);
+    EXPECT_NE(outcome, Outcome::Won);
+    EXPECT_TRUE(GetParam().mode != CarMode || outcome == Outcome::Lost) << "the opponent never finished";
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Level, testing::ValuesIn(allLevels()), [](const auto& info) {
+    return formatted("Mode{}Level{}", info.param.mode, info.param.level);
+});
+
+}  // namespace
+}  // namespace roadshow

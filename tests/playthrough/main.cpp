@@ -1,0 +1,171 @@
+// Plays levels with the test driver and prints a line for each.
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "platform/window/display.h"
+#include "platform/window/screen.h"
+#include "scenes/catalogue.h"
+#include "tests/playthrough/plans.h"
+
+using namespace roadshow;
+
+namespace {
+
+struct Options {
+    int mode = 0;
+    int level = 0;
+    int vehicle = -1;
+    std::uint64_t seed = 1;
+    bool idle = false;
+    bool bench = false;
+    bool trace = false;
+    std::filesystem::path shots;
+    float shotEvery = 20;
+    std::vector<int> size{1280, 720};
+};
+
+class Stopwatch {
+public:
+    double milliseconds() const {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start_).count();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point start_ = Clock::now();
+};
+
+/// The most memory that the process has held since this was last asked.
+double takePeakMegabytes() {
+    std::ifstream status{"/proc/self/status"};
+    double kilobytes = 0;
+    for (std::string word; status >> word && word != "VmHWM:";) {
+    }
+    status >> kilobytes;
+    std::ofstream{"/proc/self/clear_refs"} << "5";
+    return kilobytes / 1024;
+}
+
+double percentile(std::vector<double> values, double share) {
+    std::ranges::sort(values);
+    return values.empty() ? 0
+                          : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+/// One level, played once.
+class Run {
+public:
+    Run(const Options& options, const LevelEntry& entry, Display* display)
+        : options_(options), entry_(entry), display_(display), driver_(options.seed) {
+        screen().width = options.size[0];
+        screen().height = options.size[1];
+        driver_.afterFrame = [this] { afterFrame(); };
+        if (!options.shots.empty()) driver_.onSnap = [this](std::string_view label) { takeShot(label); };
+    }
+
+    /// True if it went as it should: won, or with --idle not won, and nothing dropped.
+    bool play() {
+        driver_.openLevel(entry_.mode, entry_.level, options_.vehicle);
+        driver_.wait(0.5f);
+        driver_.snap("briefing");
+        try {
+            driver_.begin();
+            nextShot_ = time::now() + 1;
+            driver_.play(options_.idle ? plans::idle : plans::forLevel(entry_.mode, entry_.level));
+        } catch (const std::runtime_error& failure) {
+            std::cerr << "the driver gave up: " << failure.what() << '\n';
+        }
+        report();
+        const bool won = driver_.outcome() == Outcome::Won;
+        if (driver_.onSnap) driver_.wait(3);
+        driver_.snap("end");
+        return won != options_.idle && driver_.world.droppedCallbacks() == 0;
+    }
+
+private:
+    void afterFrame() {
+        if (options_.bench) {
+            display_->draw();
+            display_->finish();
+            frameTimes_.push_back(std::exchange(frameWatch_, {}).milliseconds());
+        }
+        if (time::now() >= nextShot_) {
+            nextShot_ += options_.shotEvery;
+            driver_.snap(formatted("{:.0f}s", time::now()));
+        }
+        if (options_.trace && time::frameCount() % 23 == 0) {
+            const Vec3 at = driver_.vehicle().position();
+            std::cerr << formatted("t={:.0f} at=({:.1f}, {:.1f}, {:.1f}) yaw={:.0f} kmh={:.0f}\n",
+                                   time::now(), at.x, at.y, at.z, driver_.vehicle().yaw(), driver_.speed());
+        }
+    }
+
+    void takeShot(std::string_view label) {
+        display_->saveScreenshot(options_.shots / formatted("m{}-l{:02}-{:02}-{}.png", entry_.mode,
+                                                            entry_.level, shotCount_++, label));
+    }
+
+    void report() {
+        std::cout << formatted("mode={} level={} outcome={} game_s={:.1f} wall_s={:.2f} dropped={}",
+                               entry_.mode, entry_.level, nameOf(driver_.outcome()), time::now(),
+                               wallWatch_.milliseconds() / 1000, driver_.world.droppedCallbacks());
+        if (options_.bench) {
+            // The first frame is the one that builds the scene.
+            const std::vector<double> frames{frameTimes_.begin() + 1, frameTimes_.end()};
+            std::cout << formatted(
+                " load_ms={:.0f} frame_ms_median={:.1f} frame_ms_p99={:.1f} peak_mb={:.0f}",
+                frameTimes_.front(), percentile(frames, 0.5), percentile(frames, 0.99), takePeakMegabytes());
+        }
+        std::cout << std::endl;
+    }
+
+    const Options& options_;
+    LevelEntry entry_;
+    Display* display_;
+    Stopwatch wallWatch_, frameWatch_;
+    Driver driver_;
+    std::vector<double> frameTimes_;
+    double nextShot_ = std::numeric_limits<double>::infinity();
+    int shotCount_ = 0;
+};
+
+bool playAll(const Options& options) {
+    std::optional<Display> display;
+    if (options.bench || !options.shots.empty()) display.emplace(Display::Kind::Offscreen);
+    if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
+
+    std::vector<LevelEntry> levels = allLevels();
+    std::erase_if(levels,
+                  [&](const LevelEntry& entry) { return options.mode != 0 && entry.mode != options.mode; });
+    if (options.level != 0) levels = {{options.mode, options.level}};
+
+    bool allWell = true;
+    for (const LevelEntry& entry : levels)
+        allWell &= Run{options, entry, display ? &*display : nullptr}.play();
+    return allWell;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) try {
+    Options options;
+    CLI::App app{"Plays Roadshow's levels by touch; all of them unless one is named."};
+    CLI::Option* mode = app.add_option("--mode", options.mode, "Only this mode");
+    app.add_option("--level", options.level, "Only this level of it")->needs(mode);
+    app.add_option("--vehicle", options.vehicle, "Instead of the best one earned by then");
+    app.add_option("--seed", options.seed, "The random seed");
+    app.add_flag("--idle", options.idle, "Start the level and then touch nothing");
+    app.add_flag("--bench", options.bench, "Draw every frame and time it");
+    app.add_flag("--trace", options.trace, "Say where the vehicle is, once a second");
+    app.add_option("--shots", options.shots, "Save pictures in this folder");
+    app.add_option("--shot-every", options.shotEvery, "Game seconds between pictures");
+    app.add_option("--size", options.size, "Of the screen, as WxH")->delimiter('x')->expected(2);
+    CLI11_PARSE(app, count, arguments);
+    return playAll(options) ? 0 : 1;
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 2;
+}

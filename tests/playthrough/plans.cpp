@@ -1,0 +1,32 @@
+#include "tests/playthrough/plans.h"
+
+#include "scenes/levels/levels.h"
+
+namespace roadshow::plans {
+
+Plan forLevel(int mode, int level) {
+    static const std::vector<std::pair<void (*)(Stage&), Plan>> byBuilder{
+        // Races
+
+        // Fares
+
+        // Errands
+
+        // Machines
+
+        // The shop
+
+        // Fights on land
+
+        // Ships
+
+        // Stunts and special vehicles
+
+        // Open courses
+    };
+    for (const auto& [builder, plan] : byBuilder)
+        if (builder == levelKind(mode, level)->build) return plan;
+    throw GaveUp(formatted("no plan for level {} of mode {}", level, mode));
+}
+
+}  // namespace roadshow::plans

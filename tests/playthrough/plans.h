@@ -1,0 +1,32 @@
+// How the driver plays each kind of level, from the moment that its clock starts.
+#pragma once
+
+#include "tests/playthrough/driver.h"
+
+namespace roadshow::plans {
+
+using Plan = void (*)(Driver&);
+
+Plan forLevel(int mode, int level);
+/// Touches nothing.
+inline void idle(Driver&) {}
+
+// Races
+
+// Fares
+
+// Errands
+
+// Machines
+
+// The shop
+
+// Fights on land
+
+// Ships
+
+// Stunts and special vehicles
+
+// Open courses
+
+}  // namespace roadshow::plans
