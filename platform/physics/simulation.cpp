@@ -125,6 +125,9 @@ void Simulation::stopAtFirstImpact(Actor& actor) {
         space_.within(Space::Solids, own->sweptBounds(motion), [&](const Fixture& other) {
             if (other.body && !collide(actor, *other.body)) return;
             if (other.dynamic() && other.body->mass < actor.mass / 4 && !actor.fast) return;
+            // Bodies that travel together, as a ragdoll's parts do, only seem to cross each other's way.
+            if (other.dynamic() && glm::distance(motion, other.body->motion()) < SafeMotion && !actor.fast)
+                return;
             const auto impact = own->shape->sweep(own->pose, motion, *other.shape, other.pose);
             if (!impact || impact->distance <= 0) return;
             const float steepness = -glm::dot(impact->normal, motion) / distance;

@@ -194,7 +194,7 @@ VehicleDesign prototypeRival(Color paint) {
         .plaque(Tail, {0.62f, 0.5f}, {0.42f, 0.08f}, TailLight, 1)
         .bumpers(Black, 0.06f)
         .exhausts(0.18f, 0.07f)
-        .roundel(0, 0.41f, 0.15f)
+        .sidePanel(-0.88f, 0.88f, 0.3f, 0.44f, Teal)
         .wing(-2.08f, 1.16f, 0.98f, Teal);
     car.color(Teal).profile({{-0.5f, 1.1f}, {-0.7f, 1.2f}, {-2.05f, 1.15f}, {-1.95f, 0.78f}}, 0.04f);
     return car.finish();

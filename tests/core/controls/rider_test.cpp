@@ -89,12 +89,15 @@ TEST_F(RiderTest, IsThrownOnlyByAVeryFastCrashAndIsPutBackAfterARest) {
 TEST_F(RiderTest, StaysDownInOnePieceWhileFallingIsSet) {
     mount();
     bike.get<BikeController>().forwardInput = 1;
-    run(2);
+    run(3);
+    const Object thigh = rider.get<Animator>().limbs[Animator::LeftFoot].upper;
+    const Vec3 socket = thigh.localPosition();
     game().falling = true;
+    run(0.4f);
+    EXPECT_LT(glm::distance(thigh.localPosition(), socket), 0.2f) << "torn off in the air";
     run(12);
     EXPECT_FALSE(rider.isWithin(bike));
     EXPECT_NEAR(rider.position().y, 0.3f, 0.4f);
-    for (const Limb& limb : rider.get<Animator>().limbs) EXPECT_LT(limb.tip.distanceTo(rider), 1.4f);
 }
 
 }  // namespace

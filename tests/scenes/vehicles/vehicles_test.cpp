@@ -23,7 +23,9 @@ TEST_F(VehicleModels, StandOnTheGroundAndFillTheirStatedSize) {
     }
 }
 
-TEST_F(VehicleModels, AWrecksExplosionAndSmokeRemoveThemselves) {
+using Effects = WorldTest;
+
+TEST_F(Effects, ExplosionsAndPuffsRemoveThemselves) {
     const std::size_t before = world.objectCount();
     effects::explosion().spawn();
     effects::smokePuff().spawn();
