@@ -6,7 +6,7 @@
 namespace platform::physics {
 namespace {
 
-constexpr int LongestGlide = 3;  ///< Steps. Tweens move things once a frame, which may be several steps.
+constexpr float LongestGlide = 0.1f;  ///< Seconds.
 constexpr float FastestGlide =
     40;  ///< Metres a second. Beyond it, the move is a leap that drags nothing along.
 constexpr float RestingSpeed = 0.08f;  ///< Slower than this for a while, a body sleeps.
@@ -102,7 +102,7 @@ void Actor::stop() {
     rigid.setAngularVelocity({0, 0, 0});
     pushes_.clear();
     torque_ = Vec3{0};
-    glideSteps_ = 0;
+    glideLeft_ = 0;
 }
 
 void Actor::wake() {
@@ -179,19 +179,24 @@ void Actor::moveFixtures() {
     for (Fixture* fixture : fixtures_) fixture->moveTo(pose_ * fixture->offset);
 }
 
+// Tweens move things once a frame, which is now one step and now two. Trailing them by a little makes an even
+// speed of that.
 void Actor::glideTo(const Pose& pose) {
     previous_ = pose_ = pose;
-    if (stepsSinceGlide_ > 0) glideSteps_ = std::exchange(stepsSinceGlide_, 0);
-    glideSteps_ = std::max(glideSteps_, 1);
-    if (glm::distance(glided_.position, pose.position) > FastestGlide * time::Step * glideSteps_)
-        placeRigid(pose);
+    const auto elapsed = static_cast<float>(time::now() - std::exchange(glidedAt_, time::now()));
+    glideLeft_ = glideLeft_ > 0 ? glideLeft_ + elapsed : time::frame() + time::Step;
+    glideLeft_ = std::clamp(glideLeft_, time::Step, LongestGlide);
+    if (glm::distance(glided_.position, pose.position) > FastestGlide * glideLeft_) placeRigid(pose);
+}
+
+Pose Actor::nextGlide() const {
+    return blend(glided_, pose_, std::min(time::Step / glideLeft_, 1.0f));
 }
 
 void Actor::glide() {
-    stepsSinceGlide_ = std::min(stepsSinceGlide_ + 1, LongestGlide);
     btVector3 velocity{0, 0, 0}, spin{0, 0, 0};
-    if (glideSteps_ > 0) {
-        const btTransform next = (blend(glided_, pose_, 1.0f / glideSteps_) * Pose{centre_}).transform();
+    if (glideLeft_ > 0) {
+        const btTransform next = (nextGlide() * Pose{centre_}).transform();
         btTransformUtil::calculateVelocity(rigid.getWorldTransform(), next, time::Step, velocity, spin);
     }
     rigid.setLinearVelocity(velocity);
@@ -234,6 +239,7 @@ void Actor::buildCompound(const std::vector<Fixture*>& solids) {
     for (Fixture* solid : solids) {
         compound->addChildShape((Pose{-centre_} * solid->offset).transform(), &solid->shape->bullet());
         parts_.push_back({solid, solid->shape});
+ solid->shape->prepareFaces();
     }
     compound_ = std::move(compound);
     if (solids.empty()) compound_ = std::make_unique<btEmptyShape>();
@@ -275,7 +281,10 @@ void Actor::applyForces() {
 }
 
 void Actor::endStep() {
-    if (frozen_ && glideSteps_ > 0) placeRigid(blend(glided_, pose_, 1.0f / glideSteps_--));
+    if (frozen_ && glideLeft_ > 0) {
+        placeRigid(nextGlide());
+        glideLeft_ = approach(glideLeft_, 0, time::Step);
+    }
     if (!awake()) return;
     const btTransform& moved = rigid.getWorldTransform();
     pose_ =

@@ -85,6 +85,7 @@ private:
     void weigh();
     void join();
     void glide();
+ Pose nextGlide() const;
     void applyForces();
 
     Simulation* simulation_ = nullptr;
@@ -103,8 +104,8 @@ private:
     Pose written_;            ///< The object's pose when it was last set or read here.
     bool unwritten_ = false;  ///< The object is not at `pose_`.
     Pose glided_;
-    int glideSteps_ = 0;
-    int stepsSinceGlide_ = 0;
+    float glideLeft_ = 0;
+ double glidedAt_ = 0;
 
     std::vector<Push> pushes_;
     Vec3 torque_{0};

@@ -173,6 +173,11 @@ float Shape::volume() const {
     return size.x() * size.y() * size.z();
 }
 
+void Shape::prepareFaces() const {
+    if (form_.kind != Form::Kind::Box) return;
+    if (auto& box = static_cast<btBoxShape&>(*shape_); !box.getConvexPolyhedron()) box.initializePolyhedralFeatures();
+}
+
 Vec3 Shape::faceNormal(int slot, int triangle) const {
     const auto& slots = form_.mesh->slots;
     if (slot < 0 || slot >= std::ssize(slots) || triangle < 0 || triangle >= std::ssize(slots[slot]) / 3)

@@ -7,6 +7,9 @@ namespace {
 
 constexpr float WallSlope = 0.5f;  ///< A surface whose normal rises less than this is a wall.
 constexpr float GlancingFriction = 0.04f;
+// The shares of its true leverage with which a blow turns a vehicle. In full it would send it spinning.
+constexpr float WallLeverage = 0.1f;
+constexpr float BodyLeverage = 0.5f;
 
 Actor& actorOf(const void* object) {
     return *static_cast<Actor*>(static_cast<const btCollisionObject*>(object)->getUserPointer());
@@ -47,9 +50,11 @@ Vec3 glance(Actor& vehicle, const Actor& other, Vec3 normal, btVector3& where, b
         vehicle.scraping = true;
         return normal;
     }
-    where.setY(vehicle.rigid.getCenterOfMassPosition().y());
-    if (other.frozen()) vehicle.wall = unit(flat(normal));
-    return unit(flat(normal));
+    const Vec3 level = unit(flat(normal));
+    const Vec3 centre = fromBullet(vehicle.rigid.getCenterOfMassPosition());
+    where = toBullet(centre + flat(fromBullet(where) - centre) * (other.frozen() ? WallLeverage : BodyLeverage));
+    if (other.frozen()) vehicle.wall = level;
+    return level;
 }
 
 float closingSpeed(const btRigidBody& first, const btRigidBody& second, const btManifoldPoint& point) {

@@ -32,9 +32,7 @@ void BikeController::onPhysicsStep() {
     direction_ = selector_.select(throttle, brake, forwardSpeed());
     frame.press(throttle, brake, direction_);
     const float wanted = crashed ? 0 : std::clamp(steerInput, -1.0f, 1.0f);
-    const bool straightening = (wanted - steering_) * steering_ < 0;
-    const float rate = straightening ? 12 : std::lerp(6.0f, 3.0f, clamp01(speed() / 150));
-    frame.command.steer = steering_ = approach(steering_, wanted, rate * time::Step);
+    frame.command.steer = steering_ = frame.easedSteering(steering_, wanted);
     gearbox_.step(speed(), topSpeed, std::abs(frame.command.drive), onGround());
 }
 

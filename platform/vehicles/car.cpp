@@ -62,11 +62,7 @@ void CarController::readControls() {
     throttle = controls.throttle;
     brake = controls.brake;
     direction = selector_.select(throttle, brake, forwardSpeed());
-
-    // A tap on a steering button is a small correction, the more so at speed; letting go straightens at once.
-    const bool straightening = (controls.steer - steer) * steer < 0;
-    const float rate = straightening ? 8 : std::lerp(4.5f, 2.5f, clamp01(speed() / 150));
-    steer = approach(steer, controls.steer, rate * time::Step);
+    steer = fitted().easedSteering(steer, controls.steer);
 }
 
 void CarController::onPhysicsStep() {

@@ -32,7 +32,10 @@ public:
     /// Sets the drive and the brake from two pedals, which change places in reverse.
     void press(float throttle, float brake, int direction);
 
-    float speed() const;
+    /// One step of turning the wheels from `steer` towards what an on-and-off button asks for.
+ float easedSteering(float steer, float wanted) const;
+
+ float speed() const;
     float forwardSpeed() const;
     bool onGround() const;
     float turningRadiusAt(float speed) const;

@@ -37,7 +37,7 @@ void FollowCamera::snap() {
     followed_ = target;
     yaw_ = yawOf(target.forward());
     level_ = target.position().y;
-    slope_ = stretch_ = 0;
+    slope_ = stretch_ = lift_ = 0;
     reach_ = 1;
 }
 
@@ -61,8 +61,9 @@ void FollowCamera::track(float seconds) {
 Vec3 FollowCamera::keptClear(Vec3 focus, Vec3 wanted, float seconds) {
     RayFilter filter = Scenery;
     filter.ignoring = target;
-    if (const auto ground = castRay({wanted + AxisY * Clearance, -AxisY}, 2 * Clearance, filter))
-        wanted.y = ground->point.y + Clearance;
+    const auto ground = castRay({wanted + AxisY * Clearance, -AxisY}, 3 * Clearance, filter);
+    lift_ = std::lerp(lift_, ground ? 3 * Clearance - ground->distance : 0, smoothing(6, seconds));
+    wanted.y += lift_;
 
     // It closes in over a few frames, so that a passing lamp post does not jolt it.
     const float length = glm::distance(focus, wanted);

@@ -24,7 +24,8 @@ private:
     float slope_ = 0;
     float level_ = 0;    ///< The target's height, without its bumps.
     float stretch_ = 0;  ///< It falls back a little at speed.
-    float reach_ = 1;    ///< The share of its distance that walls leave it.
+    float lift_ = 0;  ///< To stay clear of rising ground.
+ float reach_ = 1;    ///< The share of its distance that walls leave it.
 };
 
 }  // namespace platform

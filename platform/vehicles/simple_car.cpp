@@ -9,7 +9,9 @@ namespace {
 constexpr float SlowestTurn = 14;  ///< km/h.
 constexpr float StuckSpeed = 2;
 constexpr float StuckTime = 1.2f;
-constexpr float BackingTime = 1.4f;
+constexpr float BackingSpeed = 14;
+constexpr float BackingTime = 1.3f;
+constexpr float DetourTime = 1.3f;  ///< Straight on after backing out, to get past what was in the way.
 constexpr float GentleBraking = 6;
 
 }  // namespace
@@ -75,14 +77,15 @@ void SimpleCarDriver::makeFor(SimpleCar& car, Vec3 point, float speed) {
     const Vec3 here = self().position();
     const Vec3 aim = approach(here, point, 4 + 0.2f * car.speed());
     const float steer = car.steeringTowards(aim);
-    if (backingFor_ > 0) {
-        backingFor_ -= time::Step;
-        return car.drive(-car.topSpeed, steer < 0 ? 1 : -1);
+    if (escapeLeft_ > 0) {
+        escapeLeft_ -= time::Step;
+        return escapeLeft_ > DetourTime ? car.drive(-BackingSpeed, escapeSteer_) : car.drive(speed, 0);
     }
     stuckFor_ = car.speed() < std::min(StuckSpeed, car.topSpeed / 2) ? stuckFor_ + time::Step : 0;
     if (stuckFor_ > StuckTime) {
         stuckFor_ = 0;
-        backingFor_ = BackingTime;
+        escapeLeft_ = BackingTime + DetourTime;
+        escapeSteer_ = steer < 0 ? 1 : -1;
     }
 
     const Vec3 way = flat(point - here);
