@@ -239,7 +239,6 @@ void Actor::buildCompound(const std::vector<Fixture*>& solids) {
     for (Fixture* solid : solids) {
         compound->addChildShape((Pose{-centre_} * solid->offset).transform(), &solid->shape->bullet());
         parts_.push_back({solid, solid->shape});
- solid->shape->prepareFaces();
     }
     compound_ = std::move(compound);
     if (solids.empty()) compound_ = std::make_unique<btEmptyShape>();

@@ -85,7 +85,7 @@ private:
     void weigh();
     void join();
     void glide();
- Pose nextGlide() const;
+    Pose nextGlide() const;
     void applyForces();
 
     Simulation* simulation_ = nullptr;
@@ -105,7 +105,7 @@ private:
     bool unwritten_ = false;  ///< The object is not at `pose_`.
     Pose glided_;
     float glideLeft_ = 0;
- double glidedAt_ = 0;
+    double glidedAt_ = 0;
 
     std::vector<Push> pushes_;
     Vec3 torque_{0};

@@ -142,6 +142,20 @@ bool meshOverlap(const btConvexShape& convex, const btTransform& offset, const b
     return search.found;
 }
 
+/// The part of a box that lies near some bounds. The convex tests lose their precision on a very long one.
+struct CroppedBox {
+    CroppedBox(Vec3 half, btVector3 low, btVector3 high) {
+        const Vec3 from = glm::clamp(fromBullet(low) - 1.0f, -half, half);
+        const Vec3 to = glm::clamp(fromBullet(high) + 1.0f, -half, half);
+        centre = (from + to) / 2.0f;
+        shape.emplace(toBullet((to - from) / 2.0f));
+        shape->setMargin(0);
+    }
+
+    Vec3 centre;
+    std::optional<btBoxShape> shape;
+};
+
 }  // namespace
 
 Shape::Shape(Form form) : form_(std::move(form)) {
@@ -171,11 +185,6 @@ float Shape::volume() const {
     shape_->getAabb(btTransform::getIdentity(), low, high);
     const btVector3 size = high - low;
     return size.x() * size.y() * size.z();
-}
-
-void Shape::prepareFaces() const {
-    if (form_.kind != Form::Kind::Box) return;
-    if (auto& box = static_cast<btBoxShape&>(*shape_); !box.getConvexPolyhedron()) box.initializePolyhedralFeatures();
 }
 
 Vec3 Shape::faceNormal(int slot, int triangle) const {
@@ -211,6 +220,12 @@ bool Shape::overlaps(const Pose& pose, const Shape& other, const Pose& otherPose
     if (!shape_->isConvex()) return other.shape_->isConvex() && other.overlaps(otherPose, *this, pose);
     const auto& convex = static_cast<const btConvexShape&>(*shape_);
     const btTransform offset = otherPose.transform().inverseTimes(pose.transform());
+    if (other.form_.kind == Form::Kind::Box) {
+        btVector3 low, high;
+        convex.getAabb(offset, low, high);
+        const CroppedBox cropped{other.form_.size, low, high};
+        return convexOverlap(convex, Pose{-cropped.centre}.transform() * offset, *cropped.shape);
+    }
     if (other.shape_->isConvex())
         return convexOverlap(convex, offset, static_cast<const btConvexShape&>(*other.shape_));
     return meshOverlap(convex, offset, static_cast<const btConcaveShape&>(*other.shape_));
@@ -219,13 +234,24 @@ bool Shape::overlaps(const Pose& pose, const Shape& other, const Pose& otherPose
 std::optional<Impact> Shape::sweep(const Pose& end, Vec3 motion, const Shape& other,
                                    const Pose& otherPose) const {
     if (!shape_->isConvex()) return {};
-    const btTransform from = Pose{end.position - motion, end.rotation}.transform(), to = end.transform();
+    const Pose inward = otherPose.inverse();
+    const btTransform from = (inward * Pose{end.position - motion, end.rotation}).transform();
+    const btTransform to = (inward * end).transform();
+
+    std::optional<CroppedBox> cropped;
+    if (other.form_.kind == Form::Kind::Box) {
+        btVector3 low, high;
+        shape_->calculateTemporalAabb(from, to.getOrigin() - from.getOrigin(), {0, 0, 0}, 1, low, high);
+        cropped.emplace(other.form_.size, low, high);
+    }
     btCollisionWorld::ClosestConvexResultCallback result{from.getOrigin(), to.getOrigin()};
     btCollisionObject holder;
     btCollisionWorld::objectQuerySingle(static_cast<const btConvexShape*>(shape_.get()), from, to, &holder,
-                                        other.shape_.get(), otherPose.transform(), result, 0);
+                                        cropped ? &*cropped->shape : other.shape_.get(),
+                                        Pose{cropped ? cropped->centre : Vec3{0}}.transform(), result, 0);
     if (!result.hasHit()) return {};
-    return Impact{result.m_closestHitFraction * glm::length(motion), fromBullet(result.m_hitNormalWorld)};
+    return Impact{result.m_closestHitFraction * glm::length(motion),
+                  otherPose.rotation * fromBullet(result.m_hitNormalWorld)};
 }
 
 }  // namespace platform::physics

@@ -35,9 +35,7 @@ public:
     const Form& form() const { return form_; }
     btCollisionShape& bullet() const { return *shape_; }
     float volume() const;  ///< Of its bounds.
-    /// Lets a box meet a triangle with a whole face instead of one point at a time, so that it lands flat.
- void prepareFaces() const;
- /// The front of one of a mesh's triangles, in the shape's space.
+    /// The front of one of a mesh's triangles, in the shape's space.
     Vec3 faceNormal(int slot, int triangle) const;
 
     /// A ray that begins inside a box or a sphere does not hit it.

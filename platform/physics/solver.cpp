@@ -52,7 +52,8 @@ Vec3 glance(Actor& vehicle, const Actor& other, Vec3 normal, btVector3& where, b
     }
     const Vec3 level = unit(flat(normal));
     const Vec3 centre = fromBullet(vehicle.rigid.getCenterOfMassPosition());
-    where = toBullet(centre + flat(fromBullet(where) - centre) * (other.frozen() ? WallLeverage : BodyLeverage));
+    where =
+        toBullet(centre + flat(fromBullet(where) - centre) * (other.frozen() ? WallLeverage : BodyLeverage));
     if (other.frozen()) vehicle.wall = level;
     return level;
 }
@@ -76,6 +77,7 @@ bool SolverParts::Filter::needBroadphaseCollision(btBroadphaseProxy* first, btBr
 }
 
 SolverParts::SolverParts() : configuration(smallPools()) {
+    configuration.setConvexConvexMultipointIterations(4, 3);  // So that a box lands flat on a mesh.
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
 }
 

@@ -60,7 +60,7 @@ void Chassis::press(float throttle, float brake, int direction) {
 
 // A tap is a small correction, the more so at speed; letting go straightens at once.
 float Chassis::easedSteering(float steer, float wanted) const {
-    if ((wanted - steer) * steer < 0) return approach(steer, wanted * steer > 0 ? wanted : 0, 12 * Step);
+    if ((wanted - steer) * steer < 0) return approach(steer, wanted * steer > 0 ? wanted : 0, 7 * Step);
     return approach(steer, wanted, 6 / (1 + speed() / 22) * Step);
 }
 

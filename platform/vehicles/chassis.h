@@ -33,9 +33,9 @@ public:
     void press(float throttle, float brake, int direction);
 
     /// One step of turning the wheels from `steer` towards what an on-and-off button asks for.
- float easedSteering(float steer, float wanted) const;
+    float easedSteering(float steer, float wanted) const;
 
- float speed() const;
+    float speed() const;
     float forwardSpeed() const;
     bool onGround() const;
     float turningRadiusAt(float speed) const;

@@ -38,7 +38,7 @@ void FollowCamera::snap() {
     yaw_ = yawOf(target.forward());
     level_ = target.position().y;
     slope_ = stretch_ = lift_ = 0;
-    reach_ = 1;
+    reach_ = room_ = 1;
 }
 
 void FollowCamera::track(float seconds) {
@@ -69,8 +69,8 @@ Vec3 FollowCamera::keptClear(Vec3 focus, Vec3 wanted, float seconds) {
     const float length = glm::distance(focus, wanted);
     const auto wall = castRay({focus, unit(wanted - focus)}, length + Clearance, filter);
     const float room = wall ? std::clamp((wall->distance - Clearance) / length, 0.25f, 1.0f) : 1;
-    reach_ = room < reach_ ? approach(reach_, room, 2.5f * seconds)
-                           : std::lerp(reach_, room, smoothing(2.5f, seconds));
+    room_ = std::lerp(room_, room, smoothing(room < room_ ? 7 : 3, seconds));
+    reach_ = std::lerp(reach_, room_, smoothing(7, seconds));
 
     // Pushed in, it keeps its height and looks down on the vehicle.
     const Vec3 pushed = glm::mix(focus, wanted, reach_);

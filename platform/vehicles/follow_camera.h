@@ -24,8 +24,9 @@ private:
     float slope_ = 0;
     float level_ = 0;    ///< The target's height, without its bumps.
     float stretch_ = 0;  ///< It falls back a little at speed.
-    float lift_ = 0;  ///< To stay clear of rising ground.
- float reach_ = 1;    ///< The share of its distance that walls leave it.
+    float lift_ = 0;     ///< To stay clear of rising ground.
+    float room_ = 1;     ///< The share of its distance that walls leave it,
+    float reach_ = 1;    ///< and the share that it takes.
 };
 
 }  // namespace platform

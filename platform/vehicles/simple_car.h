@@ -39,7 +39,7 @@ private:
     std::size_t next_ = 0;
     float stuckFor_ = 0;
     float escapeLeft_ = 0;
- float escapeSteer_ = 0;
+    float escapeSteer_ = 0;
 };
 
 }  // namespace platform

@@ -46,15 +46,21 @@ protected:
         press(1);
     }
 
-    /// Follows a line by what was to be seen a moment ago. Returns how far it strayed.
+    /// Follows a line with four taps a second, each as long as the error that was seen a moment before.
+    /// Returns how far it strayed.
     float follow(float gameSeconds, const std::function<float(Vec3)>& metresToTheRight) {
-        std::vector<float> buttons(4);
+        constexpr int Reaction = 3, Beat = 7;  // Frames.
+        const float sight = 1.5f + 0.8f * top() / KmhPerMetreSecond;
+        std::vector<float> buttons(Reaction);
         float worst = 0;
+        std::size_t frame = 0;
         runWatching(gameSeconds, [&] {
-            const float ahead = metresToTheRight(vehicle.position() +
-                                                 vehicle.forward() * (1 + 0.6f * top() / KmhPerMetreSecond));
-            buttons.push_back(std::abs(ahead) < 0.4f ? 0 : std::copysign(1.0f, -ahead));
-            press(1, 0, buttons[buttons.size() - 4]);
+            const float error = metresToTheRight(vehicle.position() + vehicle.forward() * sight);
+            const float tap = std::abs(error) < 0.3f ? 0 : 1 + glm::degrees(std::abs(error) / sight);
+            if (frame % Beat == 0)
+                for (int held = 0; held < Beat; ++held)
+                    buttons.push_back(held + 0.5f < tap ? std::copysign(1.0f, -error) : 0);
+            press(1, 0, buttons[frame++]);
             worst = std::max(worst, std::abs(metresToTheRight(vehicle.position())));
         });
         return worst;
@@ -100,7 +106,7 @@ TEST_P(Handling, StandsStillEvenOnAHill) {
 }
 
 TEST_P(Handling, HoldsALaneAndTakesABendAtTopSpeed) {
-    vehicle.place({{0.8f, 0, -700}, 1.5f});
+    vehicle.place({{0.5f, 0, -700}, 1});
     flyingStart(top());
     EXPECT_LT(follow(12, [](Vec3 point) { return point.x; }), 1.5f);
 

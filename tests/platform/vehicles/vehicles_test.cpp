@@ -208,7 +208,7 @@ TEST_F(Vehicles, TheCameraSnapsToALeapAndStaysOnItsSideOfAWall) {
     frames();
     EXPECT_LT(glm::distance(camera.position(), {93, 2.8f, 0}), 0.01f);
     addBlock({96, 5, 0}, {1, 10, 20});
-    run(0.5f);
+    run(0.8f);
     EXPECT_GT(camera.position().x, 96.5f);
 }
 
