@@ -7,5 +7,6 @@ void buildMainMenu();
 void buildLights();
 void buildRanking();
 void buildAdvertsScreen();
+void buildYard();
 
 }  // namespace roadshow

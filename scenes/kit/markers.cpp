@@ -32,15 +32,15 @@ MeshBuilder::Section roundLine(float radius, int sides) {
 }
 
 Object zone(Object parent, const Spot& spot, const MeshBuilder::Section& rim, Color color) {
-    constexpr float Border = 0.35f;
+    constexpr float Border = 0.5f;
     const auto inset = [](Vec3 point) { return point - unit(flat(point)) * Border; };
     MeshBuilder mesh;
-    mesh.color(color.withAlpha(0.2f)).polygon(rim).color(color);
+    mesh.color(color.withAlpha(0.3f)).polygon(rim).color(color.mixed(colors::White, 0.45f));
     for (std::size_t i = 0; i < rim.size(); ++i) {
         const Vec3 a = rim[i] + AxisY * 0.01f, b = rim[(i + 1) % rim.size()] + AxisY * 0.01f;
         mesh.quad(a, b, inset(b), inset(a));
     }
-    mesh.append(curtain(rim, 1.5f, color.withAlpha(0.55f)));
+    mesh.append(curtain(rim, 1.8f, color.mixed(colors::White, 0.15f).withAlpha(0.7f)));
     const Object marker = addShining(parent, "Marker", mesh.build(), spot, materials::halo());
     pointer(marker, {0, 3.2f, 0}, color);
     return marker;
@@ -84,8 +84,12 @@ Object groundArrow(Object parent, const Spot& spot, Color color) {
         MeshBuilder mesh;
         for (int i = 0; i < 3; ++i) {
             const float z = 1.25f * i - 2;
-            mesh.color(color.withAlpha(0.5f + 0.25f * i));
-            mesh.quad({0, Lift, z + 0.9f}, {0, Lift, z + 1.6f}, {1.2f, Lift, z + 0.7f}, {1.2f, Lift, z});
+            // The dark edge keeps it legible on grass and sand.
+            for (float edge : {0.12f, 0.0f}) {
+                const float y = Lift - edge / 10, x = 1.3f + edge, back = z - edge, front = z + 0.7f + edge;
+                mesh.color(edge > 0 ? palette::Charcoal.withAlpha(0.6f) : color);
+                mesh.quad({0, y, back + 0.9f}, {0, y, front + 0.9f}, {x, y, front}, {x, y, back});
+            }
         }
         return mesh.mirrorX().build();
     });

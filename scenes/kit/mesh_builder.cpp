@@ -378,8 +378,8 @@ Object addScenery(Object parent, MeshRef mesh, const Spot& spot, const SceneryOp
     renderer.fixed = true;
     renderer.castsShadow = options.castsShadow;
     renderer.drawDistance = options.drawDistance > 0 ? options.drawDistance
-                            : span < 3               ? 90
-                            : span < 6               ? 160
+                            : span < 3               ? 80
+                            : span < 6               ? 130
                                                      : 0;
 
     switch (options.solid) {

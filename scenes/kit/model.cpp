@@ -29,7 +29,7 @@ private:
     void onFrameEnd() override {
         if (sky()->darkness == darkness_) return;
         darkness_ = sky()->darkness;
-        windows->color = palette::Glass.mixed(rgb(0xffd982), clamp01(darkness_ * 2.5f));
+        windows->color = palette::Glass.mixed(rgb(0xe0bc70), clamp01(darkness_ * 2.5f));
         lampLight->color = colors::White.shaded(darkness_);
         for (const auto& lamp : lamps_)
             if (lamp) lamp->setEnabled(darkness_ > Dusk);
@@ -54,7 +54,7 @@ Object put(Object parent, const Model& model, const Spot& spot, float scale) {
     if (model.hull) object.add<MeshCollider>(model.hull);
     for (const Lettering& lettering : model.lettering) addLettering(object, lettering);
     if (model.nightLight) {
-        const SceneryOptions glow{.drawDistance = 150, .castsShadow = false, .material = night.lampLight};
+        const SceneryOptions glow{.drawDistance = 130, .castsShadow = false, .material = night.lampLight};
         night.addLamp(addScenery(object, model.nightLight, {}, glow).get<MeshRenderer>());
     }
     return object;
@@ -77,7 +77,7 @@ MeshRef poolOfLight(Vec3 centre, float radius) {
     constexpr int Sides = 10;
     centre.y += 0.16f;  // Clear of road paint and pavements.
     MeshBuilder fan;
-    fan.color(rgb(0x8a7442));
+    fan.color(rgb(0xa88c4c));
     for (int i = 0; i < Sides; ++i)
         fan.triangle(centre, centre + heading(360.0f * i / Sides) * radius,
                      centre + heading(360.0f * (i + 1) / Sides) * radius);

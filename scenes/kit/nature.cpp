@@ -202,7 +202,7 @@ Model cropRow(Crop crop, float length) {
             for (float x = 1 - length / 2; x < length / 2; x += 2) addPlant(mesh, crop, {x, 0.1f, 0}, dice);
         }
         return Model{.mesh = mesh.build(),
-                     .drawDistance = crop == Crop::Wheat ? 200.0f : 110.0f,
+                     .drawDistance = crop == Crop::Wheat ? 200.0f : 130.0f,
                      .castsShadow = false};
     });
 }

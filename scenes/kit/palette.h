@@ -28,13 +28,13 @@ inline constexpr Color Black = rgb(0x1e2127);
 inline constexpr std::array Paints{Red, Orange, Yellow, Green, Teal, SkyBlue, Blue, Purple, Pink};
 
 // Ground.
-inline constexpr Color Grass = rgb(0x79bd4c);
+inline constexpr Color Grass = rgb(0x72b150);
 inline constexpr Color Sand = rgb(0xe9cf94);
 inline constexpr Color Snow = rgb(0xeef4fa);
-inline constexpr Color Dirt = rgb(0xb08455);
+inline constexpr Color Dirt = rgb(0xb89163);
 inline constexpr Color Soil = rgb(0x7a5638);
 inline constexpr Color Rock = rgb(0x97959a);
-inline constexpr Color Asphalt = rgb(0x595e69);
+inline constexpr Color Asphalt = rgb(0x626773);
 inline constexpr Color Paving = rgb(0xcfc9bd);
 inline constexpr Color Concrete = rgb(0xb9bbbb);
 inline constexpr Color Water = rgb(0x2fa3d6);

@@ -9,8 +9,8 @@ using namespace palette;
 
 constexpr float HipHeight = 0.86f;
 constexpr float ThighLength = 0.42f;
-constexpr Vec3 Shoulder{0.28f, 0.5f, 0};
-constexpr Vec3 Hip{0.11f, 0, 0};
+constexpr Vec3 Shoulder{0.265f, 0.48f, 0};
+constexpr Vec3 Hip{0.1f, 0, 0};
 constexpr std::array Trousers{Navy, Charcoal, rgb(0x4a6fa5), rgb(0x8a7350), rgb(0x5b6b4a)};
 constexpr std::array Sides{-1.0f, 1.0f};
 
@@ -40,46 +40,52 @@ constexpr Movement Movements[] = {
 };
 
 void addHead(MeshBuilder& mesh, Outfit outfit, Color skin, Dice& dice) {
-    mesh.color(skin).taperedBox({0, 0.74f, 0}, {0.26f, 0.32f, 0.26f}, {1.15f, 1.12f});
-    mesh.color(Black);
-    for (float side : Sides) mesh.panel({side * 0.065f, 0.77f, 0.146f}, AxisZ, {0.04f, 0.055f});
-    mesh.color(skin.mixed(Red, 0.4f).shaded(0.75f)).panel({0, 0.665f, 0.14f}, AxisZ, {0.09f, 0.022f});
+    mesh.at({0, 0.58f, 0}).color(skin);
+    mesh.lathe({}, AxisY, {{0.06f, -0.03f}, {0.155f, 0.07f}, {0.175f, 0.24f}}, 6);
+    for (float side : Sides) mesh.color(Black).panel({side * 0.052f, 0.18f, 0.153f}, AxisZ, {0.034f, 0.05f});
+    mesh.color(skin.mixed(Red, 0.4f).shaded(0.7f));
+    mesh.triangle({-0.045f, 0.11f, 0.145f}, {0, 0.075f, 0.141f}, {0.045f, 0.11f, 0.145f});
 
-    const float hairLength = dice.chance(0.4f) ? 0.4f : 0.2f;
-    mesh.color(dice.pick(Hairs)).box({0, 0.88f - hairLength / 2, -0.085f}, {0.32f, hairLength, 0.16f});
+    const float hairEnd = dice.chance(0.4f) ? -0.08f : 0.08f;
+    mesh.color(dice.pick(Hairs)).cone({0, hairEnd, -0.09f}, {0, 0.25f, -0.04f}, 0.14f, 0.18f, 6);
     if (outfit == Outfit::Farmer) {
-        mesh.color(Straw).lathe({0, 0.86f, 0}, AxisY, {{0.36f, 0}, {0.19f, 0.06f}, {0.15f, 0.18f}}, 7);
-    } else if (outfit == Outfit::Worker) {
-        mesh.color(Yellow).lathe({0, 0.85f, 0.01f}, AxisY, {{0.25f, 0}, {0.2f, 0.1f}, {0.1f, 0.18f}}, 7);
+        mesh.color(Straw).lathe({0, 0.24f, 0}, AxisY, {{0.36f, 0}, {0.19f, 0.06f}, {0.14f, 0.18f}}, 7);
     } else {
-        if (dice.chance(0.25f)) mesh.color(dice.pick(Paints)).box({0, 0.86f, 0.2f}, {0.26f, 0.03f, 0.16f});
-        mesh.taperedBox({0, 0.905f, -0.005f}, {0.33f, 0.11f, 0.33f}, {0.8f, 0.8f});
+        const bool helmet = outfit == Outfit::Worker;
+        if (helmet || dice.chance(0.25f))
+            mesh.color(helmet ? Yellow : dice.pick(Paints)).box({0, 0.25f, 0.19f}, {0.22f, 0.025f, 0.16f});
+        mesh.lathe({0, 0.235f, -0.015f}, AxisY, {{0.205f, 0}, {0.16f, 0.1f}, {0, 0.15f}}, 6);
     }
 }
 
 Limbs limbsOf(const Appearance& who) {
     return cached(keyOf(who.look, who.outfit, who.shirt.value_or(colors::Clear)), [&] {
-        Dice dice(static_cast<std::uint64_t>(who.look) + 101);
+        const auto look = static_cast<std::uint64_t>(who.look);
+        Dice dice(look + 101);
         const bool casual = who.outfit == Outfit::Casual;
         const Color skin = dice.pick(Skins), trousers = dice.pick(Trousers);
-        const Color shirt = who.shirt.value_or(who.outfit == Outfit::Worker ? Orange : dice.pick(Paints));
+        const Color shirt =
+            who.shirt.value_or(who.outfit == Outfit::Worker ? Orange : Paints[look * 4 % Paints.size()]);
         const bool skirt = casual && dice.chance(0.25f), bareLegs = skirt || (casual && dice.chance(0.2f));
-        const float sleeve = dice.chance(0.5f) ? 0.48f : 0.24f;
+        const float sleeve = dice.chance(0.5f) ? 0.44f : 0.2f;
 
         MeshBuilder trunk, arm, thigh, shin;
-        trunk.color(shirt).taperedBox({0, 0.33f, 0}, {0.38f, 0.5f, 0.24f}, {1.2f, 1.05f});
-        if (skirt) trunk.taperedBox({0, -0.08f, 0}, {0.52f, 0.36f, 0.4f}, {0.72f, 0.6f});
-        if (!skirt) trunk.color(trousers).box({0, 0.02f, 0}, {0.39f, 0.16f, 0.24f});
-        if (who.outfit == Outfit::Worker) trunk.color(White, 0.6f).box({0, 0.3f, 0}, {0.43f, 0.07f, 0.26f});
-        if (who.outfit == Outfit::Farmer) trunk.box({0, 0.26f, 0}, {0.26f, 0.36f, 0.27f});
+        trunk.at({}, {}, {1, 1, 0.66f}).color(shirt);
+        trunk.lathe({}, AxisY, {{0.2f, 0.08f}, {0.255f, 0.49f}, {0.1f, 0.58f}}, 6);
+        if (who.outfit == Outfit::Worker)
+            trunk.color(White, 0.6f).cone({0, 0.27f, 0}, {0, 0.34f, 0}, 0.235f, 0.245f, 6);
+        trunk.color(skirt ? shirt : trousers);
+        trunk.cone({0, skirt ? -0.3f : -0.07f, 0}, {0, 0.1f, 0}, skirt ? 0.35f : 0.225f, 0.208f, 6);
+        if (who.outfit == Outfit::Farmer) trunk.box({0, 0.24f, 0}, {0.22f, 0.34f, 0.44f});
         addHead(trunk, who.outfit, skin, dice);
 
-        arm.color(shirt.shaded(0.92f)).box({0, 0.06f - sleeve / 2, 0}, {0.13f, sleeve, 0.15f});
-        arm.color(skin).box({0, -0.36f, 0}, {0.1f, 0.42f, 0.11f});
+        arm.color(shirt.shaded(0.92f)).cone({0, 0.03f, 0}, {0, -sleeve, 0}, 0.085f, 0.072f, 4);
+        arm.color(skin).cone({0, -sleeve, 0}, {0, -0.58f, 0}, 0.055f, 0.06f, 4);
         thigh.color(skirt ? skin : trousers)
-            .box({0, -ThighLength / 2, 0}, {0.17f, ThighLength + 0.04f, 0.19f});
-        shin.color(bareLegs ? skin : trousers).box({0, -0.17f, 0}, {0.14f, 0.38f, 0.16f});
-        shin.color(dice.chance(0.4f) ? White : Black).box({0, -0.39f, 0.04f}, {0.16f, 0.1f, 0.28f});
+            .cone({0, 0.02f, 0}, {0, -ThighLength - 0.03f, 0}, 0.115f, 0.09f, 5);
+        shin.color(bareLegs ? skin : trousers).cone({0, 0.02f, 0}, {0, -0.37f, 0}, 0.085f, 0.062f, 5);
+        shin.color(dice.chance(0.4f) ? White : Black);
+        shin.taperedBox({0, -0.39f, 0.05f}, {0.13f, 0.1f, 0.28f}, {0.9f, 0.5f}, {0, -0.06f});
         return Limbs{trunk.build(), arm.build(), thigh.build(), shin.build()};
     });
 }
@@ -141,7 +147,7 @@ Object addPerson(Object parent, const Spot& spot, const Appearance& appearance, 
         skeleton.thighs[side] = addPart(skeleton.trunk, "Thigh", limbs.thigh, onSide(Hip, side));
         skeleton.shins[side] = addPart(skeleton.thighs[side], "Shin", limbs.shin, {0, -ThighLength, 0});
     }
-    for (MeshRenderer* renderer : person.allBelow<MeshRenderer>()) renderer->drawDistance = 130;
+    for (MeshRenderer* renderer : person.allBelow<MeshRenderer>()) renderer->drawDistance = 110;
     skeleton.take(postureOf(stance, 0));
 
     auto& clips = person.add<Clips>();

@@ -38,8 +38,8 @@ Model lamp() {
         mesh.color(LampLight, 1).cone({0, 7.02f, 1.95f}, {0, 6.7f, 1.95f}, 0.36f, 0, 4);
         return Model{.mesh = mesh.build(),
                      .solid = Solid::Post,
-                     .nightLight = poolOfLight({0, 0, 3}, 8.5f),
-                     .drawDistance = 170};
+                     .nightLight = poolOfLight({0, 0, 4}, 10),
+                     .drawDistance = 130};
     });
 }
 
@@ -60,7 +60,7 @@ Model trafficLight() {
         mesh.color(Red.shaded(0.5f)).disc({0, 3.9f, 0.19f}, AxisZ, 0.17f, 6);
         mesh.color(Yellow.shaded(0.5f)).disc({0, 3.5f, 0.19f}, AxisZ, 0.17f, 6);
         mesh.color(rgb(0x4dff88), 1).disc({0, 3.1f, 0.19f}, AxisZ, 0.17f, 6);
-        return Model{.mesh = mesh.build(), .solid = Solid::Post, .drawDistance = 110};
+        return Model{.mesh = mesh.build(), .solid = Solid::Post, .drawDistance = 80};
     });
 }
 

@@ -45,11 +45,11 @@ Color colorOf(const TerrainPlan& plan, Vec3 point) {
     const Vec2 place{point.x, point.z};
     Color color = surfaceColor(plan.surface);
     if (plan.surface == Surface::Grass) {
-        color = color.mixed(rgb(0xa9cc52), 0.7f * noise(place / 37.0f, plan.seed + 1));
-        color = color.mixed(rgb(0x4f9d55), clamp01(point.y / 34));
+        color = color.mixed(rgb(0x9fbf58), 0.7f * noise(place / 37.0f, plan.seed + 1));
+        color = color.mixed(rgb(0x44915a), clamp01(point.y / 34));
     }
     if (plan.surface == Surface::Sand) color = color.mixed(rgb(0xd9915a), clamp01(point.y / 34));
-    if (plan.waterLevel) color = color.mixed(palette::Sand, clamp01(2 - (point.y - *plan.waterLevel) * 1.2f));
+    if (plan.waterLevel) color = color.mixed(palette::Sand, clamp01(5 - (point.y - *plan.waterLevel) * 3.2f));
     return color.shaded(0.95f + 0.1f * noise(place / 19.0f, plan.seed + 2));
 }
 
@@ -111,12 +111,12 @@ void plantRim(const Terrain& land, const TerrainPlan& plan) {
     for (int axis : {0, 1})
         for (float side : {-1.0f, 1.0f})
             for (float along = -plan.size[axis] / 2; along < plan.size[axis] / 2 + 8;
-                 along += dice.real(9, 17)) {
+                 along += dice.real(11, 21)) {
                 Vec2 place{along};
                 place[1 - axis] = side * (plan.size[1 - axis] / 2 + WallDistance + dice.real(0.5f, 4));
                 plant(place, dice.real(1, 1.5f));
                 place[1 - axis] += side * dice.real(8, 70);
-                if (dice.chance(0.7f)) plant(place * 1.05f, dice.real(1.3f, 2));
+                if (dice.chance(0.6f)) plant(place * 1.05f, dice.real(1.3f, 2));
             }
 }
 

@@ -89,7 +89,7 @@ void addPaddock(Object root, Dice& dice) {
 }
 
 void addLane(Object root, const Spot& stall) {
-    put(root, props::gantry("SUNNY FARM", 11, palette::Green), {{0, 0, -Ring - 11}});
+    put(root, props::gantry("SUNNY FARM", 12, palette::Green), {{0, 0, -Ring - 11}});
     for (float side : {-1.0f, 1.0f})
         putRow(root, props::fence(), {side * 7, 0, -Ring - 11}, {side * 67, 0, -Ring - 11},
                props::FenceLength);

@@ -85,7 +85,7 @@ void addStreetFurniture(Object block, Plot kind, Dice& dice) {
         if (extra == 2) put(block, props::bench(), atKerb(-9.5f, 0, 3.4f));
         if (kind == Plot::Shops || kind == Plot::Towers) {
             Model tree = nature::tree(dice.below(nature::Variants));
-            tree.drawDistance = 150;
+            tree.drawDistance = 130;
             put(block, tree, atKerb(-16, 90), 0.7f);
         }
     }
