@@ -69,7 +69,8 @@ Stage::Stage(const std::string& title)
 
     guide = Object::create("1");
     guide.add<GuideArrow>().model = markers::guideArrow(guide).setLocalScale(0.7f).setLocalEuler({-12, 0, 0});
-    sun_ = addSun(place);
+    const bool dressed = GameController::opponentOf(level).has_value();
+    sun_ = addSun(place, dressed ? Skies[GameController::dressingOf(level).sky] : Weather::Clear);
     rain_ = effects::rain(place).hide();
 
     overlay = overlay::create("SprivCamera");

@@ -5,6 +5,8 @@ namespace roadshow {
 std::span<const LevelKind> levelKinds() {
     static const std::vector<LevelKind> table{
         // Races
+        {CarMode, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "Bike race", buildRace},
+        {CarMode, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, "Car race", buildRace},
 
         // Fares
 

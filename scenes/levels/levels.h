@@ -20,6 +20,7 @@ std::span<const LevelKind> levelKinds();
 const LevelKind* levelKind(int mode, int level);
 
 // Races
+void buildRace(Stage& stage);
 
 // Fares
 

@@ -1,14 +1,10 @@
 #include "scenes/levels/race_land.h"
 
 #include "scenes/kit/surfaces.h"
-#include "scenes/kit/weather.h"
 #include "scenes/levels/race_route.h"
 
 namespace roadshow::race {
 namespace {
-
-constexpr std::array Skies{Weather::Rain,   Weather::Clear,    Weather::Morning,
-                           Weather::Sunset, Weather::Overcast, Weather::Night};
 
 struct Cover {
     Surface surface;
@@ -81,13 +77,10 @@ GroundLook lookOf(const GroundPoint& point, Season season) {
 
 }  // namespace
 
-void prepareDressing(GameController& controller, Object parent, int level) {
-    controller.environmentmaterial = {makeMaterial(), makeMaterial(), makeMaterial(), makeMaterial()};
-    controller.texture.clear();
-    for (const Cover& cover : Covers) controller.texture.push_back(textureOf(cover));
-    controller.skyboxes.clear();
-    for (const Weather weather : Skies) controller.skyboxes.push_back(skyOf(weather));
-    addSun(parent, Skies.at(GameController::dressingOf(level).sky));
+List<TextureRef> groundTextures() {
+    List<TextureRef> textures;
+    for (const Cover& cover : Covers) textures.push_back(textureOf(cover));
+    return textures;
 }
 
 Season seasonOf(int level) {

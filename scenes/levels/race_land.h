@@ -10,9 +10,8 @@ namespace roadshow::race {
 enum Ground { Tarmac, Meadow, Sand, Rock };
 enum class Season { Summer, Autumn, Winter };
 
-/// Gives the level controller the materials, textures and skies that it dresses a race with, and adds the
-/// sun.
-void prepareDressing(GameController& controller, Object parent, int level);
+/// What the level controller dresses those materials in.
+List<TextureRef> groundTextures();
 Season seasonOf(int level);
 
 RoadsideStyle landStyle(const GameController& controller, Season season);

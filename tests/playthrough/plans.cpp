@@ -7,6 +7,7 @@ namespace roadshow::plans {
 Plan forLevel(int mode, int level) {
     static const std::vector<std::pair<void (*)(Stage&), Plan>> byBuilder{
         // Races
+        {buildRace, race},
 
         // Fares
 

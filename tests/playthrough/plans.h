@@ -12,6 +12,7 @@ Plan forLevel(int mode, int level);
 inline void idle(Driver&) {}
 
 // Races
+void race(Driver& driver);
 
 // Fares
 

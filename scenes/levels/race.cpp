@@ -1,0 +1,227 @@
+#include "missions/race.h"
+
+#include "core/hud/guidance.h"
+#include "missions/finish_line.h"
+#include "missions/racing_driver.h"
+#include "platform/physics/collider.h"
+#include "platform/render/camera.h"
+#include "scenery/camera_drifts.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/markers.h"
+#include "scenes/kit/props.h"
+#include "scenes/levels/levels.h"
+#include "scenes/levels/race_intro.h"
+#include "scenes/levels/race_land.h"
+#include "scenes/levels/race_route.h"
+#include "scenes/sounds/sounds.h"
+#include "scenes/ui/ui_kit.h"
+
+namespace roadshow {
+namespace {
+
+using namespace race;
+
+constexpr float RoadWidth = 14;
+constexpr float Lane = 3.3f;  // The player starts this far to the right; the rival keeps as far to the left.
+constexpr float GridLine = StartLine - 7;
+
+struct Rival {
+    VehicleKind kind;
+    float topSpeed;  ///< In its first race; the level controller raises it for the later ones.
+};
+
+/// By `GameController::Opponent`.
+constexpr Rival Rivals[] = {
+    {VehicleKind::RallyRival, 62}, {VehicleKind::StockRival, 82}, {VehicleKind::PrototypeRival, 70}};
+
+/// Keeps its object on the road ahead of the player, so that the guide arrow follows the bends.
+class RoadAhead final : public Component {
+public:
+    RoadAhead(Curve route, Object player) : route_(std::move(route)), player_(player) {}
+
+private:
+    void onFrame() override {
+        self().setPosition(route_.point(route_.nearest(player_.position()).distance + 60));
+    }
+
+    Curve route_;
+    Object player_;
+};
+
+/// A gantry over a chequered band.
+void addLine(const Road& road, float distance, const std::string& word, Color color) {
+    constexpr int Columns = 14, Rows = 3;
+    constexpr float Square = RoadWidth / Columns;
+    const Curve& route = road.curve();
+    MeshBuilder band;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column) {
+            const Vec3 centre =
+                route.point(distance + (row - 1) * Square, (column + 0.5f) * Square - RoadWidth / 2);
+            band.at(centre + AxisY * 0.04f, toEuler(facing(route.direction(distance))))
+                .color((row + column) % 2 ? palette::Black : palette::White, 0.4f)
+                .panel(Vec3{0}, AxisY, Vec2{Square});
+        }
+    addScenery(road.object(), band.build(), {}, {.castsShadow = false});
+    put(road.object(), ghost(props::gantry(word, 2 * road.halfWidth() + 1.5f, color)), route.spot(distance));
+}
+
+/// The level controller lays the marker on its back at the level's finish. Its trigger is turned to stand
+/// across the road from there.
+Object addFinishMarker(const Stage& stage, const Road& road, float finish) {
+    const Object marker = stage.place.addChild("EndingPoint");
+    const Quat markerRotation = fromEuler({-90, 0, GameController::finishOf(stage.level).yaw});
+    const Object line = marker.addChild("FinishLine").setTag("Point");
+    line.setLocalRotation(glm::inverse(markerRotation) * aboutAxis(AxisY, road.curve().yaw(finish)));
+    line.add<BoxCollider>(Vec3{2 * road.halfWidth() + 2, 16, 4}, Vec3{0, 6, 2}).setTrigger(true);
+    marker.add<MapIcon>();
+    return marker;
+}
+
+/// A curtain of light that comes up on the line as the player nears it.
+void addFinishEffect(const Stage& stage, const Road& road, float finish, Object player) {
+    stage.place.addChild("finish0").place(road.curve().spot(finish));
+    MeshBuilder curtain;
+    for (int band = 0; band < 8; ++band)
+        curtain.color(palette::Yellow.withAlpha(0.5f - 0.06f * band))
+            .panel({0, 0.15f + 0.3f * band, 0}, AxisZ, {2 * road.halfWidth(), 0.3f});
+    auto& light =
+        addPart(stage.place.addChild("FXinish"), "Curtain", curtain.build(), Vec3{0}, materials::halo())
+            .get<MeshRenderer>();
+    light.castsShadow = false;
+    light.setEnabled(false);
+
+    const Object approach = stage.root.addChild("FinishApproach").place(road.curve().spot(finish - 160));
+    approach.add<BoxCollider>(Vec3{2 * road.halfWidth() + 2, 20, 6}).setTrigger(true);
+    approach.add<collider_to_create_finish_line>();
+    // Each has a body of its own, or what it touches would count a second time as touched by the vehicle.
+    for (const char* tag : {"collider_bike", "myCar"}) {
+        const Object sensor = player.addChild("Sensor", AxisY).setTag(tag);
+        sensor.add<Body>().freeze();
+        sensor.add<SphereCollider>(0.2f).setTrigger(true);
+    }
+}
+
+Object addRival(Stage& stage, const Road& road) {
+    const auto slot = *GameController::opponentOf(stage.level);
+    const Object car =
+        buildVehicle(Rivals[slot].kind, {}, road.curve().spot(GridLine, -Lane)).setTag("Enemy");
+    car.get<CarController>().topSpeed = Rivals[slot].topSpeed;
+    auto& driver = car.add<AiCarDriver>();
+    driver.setEnabled(false);
+    driver.waypointsContainer = road.addWaypoints(-Lane, 6);
+    driver.currentWaypoint = static_cast<int>(StartLine / 6);
+    driver.nextWaypointPassRadius = 22;
+    driver.obstacleLayers = ~maskOf(Layer::Ground);
+    auto& icon = car.add<MapIcon>();
+    icon.color = ui::Red;
+    icon.shape = MapIcon::Shape::Arrow;
+
+    // It coasts to a halt beyond the finish, rather than turn back for its first waypoint.
+    const Object runOut =
+        road.object().addChild("RunOut").place(road.curve().spot(road.curve().length() - 130));
+    runOut.add<BoxCollider>(Vec3{160, 60, 260}).setTrigger(true);
+    runOut.add<BrakeZone>().targetSpeed = 0;
+
+    GameController& controller = stage.controller;
+    controller.Enemys[slot] = car;
+    controller.Enemys[GameController::CarLevelExtra] = controller.Enemys[GameController::BikeLevelExtra] =
+        markers::pointer(car, {0, 2, 0}, palette::Red).setLocalScale(0.5f).hide();
+    return car;
+}
+
+void addCoinRuns(const Stage& stage, const Curve& route, float finish) {
+    constexpr std::array Offsets{Lane, 0.0f, Lane + 1, -Lane};
+    std::vector<Vec3> points;
+    std::size_t run = 0;
+    for (float distance = StartLine + 90; distance < finish - 80; distance += 190, ++run)
+        for (int coin = 0; coin < 5; ++coin)
+            points.push_back(route.point(distance + 8.0f * coin, Offsets[run % Offsets.size()]));
+    addCoins(stage.root, points);
+}
+
+void addProgressBars(const Stage& stage, Object player) {
+    const Object bars = ui::group(ui::anchored(stage.hud.readouts, ui::Top), "Progress", {0, -1.9f});
+    const auto addBar = [&](const char* name, float y, Color color, ui::Icon icon) {
+        return ui::slider(bars, name, {-0.3f, y},
+                          {.length = 7, .displayOnly = true, .color = color, .icon = icon})
+            .setLocalScale(0.68f);
+    };
+    auto& status = stage.gamePlay.add<RaceStatus>();
+    status.setEnabled(false);
+    status.Player = Objects(2 * VehiclesPerFamily, player);
+    status.Enemy = stage.controller.Enemys;
+    status.endingpoint = stage.controller.endingpoint;
+    status.slider1 =
+        addBar("PlayerBar", 0.3f, ui::Blue, isBike(stage.chosenKind()) ? ui::Icon::Bike : ui::Icon::Car);
+    status.slider2 = addBar("RivalBar", -0.3f, ui::Red, ui::Icon::Car);
+    ui::icon(ui::plate(bars, "Finish", {2.9f, 0}, Vec2{0.9f}), ui::Icon::Flag, Vec2{0}, 0.6f);
+}
+
+void addCelebration(const Stage& stage, const Curve& route, float finish, Object player, Object rival) {
+    const Object fireworks = stage.place.addChild("Celebration").hide();
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float along : {-5.0f, 25.0f, 55.0f})
+            effects::fireworks(fireworks, route.point(finish + along, side * 14), 0.9f);
+        for (const float along : {8.0f, 24.0f})
+            effects::confetti(fireworks, route.point(finish + along, side * 5), 1.1f);
+    }
+    auto& bangs = fireworks.add<AudioSource>(sounds::firework());
+    bangs.playsWhenShown = true;
+
+    const Object orbit = player.addChild("WinnerCamera", {-5.5f, 1.5f, 3}).hide();
+    auto& camera = orbit.add<Camera>();
+    camera.depth = 5;
+    camera.fieldOfView = 65;
+    orbit.add<camermove>().speed = -1.8f;
+
+    const Hud& hud = stage.hud;
+    for (const Object racer : {player, rival}) {
+        auto& complete = racer.add<RaceComplete>();
+        complete.controls =
+            stage.drivingControls({hud.tools, hud.fuelGauge, hud.map, hud.readouts, hud.guidance, hud.coins,
+                                   hud.steeringSwitch, hud.levelButtons});
+        complete.fireworks = fireworks;
+        complete.cam = orbit;
+    }
+}
+
+}  // namespace
+
+void buildRace(Stage& stage) {
+    GameController& controller = stage.controller;
+    controller.texture = groundTextures();
+    const Road road{stage.place,
+                    routeOf(stage.level),
+                    {.width = RoadWidth,
+                     .lanes = 3,
+                     .surfaceMaterial = controller.environmentmaterial[Tarmac],
+                     .vergeMaterial = controller.environmentmaterial[Meadow]}};
+    const Curve& route = road.curve();
+    const float finish = finishLine(route, stage.level);
+    const Season season = seasonOf(stage.level);
+    addSurroundings(road, Roadside{road, landStyle(controller, season)}, season, finish);
+    addLine(road, StartLine, "START", palette::Blue);
+    addLine(road, finish, "FINISH", palette::Red);
+    road.addNavigationMesh();
+    stage.minimap().strokes.push_back(road.mapStroke());
+
+    const Object player = stage.addPlayer(stage.chosenKind(), route.spot(GridLine, Lane));
+    const Object rival = addRival(stage, road);
+    controller.endingpoint = addFinishMarker(stage, road, finish);
+    addFinishEffect(stage, road, finish, player);
+    addCoinRuns(stage, route, finish);
+    addProgressBars(stage, player);
+    addCelebration(stage, route, finish, player, rival);
+    const Object ahead = stage.root.addChild("RoadAhead");
+    ahead.add<Goal>();
+    ahead.add<RoadAhead>(route, player);
+
+    const std::string objective =
+        formatted("Beat {} to the finish, {:.1f} km away!", rival.name(), (finish - StartLine) / 1000);
+    stage.brief(objective);
+    stage.onFailure(formatted("{} reached the finish first.", rival.name()), false);
+    addIntro(stage, route.spot(StartLine), player, rival, objective);
+}
+
+}  // namespace roadshow

@@ -1,0 +1,87 @@
+#include "scenes/levels/race_intro.h"
+
+#include "missions/race.h"
+#include "platform/render/camera.h"
+#include "platform/tween/tween.h"
+#include "scenery/camera_drifts.h"
+#include "scenes/kit/model.h"
+#include "scenes/sounds/sounds.h"
+#include "scenes/ui/ui_kit.h"
+
+namespace roadshow::race {
+namespace {
+
+constexpr int CountFrom = 3;
+
+/// Counts the last seconds of the intro down on its object's text, and clears the titles away.
+class Countdown final : public Component {
+public:
+    explicit Countdown(Object titles) : titles_(titles) {}
+
+private:
+    void onStart() override {
+        after(Racecam::IntroTime - CountFrom, [this] { self().get<AudioSource>().play(); });
+        for (int left = 1; left <= CountFrom; ++left)
+            after(Racecam::IntroTime - left, [this, left] { pop(std::to_string(left), ui::Gold); });
+        after(Racecam::IntroTime, [this] {
+            titles_.hide();
+            pop("GO!", ui::Green);
+        });
+        after(Racecam::IntroTime + 1, [this] { self().get<Text>().setEnabled(false); });
+    }
+
+    void pop(const std::string& words, Color color) {
+        self().get<Text>().text = words;
+        self().get<Text>().color = color;
+        tween::scale(self().setLocalScale(0.3f),
+                     {.x = 1, .y = 1, .z = 1, .time = 0.35f, .ease = Ease::OutBack});
+    }
+
+    Object titles_;
+};
+
+Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView) {
+    const Object shot = parent.addChild("Shot").setPosition(from).face(at);
+    auto& camera = shot.add<Camera>();
+    camera.depth = 5;
+    camera.fieldOfView = fieldOfView;
+    return shot;
+}
+
+/// Swings round the nose of a racer, towards the side away from the other.
+Object addPortrait(Object parent, Object racer, float side, float distance) {
+    const Object focus = racer.addChild("Focus", {0, 0.85f, 0});
+    const Object shot =
+        addShot(parent, racer.toWorld({side * 0.1f * distance, 1.3f, distance}), focus.position(), 42);
+    auto& swing = shot.add<lookat>();
+    swing.target = focus;
+    swing.speed = -side * 0.25f * distance;
+    return shot.hide();
+}
+
+}  // namespace
+
+void addIntro(Stage& stage, const Spot& startLine, Object player, Object rival,
+              const std::string& objective) {
+    stage.dialogs.briefing.hide();
+    const Object intro = stage.place.addChild("Intro");
+    const Object grid =
+        addShot(intro, beside(startLine, {3, 6, -27}).position, beside(startLine, {0, 2.2f, 0}).position, 50);
+    grid.add<racecammove>();
+    auto& cuts = intro.add<Racecam>();
+    cuts.gamplay = stage.gamePlay;
+    cuts.cams = {grid, addPortrait(intro, rival, -1, 6.2f),
+                 addPortrait(intro, player, 1, isBike(stage.chosenKind()) ? 4.4f : 6.2f), stage.camera};
+
+    const Object titles = ui::anchored(stage.hud.root, ui::Bottom);
+    const Object plate = ui::plate(titles, "Objective", {0, 1.05f}, {11.5f, 1.05f});
+    ui::label(plate, objective, Vec2{0}, {.size = 0.56f});
+    ui::title(titles, formatted("RACE {}", stage.level), {0, 2.1f}, 0.95f, ui::Gold);
+
+    const Object count = ui::title(stage.hud.root, "", {0, 1.7f}, 2.6f);
+    // The pips are a second apart, and game seconds are shorter than that.
+    count.add<AudioSource>(sounds::countdown()).pitch = PlaySpeed;
+    count.add<Countdown>(titles);
+}
+
+}  // namespace roadshow::race
