@@ -11,6 +11,7 @@
 #include "platform/vehicles/car.h"
 #include "platform/vehicles/follow_camera.h"
 #include "platform/window/screen.h"
+#include "scenes/adverts/adverts.h"
 #include "scenes/gameplay/player_seat.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
@@ -76,6 +77,8 @@ Stage::Stage(const std::string& title)
     overlay = overlay::create("SprivCamera");
     hud = buildHud(overlay, gamePlay);
     dialogs = buildDialogs(overlay, gamePlay, title);
+    addRatePopup(overlay);
+    addServices();
     // The bonnet camera covers the follow camera, which can stay on for the missions that switch it
     // themselves.
     Objects views(1 + 2 * VehiclesPerFamily, bonnetCamera_);
