@@ -10,7 +10,6 @@ namespace {
 
 constexpr float HalfStreet = Town::StreetWidth / 2;
 constexpr float HalfBlock = Town::Pitch / 2 - HalfStreet;
-constexpr float LaneOffset = 2.2f;
 constexpr float KerbWidth = 0.45f;
 constexpr float CornerCut = 3;
 constexpr float OutskirtsDepth = 20;

@@ -39,6 +39,7 @@ class Town {
 public:
     static constexpr float Pitch = 72;  ///< From junction to junction.
     static constexpr float StreetWidth = 14;
+    static constexpr float LaneOffset = 2.2f;  ///< Of a lane's middle from the street's.
     static constexpr float PavementWidth = 4;
     static constexpr float KerbHeight = 0.1f;  ///< Pavements and plots lie this high, and can be driven onto.
     static constexpr float PlotSize = Pitch - StreetWidth - 2 * PavementWidth;
@@ -48,6 +49,7 @@ public:
     Object root() const { return root_; }
     Vec2 size() const;  ///< In x and z, with the houses around its edge.
 
+    Cell lastJunction() const { return {plan_.columns, plan_.rows}; }
     Vec3 junction(Cell cell) const;
     Vec3 plot(Cell block) const;  ///< Its middle.
     /// Where a vehicle stops at the pumps of a block that is a `Plot::FuelStation`. It is entered from the

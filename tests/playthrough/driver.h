@@ -30,8 +30,9 @@ struct Pace {
     float top = 45;       ///< km/h.
     float cornering = 4;  ///< The sideways acceleration to slow down to in bends, in metres a second squared.
     float braking = 4;    ///< The deceleration that it plans with.
-    float lookAhead = 3.5f;  ///< Metres to the point it steers for, at rest; it grows with speed.
-    bool stops = false;      ///< At the end; otherwise it arrives at speed.
+    float lookAhead = 3.5f;     ///< Metres to the point it steers for, at rest; it grows with speed.
+    bool stops = false;         ///< At the end; otherwise it arrives at speed.
+    bool mindsTraffic = false;  ///< Keeps behind cars tagged "TrafficCar", and gives way to them.
 };
 
 /// One run of the whole game in a world of its own. Every call that takes time runs the frames itself.

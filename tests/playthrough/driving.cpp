@@ -1,8 +1,10 @@
 // How the driver drives.
 #include "core/hud/guidance.h"
 #include "core/level/outcome.h"
+#include "platform/navigation/path_mover.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "scenes/places/traffic.h"
 #include "tests/playthrough/driver.h"
 
 namespace roadshow {
@@ -72,6 +74,24 @@ private:
     float left_ = 0;
 };
 
+/// The speed in km/h at which a vehicle can still stop short of the traffic that is on its line, or about to
+/// cross it.
+float kmhInTraffic(Object vehicle, const Line& line) {
+    constexpr float Sight = 26, Braking = 4;
+    const Vec3 half = vehicle.get<BoxCollider>().size * vehicle.worldScale() / 2.0f;
+    float room = 1000;
+    for (Object car : findTagged("TrafficCar")) {
+        if (car.distanceTo(vehicle) > 2 * Sight) continue;
+        const PathMover* mover = car.tryGet<PathMover>();
+        const bool crossing = mover && mover->moving() && glm::dot(car.forward(), vehicle.forward()) < 0.7f;
+        const float sweep = crossing ? mover->speed * 2.5f : 0;
+        for (float ahead = half.z; ahead < std::min({Sight, room, line.metresLeft() + half.z}); ++ahead)
+            for (float coming = 0; coming <= sweep; coming += 3)
+                if (gapTo(car, line.ahead(ahead) - car.forward() * coming) < half.x + 0.7f) room = ahead;
+    }
+    return std::sqrt(2 * Braking * std::max(room - half.z - 4, 0.0f)) * KmhPerMetreSecond;
+}
+
 Object button(hud::DrivingSlot slot) {
     return levelController().controls[slot];
 }
@@ -136,12 +156,17 @@ void Driver::driveTowards(Vec3 point, float kmh) {
 
 void Driver::follow(const Route& route, const Pace& pace) {
     Line line{vehicle().position(), route, pace};
+    float heldUpFor = 0;
     while (hasControl()) {
         line.track(vehicle().position());
         const float metresASecond = std::abs(speed()) / KmhPerMetreSecond;
         if (line.metresLeft() < 0.15f + metresASecond * 0.12f) break;
-        driveTowards(line.ahead(pace.lookAhead + metresASecond * 0.45f),
-                     std::max(line.kmhAhead(metresASecond * 0.3f), std::min(Crawl, pace.top)));
+        float kmh = std::max(line.kmhAhead(metresASecond * 0.3f), std::min(Crawl, pace.top));
+        if (pace.mindsTraffic) kmh = std::min(kmh, kmhInTraffic(vehicle(), line));
+        // The car that it waits for may be waiting for it.
+        heldUpFor = kmh < 1 ? heldUpFor + time::frame() : 0;
+        if (heldUpFor > 5) backUpUntil_ = time::now() + 2, heldUpFor = 0;
+        driveTowards(line.ahead(pace.lookAhead + metresASecond * 0.45f), kmh);
     }
     if (pace.stops || !hasControl()) brake();
 }
