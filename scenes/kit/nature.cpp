@@ -158,8 +158,10 @@ Model flowers(int variant) {
         for (int i = 0; i < 5; ++i) {
             const Vec3 foot = heading(72.0f * i) * dice.real(0.3f, 1),
                        head = foot + AxisY * dice.real(0.3f, 0.5f);
-            mesh.color(Leaf).cone(foot, head, 0.1f, 0, 3);
-            mesh.color(Petals[variant]).cone(head - AxisY * 0.05f, head + AxisY * 0.1f, 0.17f, 0, 4);
+            mesh.color(Leaf).cone(foot, head, 0.06f, 0, 3);
+            const Vec3 face = unit(foot) * 0.5f + AxisY;
+            mesh.color(Petals[variant]).disc(head, face, 0.16f, 5).disc(head, -face, 0.16f, 3);
+            mesh.color(variant == 1 ? Orange : Yellow).disc(head + face * 0.01f, face, 0.07f, 3);
         }
         return Model{.mesh = mesh.build(), .drawDistance = 70, .castsShadow = false};
     });

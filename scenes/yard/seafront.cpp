@@ -14,7 +14,7 @@ namespace {
 using namespace palette;
 
 constexpr float SeaLevel = -1.7f;
-constexpr Vec2 Headland{-56, 58}, MillHill{-34, 132};
+constexpr Vec2 Headland{-56, 58}, MillHill{-38, 132};
 constexpr float RoadHeight = 0.08f;
 
 constexpr Vec2 Circuit[] = {{0, -50},   {0, -22},  {0, 6},     {0, 34},   {9, 57},
@@ -84,10 +84,10 @@ void addShops(Object parent) {
 
 void addBeach(const Terrain& land) {
     int variant = 0;
-    for (Vec2 foot : {Vec2{-17, -21}, Vec2{-15, -7}, Vec2{-11, 12}, Vec2{-12, 30}, Vec2{-12, 48}})
+    for (Vec2 foot : {Vec2{-17, -21}, Vec2{-15, -7}, Vec2{-9.5f, 20}, Vec2{-10, 36}, Vec2{-11, 52}})
         put(land.root, nature::palm(variant++), {land.at(foot.x, foot.y), 9 * foot.y}, 1.15f);
     for (int i = 0; i < 3; ++i)
-        put(land.root, props::parasol(Paints[i * 3 + 1]), {land.at(-19, 13.0f * i - 18)});
+        put(land.root, props::parasol(Paints[i * 3 + 1]), {land.at(-19, 12.0f * i - 10)});
     addPerson(land.root, {land.at(-8, -19), 130}, {0}, Stance::Cheer);
     addPerson(land.root, {land.at(-9.6f, -20), 110}, {7}, Stance::Wave);
     put(land.root, buildings::lighthouse(), {land.at(Headland.x, Headland.y), 150});
