@@ -66,10 +66,11 @@ Vec3 skyDirection(float yaw, float elevation) {
     return heading(yaw) * std::cos(glm::radians(elevation)) + AxisY * std::sin(glm::radians(elevation));
 }
 
-/// An upright quad facing the eye from a direction, its half size given as shares of its distance.
-Quad skyQuad(Vec3 direction, Vec2 half, Color color, TextureRef texture = nullptr, Rect part = {}) {
-    const Vec3 across = std::abs(direction.y) > 0.999f ? AxisX : unit(glm::cross(AxisY, direction));
-    const Vec3 right = across * half.x, up = glm::cross(direction, across) * half.y;
+/// An upright quad in a direction from the eye, its half size given as shares of its distance.
+Quad skyQuad(Vec3 direction, Vec3 facing, Vec2 half, Color color, TextureRef texture = nullptr,
+             Rect part = {}) {
+    const Vec3 across = std::abs(facing.y) > 0.999f ? AxisX : unit(glm::cross(AxisY, facing));
+    const Vec3 right = across * half.x, up = glm::cross(facing, across) * half.y;
     const Vec2 low{part.x, part.y}, high = low + Vec2{part.width, part.height};
     return {{direction - right - up, direction + right - up, direction + right + up, direction - right + up},
             {low, Vec2{high.x, low.y}, high, Vec2{low.x, high.y}},
@@ -102,7 +103,7 @@ void SkyPainter::draw(const View& view) {
     quads_.clear();
     addStars(*view.sky);
     addSun(*view.sky, Vec3{view.uniforms.towardsSun});
-    addClouds(*view.sky, view.uniforms.eye.w);
+    addClouds(*view.sky, view.uniforms.eye.w, heading(yawOf(view.camera.self().forward())));
     quadPainter_.drawDistant(view, quads_);
 }
 
@@ -115,17 +116,18 @@ void SkyPainter::addStars(const Sky& sky) {
         const float elevation = glm::degrees(std::asin(dice.real(0.05f, 0.95f)));
         const float size = dice.real(0.0007f, 0.0016f);
         const float alpha = brightness * dice.real(0.3f, 1) * clamp01(elevation / 12);
-        quads_.push_back(skyQuad(skyDirection(yaw, elevation), Vec2{size}, rgb(0xeef2ff, alpha)));
+        const Vec3 direction = skyDirection(yaw, elevation);
+        quads_.push_back(skyQuad(direction, direction, Vec2{size}, rgb(0xeef2ff, alpha)));
     }
 }
 
 void SkyPainter::addSun(const Sky& sky, Vec3 direction) {
     if (direction.y <= 0) return;
     const Color color = rgb(0xfff6d6).mixed(rgb(0xdde6ff), sky.darkness).withAlpha(clearness(sky));
-    quads_.push_back(skyQuad(direction, Vec2{0.19f - 0.08f * sky.darkness}, color, disc_));
+    quads_.push_back(skyQuad(direction, direction, Vec2{0.19f - 0.08f * sky.darkness}, color, disc_));
 }
 
-void SkyPainter::addClouds(const Sky& sky, float time) {
+void SkyPainter::addClouds(const Sky& sky, float time, Vec3 facing) {
     constexpr float GoldenAngle = 137.508f;
     const int count = static_cast<int>(clamp01(sky.cloudCover) * MostClouds);
     Dice dice(3);
@@ -133,14 +135,14 @@ void SkyPainter::addClouds(const Sky& sky, float time) {
     for (int cloud = 0; cloud < count; ++cloud) {
         const float height = (static_cast<float>(cloud) + 0.5f) / static_cast<float>(count);
         const float yaw = static_cast<float>(cloud) * GoldenAngle + time * CloudDrift * (0.5f + height);
-        const float width =
-            (0.08f + 0.13f * height) * dice.real(0.8f, 1.25f) * (0.7f + sky.cloudCover * 0.8f);
+        const float width = (0.07f + 0.1f * height) * dice.real(0.8f, 1.25f) * (0.7f + sky.cloudCover * 0.8f);
         const Rect shape{0, static_cast<float>(cloud % CloudShapes) / CloudShapes, 1, 1.0f / CloudShapes};
         const Color color =
             sky.horizon.mixed(sky.clouds, 0.6f + 0.4f * height).withAlpha(0.7f + 0.3f * height);
-        const Vec3 direction = skyDirection(yaw, 6 + height * (8 + 18 * height));
+        const Vec3 direction = skyDirection(yaw, 6 + height * (8 + 13 * height));
+        // Square to the view, so that their undersides stay level at the edges of the screen.
         quads_.push_back(
-            skyQuad(direction, {width, width * CloudHeight / CloudWidth}, color, clouds_, shape));
+            skyQuad(direction, facing, {width, width * CloudHeight / CloudWidth}, color, clouds_, shape));
     }
 }
 

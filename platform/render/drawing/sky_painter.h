@@ -14,7 +14,7 @@ public:
 private:
     void addStars(const Sky& sky);
     void addSun(const Sky& sky, Vec3 direction);
-    void addClouds(const Sky& sky, float time);
+    void addClouds(const Sky& sky, float time, Vec3 facing);
 
     QuadPainter& quadPainter_;
     gl::Program gradient_;
