@@ -1,10 +1,13 @@
 #include "core/hud/guidance.h"
 
 #include "core/state/game_manager.h"
+#include "platform/render/camera.h"
 
 namespace roadshow {
 
 namespace {
+
+constexpr float DialTilt = 50;
 
 /// The running components of a kind, oldest first.
 template <class T>
@@ -47,9 +50,11 @@ void HintLine::onAfterFrame() {
 void GuideArrow::onAfterFrame() {
     const Object goal = vehicle && vehicle.active() ? Goal::nearest(vehicle.position()) : Object{};
     model.setShown(goal && game().b_IsTimeEnable && !game().gamewin && !game().gameover);
-    if (!goal) return;
+    if (!model.shown()) return;
     const float yaw = yawOf(goal.position() - vehicle.position());
-    self().setPosition(vehicle.position() + AxisY * height).setEuler({0, yaw, 0});
+    // It turns on a dial that is tipped toward the camera; level, it would be seen edge on.
+    const Quat tipped = aboutAxis(Camera::main().self().right(), -DialTilt);
+    self().setPosition(vehicle.position() + AxisY * height).setRotation(tipped * aboutAxis(AxisY, yaw));
 }
 
 }  // namespace roadshow

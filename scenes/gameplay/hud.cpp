@@ -147,7 +147,7 @@ void addReadouts(Hud& hud) {
     const ui::Bar gauge = ui::bar(fuelHolder, "FuelTrough", Vec2{0}, {2, 0.42f}, ui::Gold);
     hud.fuelGauge = gauge.fill.setParentInPlace(fuelHolder).hide();
     gauge.holder.setParentInPlace(hud.fuelGauge);
-    ui::icon(gauge.holder, Icon::Fuel, {-1.32f, 0}, 0.55f);
+    ui::icon(ui::plate(gauge.holder, "Badge", {-1.3f, 0}, Vec2{0.72f}), Icon::Fuel, Vec2{0}, 0.5f);
 
     hud.coins = ui::group(ui::anchored(hud.root, ui::TopRight), "Coins", {-3.05f, -0.75f}).hide();
     ui::coinBadge(hud.coins, "CoinBadge", Vec2{0}).add<CoinCount>();

@@ -45,7 +45,7 @@ private:
 
 Seat Seat::of(VehicleKind kind) {
     const VehicleInfo& info = vehicleInfo(kind);
-    return {info.cameraDistance, info.cameraHeight, info.bonnetCamera, info.size.y + 0.8f};
+    return {info.cameraDistance, info.cameraHeight, info.bonnetCamera, info.cameraHeight + 0.55f};
 }
 
 // The controller is the scene's first component, so it hides the level roots before anything in them starts.
@@ -69,7 +69,7 @@ Stage::Stage(const std::string& title)
     bonnet.fieldOfView = 62;
 
     guide = Object::create("1");
-    guide.add<GuideArrow>().model = markers::guideArrow(guide).setLocalScale(0.7f).setLocalEuler({-12, 0, 0});
+    guide.add<GuideArrow>().model = markers::guideArrow(guide, Vec3{0}, ui::Green).setLocalScale(0.62f);
     const bool dressed = GameController::opponentOf(level).has_value();
     sun_ = addSun(place, dressed ? Skies[GameController::dressingOf(level).sky] : Weather::Clear);
     rain_ = effects::rain(place).hide();

@@ -17,7 +17,7 @@ struct Seat {
     float cameraDistance = 7;
     float cameraHeight = 2.8f;
     Vec3 bonnetCamera{0, 1.4f, 1};
-    float arrowHeight = 2.6f;
+    float arrowHeight = 3.3f;
     bool collectsCoins = true;
 
     static Seat of(VehicleKind kind);

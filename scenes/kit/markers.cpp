@@ -113,7 +113,7 @@ Object guideArrow(Object parent, Vec3 at, Color color) {
 MeshRef coinMesh() {
     return cached([] {
         MeshBuilder mesh;
-        mesh.color(palette::Gold.shaded(1.15f), 0.9f).cylinder({0, 0, -0.07f}, {0, 0, 0.07f}, 0.6f, 10);
+        mesh.color(rgb(0xffd83a), 0.9f).cylinder({0, 0, -0.07f}, {0, 0, 0.07f}, 0.6f, 10);
         for (float side : {-1.0f, 1.0f}) {
             mesh.color(rgb(0xf59f12), 0.9f).disc({0, 0, side * 0.08f}, AxisZ * side, 0.45f, 10);
             mesh.color(rgb(0xfff0a0), 0.9f).panel({0, 0, side * 0.09f}, AxisZ * side, {0.14f, 0.52f});
@@ -124,7 +124,7 @@ MeshRef coinMesh() {
 
 Object coin(Object parent, Vec3 at, bool spins) {
     const Object holder = parent.addChild("Coin", at);
-    const Object model = addPart(holder, "Model", coinMesh(), {}, materials::glossy());
+    const Object model = addPart(holder, "Model", coinMesh(), {}, materials::unlit());
     model.get<MeshRenderer>().drawDistance = 140;
     if (spins) keepSpinning(model, AxisY, 1.6f);
     return holder;

@@ -156,11 +156,11 @@ TEST_F(Guidance, TheArrowAndTheHintFollowTheGoalThatIsShown) {
         markGoal(stage.root.addChild("First", {50, 0, 0}), "East");
         second = markGoal(stage.root.addChild("Second", {-20, 0, 0}), "West").hide();
     });
-    EXPECT_NEAR(find("1").yaw(), 90, 1);
+    EXPECT_NEAR(find("1").forward().x, 1, 0.01f);
     EXPECT_EQ(Hint::current(), "East");
     second.show();
     driver.step();
-    EXPECT_NEAR(find("1").yaw(), 270, 1);
+    EXPECT_NEAR(find("1").forward().x, -1, 0.01f);
     EXPECT_EQ(Hint::current(), "West");
 }
 
