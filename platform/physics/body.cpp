@@ -7,13 +7,15 @@ namespace platform {
 using physics::fromBullet;
 using physics::toBullet;
 
-Body::Body() : actor_(std::make_unique<physics::Actor>()) {}
+Body::Body() : actor_(std::make_shared<physics::Actor>()) {}
 
 Body::Body(float mass) : Body() {
     setMass(mass);
 }
 
-Body::~Body() = default;
+Body::~Body() {
+    actor_->leave();
+}
 
 float Body::mass() const {
     return actor_->mass;

@@ -48,6 +48,7 @@ public:
 
     /// The simulation's side of it, for the vehicles.
     physics::Actor& actor() const { return *actor_; }
+    std::shared_ptr<physics::Actor> sharedActor() const { return actor_; }
 
 private:
     void onCreate() override;
@@ -55,7 +56,7 @@ private:
     void onDisable() override;
     void onMoved() override;
 
-    std::unique_ptr<physics::Actor> actor_;
+    std::shared_ptr<physics::Actor> actor_;
 };
 
 /// Ties the body on its object to another at a point, and lets it swing within limits. Added where both

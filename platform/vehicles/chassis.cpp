@@ -46,7 +46,7 @@ Vec3 turnBetween(Vec3 from, Vec3 to, Vec3 axisIfOpposed) {
 }  // namespace
 
 Chassis::Chassis(const std::vector<Wheel>& wheels, Object vehicle)
-    : actor_(vehicle.get<Body>().actor()), suspension_(vehicle, actor_, wheels) {
+    : kept_(vehicle.get<Body>().sharedActor()), actor_(*kept_), suspension_(vehicle, actor_, wheels) {
     // Amid the wheels, so that each bears the same load and the vehicle stands level.
     const Vec3 middle = suspension_.layout().middle / glm::max(vehicle.worldScale(), 1e-4f);
     vehicle.get<Body>().setCentreOfMass({middle.x, 1.3f * middle.y, middle.z});

@@ -59,6 +59,7 @@ private:
     void getUp(Motion& motion);
     void topple(Motion& motion) const;
 
+    std::shared_ptr<physics::Actor> kept_;  ///< In case the `Body` is taken off the object.
     physics::Actor& actor_;
     Suspension suspension_;
     float strandedFor_ = 0;

@@ -46,21 +46,18 @@ protected:
         press(1);
     }
 
-    /// Follows a line with four taps a second, each as long as the error that was seen a moment before.
-    /// Returns how far it strayed.
+    /// Follows a line by where it seemed, a moment ago, to be heading. Returns how far it strayed.
     float follow(float gameSeconds, const std::function<float(Vec3)>& metresToTheRight) {
-        constexpr int Reaction = 3, Beat = 7;  // Frames.
-        const float sight = 1.5f + 0.8f * top() / KmhPerMetreSecond;
-        std::vector<float> buttons(Reaction);
+        constexpr int ReactionFrames = 3;
+        constexpr float Foresight = 0.7f;
+        const float sight = 1 + Foresight * top() / KmhPerMetreSecond;
+        std::vector<float> buttons(ReactionFrames);
         float worst = 0;
-        std::size_t frame = 0;
         runWatching(gameSeconds, [&] {
-            const float error = metresToTheRight(vehicle.position() + vehicle.forward() * sight);
-            const float tap = std::abs(error) < 0.3f ? 0 : 1 + glm::degrees(std::abs(error) / sight);
-            if (frame % Beat == 0)
-                for (int held = 0; held < Beat; ++held)
-                    buttons.push_back(held + 0.5f < tap ? std::copysign(1.0f, -error) : 0);
-            press(1, 0, buttons[frame++]);
+            const float course = vehicle.yaw() + glm::degrees(body().angularVelocity().y) * Foresight / 2;
+            const float error = metresToTheRight(vehicle.position() + heading(course) * sight);
+            buttons.push_back(std::abs(error) < 0.3f ? 0 : std::copysign(1.0f, -error));
+            press(1, 0, buttons[buttons.size() - 1 - ReactionFrames]);
             worst = std::max(worst, std::abs(metresToTheRight(vehicle.position())));
         });
         return worst;

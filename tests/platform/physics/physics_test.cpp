@@ -190,6 +190,39 @@ TEST_F(Physics, AJointHoldsWithinItsSwingAndOutlivesTheOtherBody) {
     EXPECT_LT(arm.position().y, 1);
 }
 
+TEST_F(Physics, AnythingMayBeDoneToAnythingAtAnyTime) {
+    addGround();
+    Dice random{7};
+    Objects things;
+    const auto meddle = [&] {
+        const Object thing = random.pick(things), other = random.pick(things);
+        if (!thing || !other) return;
+        Body* body = thing.tryGet<Body>();
+        switch (random.below(10)) {
+            case 0: thing.setShown(!thing.shown()); break;
+            case 1: thing.setLocalScale(random.below(3) * 0.5f); break;
+            case 2: thing.get<Collider>().setTrigger(random.chance(0.4f)); break;
+            case 3: thing.setParent(other.isWithin(thing) || random.chance(0.5f) ? Object{} : other); break;
+            case 4: thing.destroy(); break;
+            case 5: body ? body->setFrozen(!body->frozen()) : thing.add<Body>().setFast(true); break;
+            case 6: body ? body->remove() : thing.get<Collider>().setEnabled(false); break;
+            case 7: thing.add<Joint>().other = other; break;
+            case 8: castRay({{0, 9, 0}, -AxisY}, 20, {.triggers = true}); break;
+            default: thing.setPosition({random.real(-2, 2), 2, random.real(-2, 2)});
+        }
+    };
+    for (int frame = 0; frame < 1500; ++frame, frames()) {
+        std::erase_if(things, [](Object thing) { return !thing; });
+        if (things.size() < 30) {
+            const Vec3 place{random.real(-2, 2), 1, random.real(-2, 2)};
+            things.push_back(random.chance(0.6f) ? addCrate(place) : addBlock(place, Vec3{1}));
+            things.back().add<Witness>().reaction = meddle;
+        }
+        meddle();
+        for (Object thing : things) ASSERT_TRUE(std::isfinite(glm::length(thing.position()))) << frame;
+    }
+}
+
 TEST_F(Physics, ARayFindsTheNearestThatItsFilterAllows) {
     const Object ground = addGround().setLayer(Layer::Ground), crate = addCrate({1, 3, 1}, false),
                  zone = addTrigger({1, 6, 1});
