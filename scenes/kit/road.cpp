@@ -1,6 +1,7 @@
 #include "scenes/kit/road.h"
 
 #include "platform/navigation/navigation.h"
+#include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 
 namespace roadshow {
@@ -86,8 +87,20 @@ void addRail(MeshBuilder& mesh, const Piece& piece, float offset, float side) {
     mesh.color(palette::Slate).cone(foot, foot + AxisY * 1.05f, 0.13f, 0.1f, 3);
 }
 
+/// Slows what scrapes along a barrier. Friction would do so too, but would also swing its nose into the rail.
+class Scraping final : public Component {
+    static constexpr float Drag = 0.4f;  // The share of its speed that is lost in a second.
+
+    void onCollisionStay(const Contact& contact) override {
+        if (Body* body = contact.other.tryGet<Body>())
+            body->addForce(-flat(body->velocity()) * body->mass() * Drag);
+    }
+};
+
 void addWall(Object parent, MeshRef mesh) {
-    parent.addChild("Barrier").setTag("road").add<MeshCollider>(std::move(mesh)).friction = 0;
+    const Object wall = parent.addChild("Barrier").setTag("road");
+    wall.add<MeshCollider>(std::move(mesh)).friction = 0;
+    wall.add<Scraping>();
 }
 
 }  // namespace

@@ -23,7 +23,6 @@ using namespace race;
 
 constexpr float RoadWidth = 14;
 constexpr float Lane = 3.3f;  // The player starts this far to the right; the rival keeps as far to the left.
-constexpr float GridLine = StartLine - 7;
 
 struct Rival {
     VehicleKind kind;
@@ -32,16 +31,23 @@ struct Rival {
 
 /// By `GameController::Opponent`.
 constexpr Rival Rivals[] = {
-    {VehicleKind::RallyRival, 62}, {VehicleKind::StockRival, 82}, {VehicleKind::PrototypeRival, 70}};
+    {VehicleKind::RallyRival, 64}, {VehicleKind::StockRival, 85}, {VehicleKind::PrototypeRival, 72}};
+/// Its driver brakes for every touch of the steering, and needs this much to keep near its top speed.
+constexpr float RivalAcceleration = 14;
 
-/// Keeps its object on the road ahead of the player, so that the guide arrow follows the bends.
+/// Keeps its object on the road ahead, as a goal for the guide arrow whenever the player faces the wrong way.
+/// The barriers are guide enough otherwise.
 class RoadAhead final : public Component {
 public:
     RoadAhead(Curve route, Object player) : route_(std::move(route)), player_(player) {}
 
 private:
     void onFrame() override {
-        self().setPosition(route_.point(route_.nearest(player_.position()).distance + 60));
+        const float distance = route_.nearest(player_.position()).distance;
+        self().setPosition(route_.point(distance + 60));
+        const bool astray = glm::dot(player_.forward(), route_.direction(distance)) < 0.3f;
+        self().get<Goal>().setEnabled(astray);
+        self().get<Hint>().setEnabled(astray);
     }
 
     Curve route_;
@@ -94,9 +100,9 @@ void addFinishEffect(const Stage& stage, const Road& road, float finish, Object 
     const Object approach = stage.root.addChild("FinishApproach").place(road.curve().spot(finish - 160));
     approach.add<BoxCollider>(Vec3{2 * road.halfWidth() + 2, 20, 6}).setTrigger(true);
     approach.add<collider_to_create_finish_line>();
-    // Each has a body of its own, or what it touches would count a second time as touched by the vehicle.
-    for (const char* tag : {"collider_bike", "myCar"}) {
-        const Object sensor = player.addChild("Sensor", AxisY).setTag(tag);
+    // Each rides clear above the vehicle in a body of its own, or the vehicle would touch everything thrice.
+    for (const auto& [tag, height] : {std::pair{"collider_bike", 4.0f}, {"myCar", 5.0f}}) {
+        const Object sensor = player.addChild("Sensor", AxisY * height).setTag(tag);
         sensor.add<Body>().freeze();
         sensor.add<SphereCollider>(0.2f).setTrigger(true);
     }
@@ -105,8 +111,9 @@ void addFinishEffect(const Stage& stage, const Road& road, float finish, Object 
 Object addRival(Stage& stage, const Road& road) {
     const auto slot = *GameController::opponentOf(stage.level);
     const Object car =
-        buildVehicle(Rivals[slot].kind, {}, road.curve().spot(GridLine, -Lane)).setTag("Enemy");
+        buildVehicle(Rivals[slot].kind, {}, road.curve().spot(StartLine - 5, -Lane)).setTag("Enemy");
     car.get<CarController>().topSpeed = Rivals[slot].topSpeed;
+    car.get<CarController>().acceleration = RivalAcceleration;
     auto& driver = car.add<AiCarDriver>();
     driver.setEnabled(false);
     driver.waypointsContainer = road.addWaypoints(-Lane, 6);
@@ -147,6 +154,7 @@ void addProgressBars(const Stage& stage, Object player) {
                           {.length = 7, .displayOnly = true, .color = color, .icon = icon})
             .setLocalScale(0.68f);
     };
+    stage.hud.guidance.advance(-AxisY * 1.3f);  // The bars take the place of the hint line.
     auto& status = stage.gamePlay.add<RaceStatus>();
     status.setEnabled(false);
     status.Player = Objects(2 * VehiclesPerFamily, player);
@@ -169,8 +177,9 @@ void addCelebration(const Stage& stage, const Curve& route, float finish, Object
     auto& bangs = fireworks.add<AudioSource>(sounds::firework());
     bangs.playsWhenShown = true;
 
-    const Object orbit = player.addChild("WinnerCamera", {-5.5f, 1.5f, 3}).hide();
-    auto& camera = orbit.add<Camera>();
+    const Object orbit = player.addChild("WinnerCamera", {-5.5f, 1.7f, 3}).hide();
+    // Tilted up from the winner's wheels, to take in the fireworks.
+    auto& camera = orbit.addChild("Lens").setLocalEuler({-20, 0, 0}).add<Camera>();
     camera.depth = 5;
     camera.fieldOfView = 65;
     orbit.add<camermove>().speed = -1.8f;
@@ -206,14 +215,14 @@ void buildRace(Stage& stage) {
     road.addNavigationMesh();
     stage.minimap().strokes.push_back(road.mapStroke());
 
-    const Object player = stage.addPlayer(stage.chosenKind(), route.spot(GridLine, Lane));
+    const Object player = stage.addPlayer(stage.chosenKind(), route.spot(StartLine - 12, Lane));
     const Object rival = addRival(stage, road);
     controller.endingpoint = addFinishMarker(stage, road, finish);
     addFinishEffect(stage, road, finish, player);
     addCoinRuns(stage, route, finish);
     addProgressBars(stage, player);
     addCelebration(stage, route, finish, player, rival);
-    const Object ahead = stage.root.addChild("RoadAhead");
+    const Object ahead = addHint(stage.root.addChild("RoadAhead"), "Wrong way!");
     ahead.add<Goal>();
     ahead.add<RoadAhead>(route, player);
 

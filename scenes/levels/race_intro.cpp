@@ -65,8 +65,8 @@ void addIntro(Stage& stage, const Spot& startLine, Object player, Object rival,
               const std::string& objective) {
     stage.dialogs.briefing.hide();
     const Object intro = stage.place.addChild("Intro");
-    const Object grid =
-        addShot(intro, beside(startLine, {3, 6, -27}).position, beside(startLine, {0, 2.2f, 0}).position, 50);
+    const Object grid = addShot(intro, beside(startLine, {3, 5.5f, -33}).position,
+                                beside(startLine, {0, 2.2f, 0}).position, 50);
     grid.add<racecammove>();
     auto& cuts = intro.add<Racecam>();
     cuts.gamplay = stage.gamePlay;

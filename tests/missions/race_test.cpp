@@ -1,0 +1,154 @@
+#include "missions/race.h"
+
+#include <gtest/gtest.h>
+
+#include "core/level/outcome.h"
+#include "missions/racing_driver.h"
+#include "platform/physics/body.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/canvas.h"
+#include "scenes/levels/race_route.h"
+#include "tests/playthrough/plans.h"
+
+namespace roadshow {
+namespace {
+
+class Race : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_EQ(driver.world.dropReports(), std::vector<std::string>{}); }
+
+    void start(int level) {
+        driver.openLevel(CarMode, level);
+        driver.begin();
+        route = race::routeOf(level);
+        finish = race::finishLine(route, level);
+    }
+
+    /// Sets a racer down, rolling along the road.
+    void put(Object racer, float distance, float offset, float kmh = 60) {
+        racer.place(route.spot(distance, offset));
+        racer.get<Body>().setVelocity(route.direction(distance) * kmh / KmhPerMetreSecond);
+    }
+
+    static Object rival() { return findTagged("Enemy")[0]; }
+    static float bar(const char* name) { return find(name).get<Slider>().value(); }
+
+    Driver driver;
+    Curve route = race::routeOf(1);
+    float finish = 0;
+};
+
+TEST_F(Race, StartsAfterFourShotsAndTenSeconds) {
+    driver.openLevel(CarMode, 1);
+    const Vec3 grid = rival().position();
+    Objects shots;
+    while (!game().b_IsTimeEnable && time::now() < 20) {
+        if (shots.empty() || shots.back() != Camera::main().self()) shots.push_back(Camera::main().self());
+        ASSERT_FALSE(driver.hasControl());
+        driver.step();
+    }
+    EXPECT_NEAR(time::now(), 10, 0.3);
+    ASSERT_EQ(shots.size(), 4u);
+    EXPECT_EQ(shots.back(), game().go_MainCamera);
+    EXPECT_LT(glm::distance(rival().position(), grid), 0.3f);
+    EXPECT_TRUE(rival().get<AiCarDriver>().enabled());
+}
+
+TEST_F(Race, EachBarShowsItsRacersShareOfTheWay) {
+    start(11);
+    driver.step();
+    put(driver.vehicle(), (race::StartLine + finish) / 2, 3, 0);
+    put(rival(), race::StartLine - 50, -3, 0);
+    driver.step();
+    EXPECT_NEAR(bar("PlayerBar"), 0.5f, 0.05f);
+    EXPECT_EQ(bar("RivalBar"), 0);
+}
+
+TEST_F(Race, ARacerThatStartsOnTheFinishHasAFullBar) {
+    driver.openLevel(CarMode, 11);
+    RaceStatus& status = find("GamePlay").get<RaceStatus>();
+    status.endingpoint = driver.vehicle();
+    driver.begin();
+    driver.wait(0.2f);
+    EXPECT_EQ(bar("PlayerBar"), 1);
+}
+
+TEST_F(Race, TheFirstOverTheLineWinsThoughTheOtherFollowsAtOnce) {
+    start(11);
+    put(driver.vehicle(), finish - 6, 3);
+    put(rival(), finish - 12, -3);
+    driver.wait(1.5f);
+    EXPECT_TRUE(game().gamewin);
+    EXPECT_FALSE(game().gameover);
+    EXPECT_TRUE(driver.vehicle().get<Body>().frozen());
+    EXPECT_TRUE(Camera::main().self().isWithin(find("WinnerCamera")));
+    EXPECT_FALSE(driver.canTouch("Forward"));
+    EXPECT_EQ(driver.outcome(), Outcome::Open);
+    EXPECT_EQ(driver.play(plans::idle, 4.5f), Outcome::Won);
+}
+
+TEST_F(Race, ComingSecondByALengthLoses) {
+    start(1);
+    put(rival(), finish - 6, -3);
+    put(driver.vehicle(), finish - 12, 3);
+    EXPECT_EQ(driver.play(plans::idle, 4), Outcome::Lost);
+    EXPECT_FALSE(game().gamewin);
+    EXPECT_LT(rival().get<CarController>().speed(), 5);
+}
+
+TEST_F(Race, OneLostDuringAPauseEndsOnResuming) {
+    start(1);
+    driver.tap("PauseBtn");
+    put(rival(), finish - 6, -3);
+    driver.wait(6);
+    EXPECT_EQ(driver.outcome(), Outcome::Open);
+    driver.tap("ResumeBtn");
+    EXPECT_EQ(driver.play(plans::idle, 2), Outcome::Lost);
+}
+
+TEST_F(Race, TheFinishLightsUpAsThePlayerNearsIt) {
+    start(1);
+    const Object effect = find("FXinish");
+    EXPECT_FALSE(effect.children()[0].get<Renderer>().enabled());
+    put(driver.vehicle(), finish - 175, 0);
+    driver.wait(2);
+    EXPECT_TRUE(effect.children()[0].get<Renderer>().enabled());
+    EXPECT_LT(effect.distanceTo(levelController().endingpoint), 0.5f);
+}
+
+TEST_F(Race, TheFastestRivalGetsPastABikeInItsLaneAndLeavesItRideable) {
+    start(10);
+    for (const float offset : {-4.5f, -3.3f, -2.0f}) {
+        put(rival(), 1500, -3.3f, 160);
+        rival().get<AiCarDriver>().currentWaypoint = 1500 / 6;
+        put(driver.vehicle(), 1650, offset, 0);
+        driver.wait(14);
+        EXPECT_GT(route.nearest(rival().position()).distance, 1750) << offset;
+        EXPECT_LT(route.nearest(driver.vehicle().position()).gap, 8) << offset;
+        EXPECT_GT(driver.vehicle().up().y, 0.9f) << offset;
+    }
+}
+
+class RaceLevel : public Race, public testing::WithParamInterface<int> {};
+
+TEST_P(RaceLevel, WhoNeverSteersSlidesAlongTheBarriersAndLoses) {
+    start(GetParam());
+    float slowest = 1000;
+    const Outcome outcome = driver.play([&](Driver&) {
+        for (driver.hold("Forward");; driver.step()) {
+            const Vec3 position = driver.vehicle().position();
+            const Curve::Nearest nearest = route.nearest(position);
+            ASSERT_LT(nearest.gap, 8.1f);
+            ASSERT_LT(position.y - route.point(nearest.distance).y, 1.5f);
+            if (time::now() > 20 && driver.hasControl()) slowest = std::min(slowest, driver.speed());
+        }
+    });
+    EXPECT_GT(slowest, 30);
+    EXPECT_EQ(outcome, Outcome::Lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Some, RaceLevel, testing::Values(1, 8, 17));
+
+}  // namespace
+}  // namespace roadshow
