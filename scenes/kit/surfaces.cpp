@@ -16,10 +16,14 @@ struct Finish {
 };
 
 constexpr Finish Finishes[] = {
-    {palette::Grass, 9, 0.1f, 0.09f},        {palette::Sand, 9, 0.07f, 0.05f},
-    {palette::Snow, 12, 0.06f, 0.02f},       {palette::Asphalt, 6, 0.05f, 0.09f},
-    {palette::Dirt, 7, 0.13f, 0.09f},        {palette::Rock, 10, 0.22f, 0.1f},
-    {palette::Paving, 4, 0.02f, 0.03f, 4},   {palette::Concrete, 8, 0.07f, 0.04f, 1},
+    {palette::Grass, 9, 0.1f, 0.09f},
+    {palette::Sand.shaded(0.91f), 9, 0.11f, 0.07f},
+    {palette::Snow.shaded(0.9f), 12, 0.08f, 0.03f},
+    {palette::Asphalt, 6, 0.05f, 0.09f},
+    {palette::Dirt, 7, 0.13f, 0.09f},
+    {palette::Rock, 10, 0.22f, 0.1f},
+    {palette::Paving, 4, 0.02f, 0.03f, 4},
+    {palette::Concrete.shaded(0.92f), 8, 0.1f, 0.05f, 1},
     {palette::Water.shaded(1.2f), 22, 0, 0},
 };
 
@@ -168,8 +172,8 @@ std::vector<Vec3> roundCorners(const std::vector<Vec3>& points, float reach, int
 }
 
 Object addWater(Object parent, Vec3 centre, Vec2 size, float swell) {
-    constexpr float MostCells = 36;
-    const Vec2 cells = glm::clamp(glm::ceil(size / 8.0f), 1.0f, MostCells), cell = size / cells;
+    constexpr float MostCells = 28;
+    const Vec2 cells = glm::clamp(glm::ceil(size / 10.0f), 1.0f, MostCells), cell = size / cells;
     MeshBuilder mesh = surfaceBuilder(Surface::Water);
     for (float z = 0.5f; z < cells.y; ++z)
         for (float x = 0.5f; x < cells.x; ++x)

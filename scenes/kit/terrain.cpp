@@ -120,6 +120,21 @@ void plantRim(const Terrain& land, const TerrainPlan& plan) {
             }
 }
 
+/// An open sea reaches into the fog; other water only as far as the ground that lies under it.
+void flood(Object root, const TerrainPlan& plan, const Terrain::Grid& grid) {
+    constexpr float OpenSea = 340, Shore = 35;
+    Vec2 low = plan.size / 2.0f + OpenSea, high = -low;
+    if (plan.hills <= 0) std::swap(low, high);
+    for (std::size_t z = 0; z < grid.zs.size(); ++z)
+        for (std::size_t x = 0; x < grid.xs.size(); ++x)
+            if (const Vec3 point = grid.point(x, z); point.y < *plan.waterLevel) {
+                low = glm::min(low, Vec2{point.x, point.z} - Shore);
+                high = glm::max(high, Vec2{point.x, point.z} + Shore);
+            }
+    if (low.x < high.x)
+        addWater(root, {(low.x + high.x) / 2, *plan.waterLevel, (low.y + high.y) / 2}, high - low);
+}
+
 }  // namespace
 
 HeightField rolling(float height, Vec2 levelMiddle, int seed) {
@@ -156,10 +171,7 @@ Terrain addTerrain(Object parent, const TerrainPlan& plan) {
             addChunk(land.root, plan, *grid, x, z);
     addBounds(land.root, plan);
     if (plan.wooded && plan.hills > 0) plantRim(land, plan);
-    if (plan.waterLevel) {
-        const float reach = plan.hills > 0 ? RimLines[std::size(RimLines) - 1] : 340;
-        addWater(land.root, {0, *plan.waterLevel, 0}, plan.size + 2 * reach);
-    }
+    if (plan.waterLevel) flood(land.root, plan, *grid);
     return land;
 }
 

@@ -59,13 +59,15 @@ void addParade(Object parent, const Curve& circuit) {
     constexpr Entrant Entrants[] = {
         {VehicleKind::SportsCar, 30, -2.6f}, {VehicleKind::TukTuk, 44, -2.6f},
         {VehicleKind::Bus, 75, -2.6f},       {VehicleKind::Jeep, 150, -2.6f},
-        {VehicleKind::Police, 250, -2.6f},   {VehicleKind::HotRod, 350, -2.6f},
-        {VehicleKind::Scooter, 20, 2.6f},    {VehicleKind::Pickup, 33, 2.6f},
-        {VehicleKind::Van, 170, 2.6f},       {VehicleKind::Cruiser, 280, 2.6f},
+        {VehicleKind::HotRod, 350, -2.6f},   {VehicleKind::Scooter, 20, 2.6f},
+        {VehicleKind::Pickup, 33, 2.6f},     {VehicleKind::Cruiser, 280, 2.6f},
         {VehicleKind::MuscleCar, 380, 2.6f},
     };
-    for (const Entrant& entrant : Entrants)
-        buildVehicleProp(entrant.kind, parent).add<Parader>(circuit, entrant.distance, entrant.lane);
+    for (const Entrant& entrant : Entrants) {
+        const Object vehicle = buildVehicleProp(entrant.kind, parent);
+        vehicle.add<Parader>(circuit, entrant.distance, entrant.lane);
+        vehicle.get<MeshRenderer>().drawDistance = 125;
+    }
 }
 
 void addShops(Object parent) {
@@ -84,7 +86,7 @@ void addShops(Object parent) {
 
 void addBeach(const Terrain& land) {
     int variant = 0;
-    for (Vec2 foot : {Vec2{-17, -21}, Vec2{-15, -7}, Vec2{-9.5f, 20}, Vec2{-10, 36}, Vec2{-11, 52}})
+    for (Vec2 foot : {Vec2{-17, -21}, Vec2{-15, -7}, Vec2{-9.5f, 20}, Vec2{-11, 52}})
         put(land.root, nature::palm(variant++), {land.at(foot.x, foot.y), 9 * foot.y}, 1.15f);
     for (int i = 0; i < 3; ++i)
         put(land.root, props::parasol(Paints[i * 3 + 1]), {land.at(-19, 12.0f * i - 10)});
@@ -104,18 +106,18 @@ void addCountryside(const Terrain& land, const Curve& road) {
     const auto dry = [](Vec3 point) { return point.y > -0.3f; };
     const Clearing circuit{road.points(12), 24}, lawn{{ShowLawn}, 38},
         mill{{land.at(MillHill.x, MillHill.y)}, 14};
-    scatter(land, {nature::woodland(), 70, {20, 20}, {240, 260}, {circuit, lawn, mill}, dry});
+    scatter(land, {nature::woodland(), 50, {10, 10}, {220, 250}, {circuit, lawn, mill}, dry});
     scatter(land, {{nature::flowers(0), nature::flowers(2), nature::flowers(3), nature::tuft()},
-                   18,
-                   {-9.5f, -10},
-                   {3, 44}});
+                   9,
+                   {-9.5f, -20},
+                   {3, 22}});
 }
 
 }  // namespace
 
 Terrain addSeafront(Object parent) {
     const Terrain land = addTerrain(
-        parent, {.size = {280, 300}, .height = heightAt, .cell = 7, .hills = 48, .waterLevel = SeaLevel});
+        parent, {.size = {240, 280}, .height = heightAt, .cell = 10, .hills = 48, .waterLevel = SeaLevel});
     std::vector<Vec3> line;
     for (Vec2 point : Circuit) line.emplace_back(point.x, RoadHeight, point.y);
     const Road road{parent, Curve{line, Curve::Ends::Closed}, {.width = 10.5f, .barriers = false}};
