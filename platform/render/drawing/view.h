@@ -10,7 +10,7 @@
 namespace platform {
 
 inline constexpr int ShadowMapSize = 1024;
-inline constexpr int MostLamps = 6;
+inline constexpr int MostLamps = 4;  ///< Each costs every pixel that any of them may reach.
 
 /// The shaders' `View` block. Positions are measured from the eye, which keeps them exact far down the road.
 struct ViewUniforms {
