@@ -82,8 +82,7 @@ void Simulation::onStep() {
 
     for (Actor* standIn : standIns_) standIn->endStep();
     for (Actor* body : bodies_) body->endStep();
-    for (Actor* body : bodies_)
-        if (body->awake()) stopAtFirstImpact(*body);
+    stopAtFirstImpacts();
     writeObjects(1);
     refresh();
 
@@ -114,27 +113,37 @@ void Simulation::dismissScenery() {
 
 // The solver only sees where bodies stand. One that has gone deep into something, or right through it, is put
 // back to where it has just gone in, so that the next step finds the contact on the proper side.
-void Simulation::stopAtFirstImpact(Actor& actor) {
-    const Vec3 motion = actor.motion();
-    const float distance = glm::length(motion);
-    if (distance < (actor.fast ? ImpactDepth : SafeMotion)) return;
+void Simulation::stopAtFirstImpacts() {
+    std::vector<Cut> cuts;
+    for (Actor* body : bodies_)
+        if (body->awake() && glm::length(body->motion()) > (body->fast ? ImpactDepth : SafeMotion))
+            findImpacts(*body, cuts);
+    std::ranges::stable_sort(cuts, {}, &Cut::share);
+    for (auto cut = cuts.begin(); cut != cuts.end() && cut->share < 1; ++cut)
+        if (std::ranges::find(cuts, cut->actor, &Cut::actor) == cut) cut->actor->cutMotion(cut->share);
+}
 
-    float allowed = distance;
+void Simulation::findImpacts(Actor& actor, std::vector<Cut>& cuts) const {
     for (const Fixture* own : actor.fixtures()) {
         if (own->trigger) continue;
-        space_.within(Space::Solids, own->sweptBounds(motion), [&](const Fixture& other) {
+        space_.within(Space::Solids, own->sweptBounds(actor.motion()), [&](const Fixture& other) {
             if (other.body && !collide(actor, *other.body)) return;
-            if (other.dynamic() && other.body->mass < actor.mass / 4 && !actor.fast) return;
-            // Bodies that travel together, as a ragdoll's parts do, only seem to cross each other's way.
-            if (other.dynamic() && glm::distance(motion, other.body->motion()) < SafeMotion && !actor.fast)
-                return;
+            // Two bodies that meet are both put back; a shot goes to where its target now is.
+            const bool mutual = other.dynamic() && !actor.fast;
+            if (mutual && (other.body->fast || other.body->mass < actor.mass / 10)) return;
+            const Vec3 motion = actor.motion() - (mutual ? other.body->motion() : Vec3{0});
+            const float distance = glm::length(motion);
+            if (mutual && distance < SafeMotion) return;
+
             const auto impact = own->shape->sweep(own->pose, motion, *other.shape, other.pose);
             if (!impact || impact->distance <= 0) return;
             const float steepness = -glm::dot(impact->normal, motion) / distance;
-            if (steepness > 0.01f) allowed = std::min(allowed, impact->distance + ImpactDepth / steepness);
+            if (steepness < 0.01f) return;
+            const float share = (impact->distance + ImpactDepth / steepness) / distance;
+            cuts.push_back({&actor, share});
+            if (mutual && actor.mass > other.body->mass / 10) cuts.push_back({other.body, share});
         });
     }
-    if (allowed < distance) actor.cutMotion(allowed / distance);
 }
 
 }  // namespace platform::physics

@@ -39,6 +39,12 @@ public:
     void refresh();
 
 private:
+    /// The share of its last step's motion that a body may keep.
+    struct Cut {
+        Actor* actor;
+        float share;
+    };
+
     void onBeforeSteps() override;
     void onStep() override;
     void onAfterSteps(float share) override;
@@ -46,7 +52,8 @@ private:
     void writeObjects(float share);
     void callUpScenery(const Actor& actor);
     void dismissScenery();
-    void stopAtFirstImpact(Actor& actor);
+    void stopAtFirstImpacts();
+    void findImpacts(Actor& actor, std::vector<Cut>& cuts) const;
 
     Space space_;
     Contacts contacts_{*this};

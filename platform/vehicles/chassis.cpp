@@ -17,7 +17,8 @@ constexpr float Coasting = 1.3f;
 constexpr float Holding = 7;  ///< Below walking pace with no pedal down, so that it parks on a hill.
 constexpr float TrailerRolling = 0.5f;
 constexpr float SideGrip = 32;
-constexpr float HillHelp = 0.75f;  ///< The share of a climb that the engine does not feel.
+constexpr float StandingSideGrip = 7;  ///< Low, so that a car that is rammed gives way.
+constexpr float HillHelp = 0.75f;      ///< The share of a climb that the engine does not feel.
 constexpr float WalkingPace = 1.5f;
 constexpr float FastestReverse = 8;
 
@@ -131,7 +132,8 @@ void Chassis::roll(Motion& motion) {
     const float yawChange = std::clamp((wanted - yawRate) * YawResponse, -YawGrip, YawGrip) * grip * Step;
     yawRate += yawChange;
     const float slip = sideways + glm::dot(pull, across) * Step - yawRate * lever;
-    const float sideChange = approach(slip, 0, SideGrip * grip * Step) - slip;
+    const float sideGrip = std::lerp(StandingSideGrip, SideGrip, clamp01(std::abs(speed) / 10));
+    const float sideChange = approach(slip, 0, sideGrip * grip * Step) - slip;
 
     // Gravity is still to come in this step, and is allowed for in both changes.
     motion.velocity += ahead * (forwardChange - glm::dot(pull, ahead) * Step) + across * sideChange;

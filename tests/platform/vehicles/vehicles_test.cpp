@@ -116,6 +116,21 @@ TEST_F(Vehicles, ADriverOtherThanThePlayerBacksUpOnlyWhenItSaysSo) {
     EXPECT_LT(controller.speed(), 0.1f);
 }
 
+TEST_F(Vehicles, TwoThatMeetHeadOnStopEachOther) {
+    for (const float gap : {20.0f, 20.6f, 21.2f, 21.8f}) {
+        const Object first = car({.topSpeed = 220}),
+                     second = car({.topSpeed = 220}).place({{0.3f, 0, gap}, 180});
+        for (const Object vehicle : {first, second})
+            vehicle.get<Body>().setVelocity(vehicle.forward() * 60.0f);
+        run(1);
+        EXPECT_GT(second.position().z - first.position().z, 4) << gap;
+        EXPECT_LT(std::max(first.position().y, second.position().y), 0.1f) << gap;
+        first.destroy();
+        second.destroy();
+        frames();
+    }
+}
+
 TEST_F(Vehicles, WithoutGravityItSpinsFreely) {
     const Object vehicle = car().setPosition({0, 10, 0});
     vehicle.get<Body>().setGravity(false);
