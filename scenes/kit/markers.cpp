@@ -66,10 +66,14 @@ Object beacon(Object parent, Vec3 at, Color color) {
 Object pointer(Object parent, Vec3 at, Color color) {
     const auto mesh = cached(keyOf(color), [&] {
         const MeshBuilder::Outline shape{{0, 0}, {0.95f, 1}, {0.4f, 1}, {0.4f, 1.9f}};
-        return MeshBuilder().color(color, 1).lathe({}, AxisY, shape, 4).build();
+        // Seen from below it would be in its own shade, so it is unlit and its facets are painted on.
+        Mesh arrow = *MeshBuilder().lathe({}, AxisY, shape, 4).build();
+        for (Vertex& vertex : arrow.vertices)
+            vertex.color = color.shaded(1.05f - 0.18f * std::abs(vertex.normal.x) - 0.1f * vertex.normal.y);
+        return std::make_shared<const Mesh>(std::move(arrow));
     });
     const Object holder = parent.addChild("Pointer", at);
-    const Object arrow = addShining(holder, "Model", mesh, {});
+    const Object arrow = addShining(holder, "Model", mesh, {}, materials::unlit());
     auto& clips = holder.add<Clips>();
     clips.playsWhenShown = true;
     clips.clips.push_back({"bob", 1.2f, true, [arrow](float time) {
