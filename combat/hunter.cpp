@@ -1,0 +1,103 @@
+#include "combat/hunter.h"
+
+#include "core/state/game_manager.h"
+#include "platform/physics/collider.h"
+#include "platform/vehicles/simple_car.h"
+
+namespace roadshow {
+namespace {
+
+constexpr float ThinkingTime = 0.2f;
+constexpr float TrackSpacing = 8;
+constexpr std::size_t TracksKept = 40;
+constexpr float EyeHeight = 0.6f;
+constexpr float HalfWidth = 1.3f;
+constexpr float LongestRunUp = 45;
+constexpr float Creep = 5;  ///< km/h.
+
+}  // namespace
+
+void Hunter::onCreate() {
+    lure_ = self().addChild("Lure");
+}
+
+void Hunter::onCollision(const Contact& contact) {
+    if (contact.other == quarry) sheerOff();
+}
+
+void Hunter::sheerOff() {
+    if (time::now() < chargeAt_) return;
+    chargeAt_ = time::now() + runUp * dice().real(0.7f, 1.3f);
+    aim_ = wayOut();
+}
+
+void Hunter::onFrame() {
+    auto& driver = self().get<SimpleCarDriver>();
+    const bool inPlay = game().b_IsTimeEnable && !game().gamewin && !game().gameover;
+    driver.target = inPlay ? lure_ : Object{};
+    if (!inPlay) return;
+    // A chaser's driver is switched off at a standstill, and on again once the car rolls.
+    if (!driver.enabled()) self().get<SimpleCar>().drive(Creep, 0);
+
+    rememberTracks();
+    if (time::now() >= rethinkAt_) {
+        rethinkAt_ = time::now() + ThinkingTime;
+        if (time::now() >= chargeAt_) {
+            aim_ = wayToQuarry();
+        } else if (glm::distance(aim_, self().position()) < TrackSpacing) {
+            aim_ = wayOut();
+        }
+    }
+    lure_.setPosition(aim_);
+}
+
+void Hunter::rememberTracks() {
+    if (!tracks_.empty() && glm::distance(tracks_.front(), quarry.position()) < TrackSpacing) return;
+    tracks_.push_front(quarry.position());
+    if (tracks_.size() > TracksKept) tracks_.pop_back();
+}
+
+Vec3 Hunter::wayToQuarry() const {
+    const Vec3 here = self().position(), there = quarry.position();
+    if (canReach(there)) return there;
+    for (const Vec3 track : tracks_) {
+        if (glm::distance(track, here) < TrackSpacing) break;
+        if (canReach(track)) return track;
+    }
+    for (const float swerve : {0.0f, 20.0f, -20.0f, 45.0f, -45.0f, 75.0f, -75.0f}) {
+        const Vec3 detour = here + heading(yawOf(there - here) + swerve) * 2.0f * TrackSpacing;
+        if (canReach(detour)) return detour;
+    }
+    return there;
+}
+
+/// The end of the longest clear run that does not lead through the quarry.
+Vec3 Hunter::wayOut() const {
+    const Vec3 here = self().position();
+    const float towardsQuarry = yawOf(quarry.position() - here);
+    Vec3 best{0};
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const Vec3 direction = heading(towardsQuarry + dice().real(60, 300));
+        const Vec3 run = direction * freeRun(direction, LongestRunUp);
+        if (glm::length(run) > glm::length(best)) best = run;
+    }
+    return here + best * 0.85f;
+}
+
+float Hunter::freeRun(Vec3 direction, float length) const {
+    const Vec3 across = glm::cross(AxisY, direction) * HalfWidth;
+    for (const float side : {-1.0f, 0.0f, 1.0f}) {
+        const Ray ray{self().position() + AxisY * EyeHeight + across * side, direction};
+        if (const auto hit = castRay(ray, length, {.layers = maskOf(Layer::World), .movables = false}))
+            length = hit->distance;
+    }
+    return length;
+}
+
+bool Hunter::canReach(Vec3 point) const {
+    const Vec3 way = flat(point - self().position());
+    const float distance = glm::length(way) - 2 * HalfWidth;
+    return distance <= 0 || freeRun(unit(way), distance) >= distance;
+}
+
+}  // namespace roadshow

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/state/engine.h"
+#include "platform/ui/sprite.h"
+#include "platform/ui/text.h"
+
+namespace roadshow {
+
+/// On the player's collector, tagged "Collect": offers ammunition and health around an arena, takes them in,
+/// and shows what is left to fire.
+class weaponcollect final : public Component {
+public:
+    static constexpr int PerKind = 3;
+
+    /// What one pickup gives.
+    struct Ration {
+        int shots = 0;
+        int missiles = 0;
+    };
+    static Ration rationOf(int level);
+
+    Ref<Image> filling;  ///< The player's health.
+    Object shootbtn, missilebtn;
+    Ref<Text> shoottext, missiletext;
+    Objects missile, fire, health;  ///< The pickups; `fire` is the gun's ammunition.
+
+    void active();   ///< Shows a pickup of any kind.
+    void disable();  ///< Hides the latest one.
+
+private:
+    enum Kind { Missiles, Shots, Health, KindCount };
+
+    void onStart() override;
+    void onFrame() override;
+    void onTrigger(const Contact& contact) override;
+    bool take(Object pickup);
+    void offer(int kind);
+    Object latestOf(int kind) const;
+    void beginCycle(float delay, void (weaponcollect::*step)());
+
+    int no = Missiles;                     ///< The kind of the latest timed pickup.
+    std::array<int, KindCount> latest_{};  ///< Which of each kind was shown last.
+    std::array<bool, KindCount> taken_{};  ///< Since the latest timed pickup.
+    bool check = false;                    ///< Low health has had its pickup since then.
+    bool check4 = false;                   ///< The gun's button is hidden for want of shots.
+    bool check5 = false;                   ///< The same for the missile's.
+    int cycles_ = 0;
+};
+
+}  // namespace roadshow
