@@ -148,22 +148,24 @@ void addCoinRuns(const Stage& stage, const Curve& route, float finish) {
 }
 
 void addProgressBars(const Stage& stage, Object player) {
-    const Object bars = ui::group(ui::anchored(stage.hud.readouts, ui::Top), "Progress", {0, -1.9f});
+    const Object bars =
+        ui::panel(ui::anchored(stage.hud.readouts, ui::Top), "Progress", {0, -1.72f}, {5.9f, 1},
+                  {.color = ui::Mist.withAlpha(0.3f), .corner = 0.4f, .raised = false});
     const auto addBar = [&](const char* name, float y, Color color, ui::Icon icon) {
-        return ui::slider(bars, name, {-0.3f, y},
-                          {.length = 7, .displayOnly = true, .color = color, .icon = icon})
-            .setLocalScale(0.68f);
+        return ui::slider(bars, name, {-0.35f, y},
+                          {.length = 8.6f, .displayOnly = true, .color = color, .icon = icon})
+            .setLocalScale(0.52f);
     };
-    stage.hud.guidance.advance(-AxisY * 1.3f);  // The bars take the place of the hint line.
+    stage.hud.guidance.advance(-AxisY * 1.1f);  // The bars take the place of the hint line.
     auto& status = stage.gamePlay.add<RaceStatus>();
     status.setEnabled(false);
     status.Player = Objects(2 * VehiclesPerFamily, player);
     status.Enemy = stage.controller.Enemys;
     status.endingpoint = stage.controller.endingpoint;
     status.slider1 =
-        addBar("PlayerBar", 0.3f, ui::Blue, isBike(stage.chosenKind()) ? ui::Icon::Bike : ui::Icon::Car);
-    status.slider2 = addBar("RivalBar", -0.3f, ui::Red, ui::Icon::Car);
-    ui::icon(ui::plate(bars, "Finish", {2.9f, 0}, Vec2{0.9f}), ui::Icon::Flag, Vec2{0}, 0.6f);
+        addBar("PlayerBar", 0.22f, ui::Blue, isBike(stage.chosenKind()) ? ui::Icon::Bike : ui::Icon::Car);
+    status.slider2 = addBar("RivalBar", -0.22f, ui::Red, ui::Icon::Car);
+    ui::icon(bars, ui::Icon::Flag, {2.5f, 0}, 0.62f);
 }
 
 void addCelebration(const Stage& stage, const Curve& route, float finish, Object player, Object rival) {
@@ -222,8 +224,9 @@ void buildRace(Stage& stage) {
     addCoinRuns(stage, route, finish);
     addProgressBars(stage, player);
     addCelebration(stage, route, finish, player, rival);
-    const Object ahead = addHint(stage.root.addChild("RoadAhead"), "Wrong way!");
-    ahead.add<Goal>();
+    const Object ahead = stage.root.addChild("RoadAhead");
+    ahead.add<Goal>().setEnabled(false);
+    ahead.add<Hint>("Wrong way!").setEnabled(false);
     ahead.add<RoadAhead>(route, player);
 
     const std::string objective =

@@ -25,6 +25,7 @@ private:
             after(Racecam::IntroTime - left, [this, left] { pop(std::to_string(left), ui::Gold); });
         after(Racecam::IntroTime, [this] {
             titles_.hide();
+            self().advance(-AxisY * 1.6f);  // Out of the way of the clock and the bars.
             pop("GO!", ui::Green);
         });
         after(Racecam::IntroTime + 1, [this] { self().get<Text>().setEnabled(false); });
@@ -70,15 +71,15 @@ void addIntro(Stage& stage, const Spot& startLine, Object player, Object rival,
     grid.add<racecammove>();
     auto& cuts = intro.add<Racecam>();
     cuts.gamplay = stage.gamePlay;
-    cuts.cams = {grid, addPortrait(intro, rival, -1, 6.2f),
-                 addPortrait(intro, player, 1, isBike(stage.chosenKind()) ? 4.4f : 6.2f), stage.camera};
+    cuts.cams = {grid, addPortrait(intro, rival, -1, 7.8f),
+                 addPortrait(intro, player, 1, isBike(stage.chosenKind()) ? 5.8f : 8), stage.camera};
 
     const Object titles = ui::anchored(stage.hud.root, ui::Bottom);
     const Object plate = ui::plate(titles, "Objective", {0, 1.05f}, {11.5f, 1.05f});
     ui::label(plate, objective, Vec2{0}, {.size = 0.56f});
     ui::title(titles, formatted("RACE {}", stage.level), {0, 2.1f}, 0.95f, ui::Gold);
 
-    const Object count = ui::title(stage.hud.root, "", {0, 1.7f}, 2.6f);
+    const Object count = ui::title(stage.hud.root, "", {0, 3.3f}, 2.4f);
     // The pips are a second apart, and game seconds are shorter than that.
     count.add<AudioSource>(sounds::countdown()).pitch = PlaySpeed;
     count.add<Countdown>(titles);
