@@ -6,6 +6,7 @@
 #include "platform/physics/body.h"
 #include "platform/vehicles/bike.h"
 #include "platform/vehicles/follow_camera.h"
+#include "scenes/sounds/sounds.h"
 
 namespace roadshow {
 
@@ -13,6 +14,10 @@ namespace {
 
 /// The reset button lifts a vehicle, so it must not work in mid-air: a few presses would clear any wall.
 constexpr float ResetOnlyBelow = 3;
+
+// How fast two things must close, in metres a second, to be heard.
+constexpr float BumpSpeed = 2.5f;
+constexpr float CrashSpeed = 10;
 
 }  // namespace
 
@@ -46,6 +51,12 @@ void PlayerSeat::onFrame() {
     if (controller->position != self() || !body) return;
     hud.resetButton.get<SpriteButton>().setEnabled(!body->frozen() &&
                                                    std::abs(body->velocity().y) < ResetOnlyBelow);
+}
+
+void PlayerSeat::onCollision(const Contact& contact) {
+    AudioSource* speaker = self().tryGet<AudioSource>();
+    if (speaker && contact.speed > BumpSpeed)
+        speaker->playOnce(contact.speed > CrashSpeed ? sounds::crash() : sounds::bump());
 }
 
 const Operations& PlayerSeat::operations() const {

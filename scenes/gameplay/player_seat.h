@@ -20,6 +20,7 @@ public:
 private:
     void onEnable() override { takeSeat(); }
     void onFrame() override;
+    void onCollision(const Contact& contact) override;
 };
 
 }  // namespace roadshow

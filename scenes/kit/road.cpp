@@ -97,6 +97,22 @@ class Scraping final : public Component {
     }
 };
 
+class BetweenBarriers final : public Component {
+public:
+    BetweenBarriers(Curve curve, float halfWidth) : curve_(std::move(curve)), halfWidth_(halfWidth) {}
+
+private:
+    void onFrame() override {
+        const Curve::Nearest nearest = curve_.nearest(self().position());
+        if (std::abs(nearest.offset) < halfWidth_) return;
+        const Vec3 inside = curve_.point(nearest.distance, std::copysign(halfWidth_ - 2, nearest.offset));
+        self().setPosition({inside.x, std::max(inside.y, self().position().y), inside.z});
+    }
+
+    Curve curve_;
+    float halfWidth_;
+};
+
 void addWall(Object parent, MeshRef mesh) {
     const Object wall = parent.addChild("Barrier").setTag("road");
     wall.add<MeshCollider>(std::move(mesh)).friction = 0;
@@ -191,6 +207,10 @@ void Road::addNavigationMesh() const {
         const Vec3 c = piece.at(1, {edge, 0}), d = piece.at(0, {edge, 0});
         mesh.triangles.insert(mesh.triangles.end(), {a, b, c, a, c, d});
     }
+}
+
+void Road::keepBetweenBarriers(Object vehicle) const {
+    vehicle.add<BetweenBarriers>(curve_, halfWidth());
 }
 
 Minimap::Stroke Road::mapStroke() const {

@@ -46,6 +46,8 @@ public:
     /// Before each bend that is too tight for `topSpeed` (km/h) at a sideways acceleration of `grip`.
     void addBrakeZones(float topSpeed, float grip = 7) const;
     void addNavigationMesh() const;
+    /// Lifts a vehicle back whenever it gets behind a barrier, as the reset button can make it do.
+    void keepBetweenBarriers(Object vehicle) const;
     Minimap::Stroke mapStroke() const;
 
 private:

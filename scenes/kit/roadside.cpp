@@ -66,6 +66,7 @@ void Roadside::addTile(int firstX, int firstZ) const {
     Dice mottle{static_cast<std::uint64_t>(firstX * 7919 + firstZ)};
     for (int x = firstX; x < firstX + TileCells; ++x) {
         for (int z = firstZ; z < firstZ + TileCells; ++z) {
+            if (corner(x, z).gap > Reach) continue;
             const Vec3 a = corner(x, z).position, b = corner(x, z + 1).position;
             const Vec3 c = corner(x + 1, z + 1).position, d = corner(x + 1, z).position;
             for (const auto& [owner, second, third] :
@@ -84,7 +85,9 @@ void Roadside::addTile(int firstX, int firstZ) const {
         }
     }
 
-    const Object tile = addScenery(road_.object(), ground.build(), {}, {.castsShadow = false});
+    const MeshRef surface = ground.build();
+    if (surface->vertices.empty()) return;
+    const Object tile = addScenery(road_.object(), surface, {}, {.castsShadow = false});
     tile.setLayer(Layer::Ground).get<MeshRenderer>().materials = style_.materials;
     if (const MeshRef mesh = floor.build(); !mesh->vertices.empty()) tile.add<MeshCollider>(mesh);
     if (const MeshRef mesh = fence.build(); !mesh->vertices.empty())

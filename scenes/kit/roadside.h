@@ -33,7 +33,7 @@ struct RoadsideStyle {
 /// itself, and should keep 60 m from any stretch of itself that lies at another height.
 class Roadside {
 public:
-    static constexpr float Reach = 350;  ///< From the road.
+    static constexpr float Reach = 340;  ///< From the road.
 
     /// The road must outlive it.
     explicit Roadside(const Road& road, RoadsideStyle style = {});

@@ -218,6 +218,7 @@ void buildRace(Stage& stage) {
     stage.minimap().strokes.push_back(road.mapStroke());
 
     const Object player = stage.addPlayer(stage.chosenKind(), route.spot(StartLine - 12, Lane));
+    road.keepBetweenBarriers(player);
     const Object rival = addRival(stage, road);
     controller.endingpoint = addFinishMarker(stage, road, finish);
     addFinishEffect(stage, road, finish, player);

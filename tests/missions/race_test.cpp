@@ -130,6 +130,16 @@ TEST_F(Race, TheFastestRivalGetsPastABikeInItsLaneAndLeavesItRideable) {
     }
 }
 
+TEST_F(Race, ResettingBesideABarrierNeverStrandsTheBikeBehindIt) {
+    start(8);
+    put(driver.vehicle(), 3750, 7.4f, 0);  // Here the barrier is on the side that a reset moves towards.
+    for (int press = 0; press < 3; ++press) {
+        driver.tap("ResetBtn");
+        driver.wait(2);
+    }
+    EXPECT_LT(route.nearest(driver.vehicle().position()).gap, 8);
+}
+
 class RaceLevel : public Race, public testing::WithParamInterface<int> {};
 
 TEST_P(RaceLevel, WhoNeverSteersSlidesAlongTheBarriersAndLoses) {
