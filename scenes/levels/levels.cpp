@@ -9,6 +9,8 @@ std::span<const LevelKind> levelKinds() {
         {CarMode, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, "Car race", buildRace},
 
         // Fares
+        {TukTukMode, {1, 5, 10, 13, 15, 16}, "Passengers", buildPassengers},
+        {TukTukMode, {3, 8}, "Stop points", buildStopPoints},
 
         // Errands
 

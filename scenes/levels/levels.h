@@ -23,6 +23,8 @@ const LevelKind* levelKind(int mode, int level);
 void buildRace(Stage& stage);
 
 // Fares
+void buildPassengers(Stage& stage);
+void buildStopPoints(Stage& stage);
 
 // Errands
 

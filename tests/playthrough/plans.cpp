@@ -10,6 +10,8 @@ Plan forLevel(int mode, int level) {
         {buildRace, race},
 
         // Fares
+        {buildPassengers, driveFares},
+        {buildStopPoints, driveFares},
 
         // Errands
 

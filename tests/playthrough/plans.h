@@ -15,6 +15,7 @@ inline void idle(Driver&) {}
 void race(Driver& driver);
 
 // Fares
+void driveFares(Driver& driver);
 
 // Errands
 

@@ -1,0 +1,165 @@
+#include "scenes/levels/fares/fare_town.h"
+
+#include "core/hud/level_hud.h"
+#include "scenes/kit/markers.h"
+#include "scenes/kit/props.h"
+#include "scenes/levels/fares/fare_hud.h"
+#include "scenes/places/traffic.h"
+#include "scenes/sounds/sounds.h"
+
+namespace roadshow::fares {
+namespace {
+
+constexpr int CoinsPerStreet = 6;
+
+Cell nextJunction(Cell from, char compass) {
+    return {from.x + (compass == 'E') - (compass == 'W'), from.z + (compass == 'N') - (compass == 'S')};
+}
+
+Cell blockOnTheRight(Cell from, Cell to) {
+    return {std::min(from.x, to.x) - (to.z < from.z), std::min(from.z, to.z) - (to.x > from.x)};
+}
+
+}  // namespace
+
+FareTown::FareTown(Stage& stage)
+    : round(roundOf(stage.level)), stage_(stage), ways_(waysOf(round)), town_(stage.place, plan()) {
+    stage.brief(round.briefing);
+    if (round.weather) stage.setWeather(*round.weather);
+    stage.minimap().strokes = town_.strokes();
+    addTukTuk();
+
+    TrafficPlan traffic{.cars = round.traffic, .seed = round.level};
+    for (int stop = 0; stop < std::ssize(ways_); ++stop) {
+        dressStop(stop);
+        traffic.keepClear.push_back(spot(stop).position);
+    }
+    if (round.tank && round.tank->paidStation)
+        traffic.keepClear.push_back(atPumps(*round.tank->paidStation).position);
+    addTraffic(stage.place, town_, {tukTuk_}, traffic);
+}
+
+std::vector<std::vector<FareTown::Street>> FareTown::waysOf(const Round& round) {
+    std::vector<std::vector<Street>> ways;
+    Cell at = round.start;
+    for (const Call& call : round.calls) {
+        ways.emplace_back();
+        for (const char compass : call.way) {
+            ways.back().push_back({at, nextJunction(at, compass)});
+            at = ways.back().back().to;
+        }
+    }
+    return ways;
+}
+
+TownPlan FareTown::plan() const {
+    TownPlan plan{.seed = round.level};
+    for (std::size_t stop = 0; stop < ways_.size(); ++stop)
+        plan.plots.emplace_back(blockOnTheRight(ways_[stop].back().from, ways_[stop].back().to),
+                                round.calls[stop].plot);
+    if (round.tank && round.tank->paidStation)
+        plan.plots.emplace_back(*round.tank->paidStation, Plot::FuelStation);
+    return plan;
+}
+
+void FareTown::addTukTuk() {
+    const auto [from, to] = ways_.front().front();
+    tukTuk_ = buildVehicle(VehicleKind::TukTuk, {}, town_.lane(from, to, 0.2f));
+
+    Seat seat = Seat::of(VehicleKind::TukTuk);
+    for (int stop = 0; stop < std::ssize(ways_); ++stop) {
+        if (round.calls[stop].act != Act::Board) continue;
+        for (const int person : round.calls[stop].people) {
+            const Appearance looks = looksOf(stop, person);
+            riders_[looks.look] = addRider(tukTuk_, person, looks);
+            if (person >= InsideSeats) seat = {7, 3.9f, seat.bonnetCamera, 3.3f};
+        }
+    }
+    stage_.seatPlayer(tukTuk_, seat);
+
+    if (!round.tank) return;
+    stage_.useFuel(tukTuk_, round.tank->seconds);
+    whenShown(stage_.root, [gauge = stage_.hud.fuelGauge, share = round.tank->atStart] {
+        gauge.get<Sprite>().setClipWidth(game().fuelamount = share);
+    });
+}
+
+void FareTown::dressStop(int stop) const {
+    const Call& call = round.calls[stop];
+    for (const auto [from, to] : std::span{ways_[stop]}.first(ways_[stop].size() - 1))
+        addCoins(stage_.root, town_.lane(from, to, 0.35f).position, town_.lane(from, to, 0.7f).position,
+                 CoinsPerStreet);
+    if (call.act == Act::Serve) {
+        addSign(blockOnTheRight(ways_[stop].back().from, ways_[stop].back().to), call.name, palette::Blue);
+    } else {
+        put(stage_.place, props::billboard(call.name, palette::Blue, {3, 0.9f}),
+            beside(spot(stop), {5, Town::KerbHeight, -3.5f}, -75));
+    }
+}
+
+void FareTown::addSign(Cell block, const std::string& text, Color color) const {
+    put(stage_.place, props::billboard(text, color, {5, 1.6f}), beside(atPumps(block), {5, 0, -13}, -140));
+}
+
+/// The way that traffic on the station's side of the street comes in.
+Spot FareTown::atPumps(Cell block) const {
+    return beside(town_.pumps(block), {}, 180);
+}
+
+Spot FareTown::spot(int stop) const {
+    const auto [from, to] = ways_[stop].back();
+    return round.calls[stop].act == Act::Serve ? atPumps(blockOnTheRight(from, to))
+                                               : town_.kerbside(from, to);
+}
+
+void FareTown::signpost(Object marker, int stop) const {
+    markGoal(marker, round.calls[stop].hint);
+    markers::beacon(marker, AxisY * 6.5f);
+    for (const auto [from, to] : std::span{ways_[stop]}.subspan(stop == 0 ? 1 : 0))
+        markers::groundArrow(marker, {}).place(town_.lane(from, to, 0.02f));
+}
+
+Appearance FareTown::looksOf(int stop, int person) const {
+    // A seat's next passenger is someone else.
+    int earlier = 0;
+    for (const Call& call : std::span{round.calls}.first(stop))
+        if (call.act == Act::Leave) earlier += static_cast<int>(std::ranges::count(call.people, person));
+    return {round.level * 5 + person + 8 * earlier};
+}
+
+Walk FareTown::walk(int stop, int place, float seconds) const {
+    const Call& call = round.calls[stop];
+    const Appearance looks = looksOf(stop, call.people.at(place));
+    const Object rider = call.act == Act::Greet ? Object{} : riders_.at(looks.look);
+    return {call.act, looks, tukTuk_, rider, spot(stop), place, seconds};
+}
+
+Object FareTown::addScene(int stop) const {
+    const Call& call = round.calls[stop];
+    return addSceneAt(stage_.root, spot(stop), call.act == Act::Serve, call.line).hide();
+}
+
+Object FareTown::addSceneAt(Object parent, const Spot& spot, bool pumps, const std::string& line) const {
+    const Vec3 from = pumps ? Vec3{-3.5f, 2.4f, 7.5f} : Vec3{-1.2f, 2.2f, 8};
+    const Object shot =
+        addShot(parent, beside(spot, from).position, beside(spot, {1.5f, 1.1f, -0.5f}).position, 44);
+    auto& chime = shot.add<AudioSource>(pumps ? sounds::cash() : sounds::pickup());
+    chime.playsWhenShown = chime.ignoresListener = true;
+    addCaption(stage_, shot, line);
+    return shot;
+}
+
+Spot FareTown::addPaidStation(int price) const {
+    const Cell block = round.tank->paidStation.value();
+    addSign(block, formatted("{} coins", price), palette::Green);
+    return atPumps(block);
+}
+
+Object FareTown::addPaidService(int price) const {
+    const Spot pumps = atPumps(round.tank->paidStation.value());
+    const Object service = addServingAttendant(stage_.root, pumps, tukTuk_);
+    addSceneAt(service, pumps, true, formatted("\"One full tank. That's {} coins, thank you.\"", price));
+    return service;
+}
+
+}  // namespace roadshow::fares
