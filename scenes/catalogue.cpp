@@ -21,6 +21,8 @@ struct ScreenRow {
 
 constexpr ScreenRow Screens[] = {
     {{"menu", "The main menu"}, buildMainMenu, MainMenuScene},
+    {{"vehicles", "Bike or car, and the showroom"}, buildVehicleScreen, VehicleScene},
+    {{"modes", "Mode, environment and level"}, buildModeScreen, ModeScene},
     {{"ranking", "The board of the eight best racers"}, buildRanking},
     {{"lights", "A lamp, falling blocks and their shadows"}, buildLights},
     {{"adverts", "The advert test panel"}, buildAdvertsScreen},

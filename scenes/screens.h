@@ -4,6 +4,8 @@
 namespace roadshow {
 
 void buildMainMenu();
+void buildVehicleScreen();
+void buildModeScreen();
 void buildLights();
 void buildRanking();
 void buildAdvertsScreen();

@@ -4,7 +4,6 @@
 #include "core/hud/guidance.h"
 #include "core/hud/texts.h"
 #include "core/level/level_clock.h"
-#include "core/state/wallet.h"
 #include "platform/ui/minimap.h"
 #include "platform/vehicles/car.h"
 #include "scenes/sounds/sounds.h"
@@ -39,10 +38,6 @@ private:
     }
 
     Object buttons_, wheel_;
-};
-
-class CoinCount final : public Component {
-    void onFrame() override { self().get<Text>().text = std::to_string(wallet::balance()); }
 };
 
 Object drives(Object button, Role role) {
@@ -150,7 +145,7 @@ void addReadouts(Hud& hud) {
     ui::icon(ui::plate(gauge.holder, "Badge", {-1.3f, 0}, Vec2{0.72f}), Icon::Fuel, Vec2{0}, 0.5f);
 
     hud.coins = ui::group(ui::anchored(hud.root, ui::TopRight), "Coins", {-3.05f, -0.75f}).hide();
-    ui::coinBadge(hud.coins, "CoinBadge", Vec2{0}).add<CoinCount>();
+    ui::walletBadge(hud.coins, Vec2{0});
 
     hud.guidance = ui::group(ui::anchored(hud.root, ui::Top), "Guidance", {0, -1.3f}).hide();
     auto& line =

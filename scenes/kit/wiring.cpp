@@ -38,18 +38,14 @@ private:
     float delay_;
 };
 
-class ShowCondition final : public Component {
+class FrameEvent final : public Component {
 public:
-    ShowCondition(Object object, std::function<bool()> condition)
-        : object_(object), condition_(std::move(condition)) {}
+    explicit FrameEvent(std::function<void()> call) : call_(std::move(call)) {}
 
 private:
-    void onAfterFrame() override {
-        if (object_) object_.setShown(condition_());
-    }
+    void onAfterFrame() override { call_(); }
 
-    Object object_;
-    std::function<bool()> condition_;
+    std::function<void()> call_;
 };
 
 }  // namespace
@@ -82,8 +78,14 @@ Object hideAfter(Object object, float seconds) {
     return object;
 }
 
+void everyFrame(Object owner, std::function<void()> call) {
+    owner.add<FrameEvent>(std::move(call));
+}
+
 void showWhile(Object owner, Object object, std::function<bool()> condition) {
-    owner.add<ShowCondition>(object, std::move(condition));
+    everyFrame(owner, [object, condition = std::move(condition)] {
+        if (object) object.setShown(condition());
+    });
 }
 
 Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView) {

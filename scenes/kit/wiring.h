@@ -18,6 +18,8 @@ void whenTouched(Object object, std::string tag, Message message);
 void whenShown(Object object, std::function<void()> call, float delay = 0);
 /// Hides the object again so long after each time it is shown.
 Object hideAfter(Object object, float seconds);
+/// At the end of each frame in which `owner` is active.
+void everyFrame(Object owner, std::function<void()> call);
 /// Keeps one object shown exactly while a condition holds. `owner` must be active for that.
 void showWhile(Object owner, Object object, std::function<bool()> condition);
 

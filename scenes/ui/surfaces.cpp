@@ -1,3 +1,4 @@
+#include "core/state/wallet.h"
 #include "scenes/ui/parts.h"
 
 namespace roadshow::ui {
@@ -9,6 +10,10 @@ constexpr float LayerStep = 10;
 constexpr float FadeLevel = 8.5f;
 /// More than the widest screen, even for a parent that is off to one side.
 constexpr Vec2 Everywhere{120, 80};
+
+class CoinCount final : public Component {
+    void onFrame() override { self().get<Text>().text = std::to_string(wallet::balance()); }
+};
 
 Object nudged(Object object, float towardsPlayer) {
     return object.setLocalPosition(object.localPosition() - AxisZ * towardsPlayer);
@@ -125,6 +130,12 @@ Object coinBadge(Object parent, std::string name, Vec2 at) {
     const Object badge = plate(parent, "Coin badge", at, {2.8f, 0.8f});
     coin(badge, {-1.05f, 0}, 0.95f);
     return label(badge, "0", {0.35f, 0}, {.size = 0.58f, .name = std::move(name)});
+}
+
+Object walletBadge(Object parent, Vec2 at) {
+    const Object number = coinBadge(parent, "CoinBadge", at);
+    number.add<CoinCount>();
+    return number;
 }
 
 Object padlock(Object parent, std::string name, Vec2 at, Vec2 size, float corner) {

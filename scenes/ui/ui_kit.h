@@ -67,6 +67,8 @@ Object picture(Object parent, std::string name, TextureRef texture, Vec2 at, Vec
 Object coin(Object parent, Vec2 at, float size = 0.8f);
 /// A plate, 2.8 by 0.8, with a coin on it. Returns its child that carries the number's `Text`.
 Object coinBadge(Object parent, std::string name, Vec2 at);
+/// The same, named "CoinBadge", showing the player's balance.
+Object walletBadge(Object parent, Vec2 at);
 /// Darkens a card or a button and shows a padlock on it. It takes no touches unless given a `TouchArea`.
 Object padlock(Object parent, std::string name, Vec2 at, Vec2 size, float corner = 0.45f);
 /// An `Image` of a steering wheel, with a `TouchArea`.

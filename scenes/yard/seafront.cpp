@@ -3,6 +3,7 @@
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/nature.h"
+#include "scenes/kit/parade.h"
 #include "scenes/kit/people.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/road.h"
@@ -20,27 +21,6 @@ constexpr float RoadHeight = 0.08f;
 constexpr Vec2 Circuit[] = {{0, -50},   {0, -22},  {0, 6},     {0, 34},   {9, 57},
                             {32, 66},   {66, 66},  {90, 57},   {100, 32}, {100, -8},
                             {100, -48}, {92, -84}, {64, -100}, {28, -98}, {4, -78}};
-
-/// Carries its object round the circuit.
-class Parader final : public Component {
-public:
-    Parader(Curve circuit, float distance, float lane)
-        : circuit_(std::move(circuit)), distance_(distance), lane_(lane) {}
-
-private:
-    static constexpr float Speed = 6;
-
-    /// It keeps right, so the side that it is on says which way it goes.
-    void onFrame() override {
-        const float way = lane_ > 0 ? 1 : -1;
-        distance_ = std::fmod(distance_ + way * Speed * time::frame() + circuit_.length(), circuit_.length());
-        self().place(beside(circuit_.spot(distance_, lane_), {}, way > 0 ? 0 : 180));
-    }
-
-    Curve circuit_;
-    float distance_;
-    float lane_;
-};
 
 float heightAt(Vec2 point) {
     const auto mound = [&](Vec2 centre, float radius) {
@@ -65,7 +45,7 @@ void addParade(Object parent, const Curve& circuit) {
     };
     for (const Entrant& entrant : Entrants) {
         const Object vehicle = buildVehicleProp(entrant.kind, parent);
-        vehicle.add<Parader>(circuit, entrant.distance, entrant.lane);
+        sendRound(vehicle, circuit, entrant.distance, entrant.lane);
         vehicle.get<MeshRenderer>().drawDistance = 125;
     }
 }

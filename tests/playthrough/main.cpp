@@ -1,4 +1,6 @@
 // Plays levels with the test driver and prints a line for each.
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <fstream>
@@ -7,6 +9,7 @@
 #include "platform/window/display.h"
 #include "platform/window/screen.h"
 #include "scenes/catalogue.h"
+#include "tests/playthrough/menus.h"
 #include "tests/playthrough/plans.h"
 
 using namespace roadshow;
@@ -18,6 +21,7 @@ struct Options {
     int level = 0;
     int vehicle = -1;
     std::uint64_t seed = 1;
+    bool menus = false;
     bool idle = false;
     bool bench = false;
     bool trace = false;
@@ -47,6 +51,19 @@ double takePeakMegabytes() {
     status >> kilobytes;
     std::ofstream{"/proc/self/clear_refs"} << "5";
     return kilobytes / 1024;
+}
+
+/// Since the process was launched, the loading of its libraries included. It may read one clock tick too
+/// long.
+double millisecondsAlive() {
+    constexpr int StartTimeField = 22;
+    std::ifstream stat{"/proc/self/stat"};
+    std::string field;
+    for (int number = 0; number < StartTimeField; ++number) stat >> field;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double launched = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (static_cast<double>(now.tv_sec) - launched) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 double percentile(std::vector<double> values, double share) {
@@ -132,10 +149,42 @@ private:
     int shotCount_ = 0;
 };
 
+/// From the launch to a race, through every page of the menus.
+bool playMenus(const Options& options, Display* display) {
+    Driver driver{options.seed};
+    screen().width = options.size[0];
+    screen().height = options.size[1];
+    double firstPicture = 0;
+    std::vector<double> frames;
+    Stopwatch frameWatch;
+    driver.afterFrame = [&] {
+        if (!options.bench) return;
+        display->draw();
+        display->finish();
+        if (firstPicture == 0) firstPicture = millisecondsAlive();
+        frames.push_back(std::exchange(frameWatch, {}).milliseconds());
+    };
+    driver.onSnap = [&, count = 0](std::string_view label) mutable {
+        if (!options.shots.empty())
+            display->saveScreenshot(options.shots / formatted("menus-{:02}-{}.png", count++, label));
+    };
+    driver.openScreen("menu");
+    through::everyPage(driver);
+
+    std::cout << formatted("screen=menu dropped={}", driver.world.droppedCallbacks());
+    if (options.bench)
+        std::cout << formatted(
+            " first_picture_ms={:.0f} frame_ms_median={:.1f} frame_ms_p99={:.1f} peak_mb={:.0f}",
+            firstPicture, percentile(frames, 0.5), percentile(frames, 0.99), takePeakMegabytes());
+    std::cout << std::endl;
+    return driver.world.droppedCallbacks() == 0;
+}
+
 bool playAll(const Options& options) {
     std::optional<Display> display;
     if (options.bench || !options.shots.empty()) display.emplace(Display::Kind::Offscreen);
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
+    if (options.menus) return playMenus(options, display ? &*display : nullptr);
 
     std::vector<LevelEntry> levels = allLevels();
     std::erase_if(levels,
@@ -157,6 +206,8 @@ int main(int count, char** arguments) try {
     app.add_option("--level", options.level, "Only this level of it")->needs(mode);
     app.add_option("--vehicle", options.vehicle, "Instead of the best one earned by then");
     app.add_option("--seed", options.seed, "The random seed");
+    app.add_flag("--menus", options.menus, "Go through the menus instead; --bench times the launch")
+        ->excludes(mode);
     app.add_flag("--idle", options.idle, "Start the level and then touch nothing");
     app.add_flag("--bench", options.bench, "Draw every frame and time it");
     app.add_flag("--trace", options.trace, "Say where the vehicle is, once a second");
