@@ -99,10 +99,11 @@ Curve::Nearest Curve::nearest(Vec3 point) const {
         return gap;
     };
     for (std::size_t sample = 0; sample < samples_.size(); sample += 128) gapAt(sample);
-    // The curve comes nearer by no more than it advances, so most of it can be stepped over.
+    // The curve comes nearer by no more than it advances, so most of it can be stepped over; from
+    // afar, a coarser look will do.
     for (std::size_t sample = 0; sample < samples_.size();) {
         const float gap = gapAt(sample);
-        sample += 1 + static_cast<std::size_t>((gap - least + gap / 50) / spacing_);
+        sample += 1 + static_cast<std::size_t>((gap - least + gap / 24) / spacing_);
     }
 
     float distance = static_cast<float>(best) * spacing_;

@@ -23,7 +23,7 @@ float swell(Vec3 at) {
 
 Roadside::Roadside(const Road& road, RoadsideStyle style) : road_(road), style_(std::move(style)) {
     constexpr int Span = static_cast<int>(Reach / TileSize) + 1;
-    std::set<Cell> tiles;
+    std::set<std::pair<int, int>> tiles;
     for (Vec3 point : road.curve().points(TileSize / 2)) {
         const glm::ivec3 home{glm::floor(point / TileSize)};
         for (int x = home.x - Span; x <= home.x + Span; ++x)
@@ -37,7 +37,7 @@ Roadside::Roadside(const Road& road, RoadsideStyle style) : road_(road), style_(
 }
 
 const GroundPoint& Roadside::corner(int x, int z) const {
-    const auto [entry, isNew] = corners_.try_emplace({x, z});
+    const auto [entry, isNew] = corners_.try_emplace((std::int64_t{x} << 32) + z);
     GroundPoint& point = entry->second;
     if (!isNew) return point;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <map>
+#include <unordered_map>
 
 #include "scenes/kit/road.h"
 
@@ -46,8 +46,6 @@ public:
     bool clearOfRoad(Vec3 point, float radius = 0) const;
 
 private:
-    using Cell = std::pair<int, int>;
-
     const GroundPoint& corner(int x, int z) const;
     bool roamable(int x, int z) const;
     void addTile(int firstX, int firstZ) const;
@@ -55,7 +53,7 @@ private:
 
     const Road& road_;
     RoadsideStyle style_;
-    mutable std::map<Cell, GroundPoint> corners_;
+    mutable std::unordered_map<std::int64_t, GroundPoint> corners_;
 };
 
 }  // namespace roadshow
