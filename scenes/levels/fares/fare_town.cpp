@@ -66,13 +66,14 @@ void FareTown::addTukTuk() {
     const auto [from, to] = ways_.front().front();
     tukTuk_ = buildVehicle(VehicleKind::TukTuk, {}, town_.lane(from, to, 0.2f));
 
-    Seat seat = Seat::of(VehicleKind::TukTuk);
+    // From high enough to see the markings ahead of the canopy.
+    Seat seat{6.5f, 4.2f, vehicleInfo(VehicleKind::TukTuk).bonnetCamera};
     for (int stop = 0; stop < std::ssize(ways_); ++stop) {
         if (round.calls[stop].act != Act::Board) continue;
         for (const int person : round.calls[stop].people) {
             const Appearance looks = looksOf(stop, person);
             riders_[looks.look] = addRider(tukTuk_, person, looks);
-            if (person >= InsideSeats) seat = {7, 3.9f, seat.bonnetCamera, 3.3f};
+            if (person >= InsideSeats) seat.arrowHeight = 3.2f;
         }
     }
     stage_.seatPlayer(tukTuk_, seat);
@@ -93,7 +94,7 @@ void FareTown::dressStop(int stop) const {
         addSign(blockOnTheRight(ways_[stop].back().from, ways_[stop].back().to), call.name, palette::Blue);
     } else {
         put(stage_.place, props::billboard(call.name, palette::Blue, {3, 0.9f}),
-            beside(spot(stop), {5, Town::KerbHeight, -3.5f}, -75));
+            beside(spot(stop), {5, Town::KerbHeight, -3.5f}, -60));
     }
 }
 
@@ -140,9 +141,8 @@ Object FareTown::addScene(int stop) const {
 }
 
 Object FareTown::addSceneAt(Object parent, const Spot& spot, bool pumps, const std::string& line) const {
-    const Vec3 from = pumps ? Vec3{-3.5f, 2.4f, 7.5f} : Vec3{-1.2f, 2.2f, 8};
-    const Object shot =
-        addShot(parent, beside(spot, from).position, beside(spot, {1.5f, 1.1f, -0.5f}).position, 44);
+    const Object shot = addShot(parent, beside(spot, {1.9f, 2.1f, 7.5f}).position,
+                                beside(spot, {1.2f, 1.1f, -0.5f}).position, 44);
     auto& chime = shot.add<AudioSource>(pumps ? sounds::cash() : sounds::pickup());
     chime.playsWhenShown = chime.ignoresListener = true;
     addCaption(stage_, shot, line);

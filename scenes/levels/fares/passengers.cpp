@@ -178,7 +178,7 @@ void addFirstHint(Stage& stage) {
     const Object tag = ui::group(stage.hud.root, "tag1").setLocalScale(0);
     const Object card =
         addCard(tag, "Card", ui::Icon::Info,
-                "Hold the green pedal to drive, and steer with the arrows. Follow the yellow signs.");
+                "Hold the green pedal to drive, and steer with the arrows. Follow the signs to the ring.");
     showWhile(stage.root, card.setLocalScale(1),
               [readouts = stage.hud.readouts] { return readouts.shown(); });
     stage.root.add<tagScrript>();

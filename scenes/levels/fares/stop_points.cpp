@@ -52,7 +52,7 @@ Object addArrows(Object marker, Color color) {
 
 Object addMarker(Object point, Object vehicle, float radius, Color color) {
     const Object marker = point.addChild("StopMarker");
-    markers::bay(marker, {}, {3.2f, 5}, color);
+    markers::bay(marker, {}, {3.6f, 5.4f}, color);
     auto& aid = marker.add<ParkingAid>();
     aid.vehicle = vehicle;
     aid.advice = addHint(marker.addChild().hide(), "");
@@ -89,7 +89,7 @@ Objects addActors(Stage& stage, const FareTown& town, int stop, const checkDista
 
 Object addStop(Stage& stage, const FareTown& town, int stop, const checkDistance::Stop& script, Object next) {
     const Object point = stage.root.addChild("StopPoint").place(town.spot(stop)).setShown(stop == 0);
-    const Object marker = addMarker(point, town.tukTuk(), checkDistance::Radius, palette::Yellow);
+    const Object marker = addMarker(point, town.tukTuk(), checkDistance::Radius, palette::Blue);
     town.signpost(marker, stop);
     showWhile(stage.root, town.addScene(stop), [point, marker] { return point && !marker; });
 

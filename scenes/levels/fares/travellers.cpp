@@ -31,7 +31,7 @@ public:
 private:
     void setOff() {
         const Vec3 pavement = walk_.onPavement().position;
-        const Vec3 door = sideOf(walk_.tukTuk, pavement, -0.3f + 0.35f * static_cast<float>(walk_.place));
+        const Vec3 door = sideOf(walk_.tukTuk, pavement, 0.1f - 0.7f * static_cast<float>(walk_.place));
         const Vec3 from = walk_.act == Act::Board   ? pavement
                           : walk_.act == Act::Leave ? door
                                                     : pavement - heading(walk_.stop.yaw) * walk_.seconds;
@@ -76,7 +76,7 @@ Object addRider(Object tukTuk, int seat, const Appearance& looks) {
 
 Spot Walk::onPavement() const {
     const float row = static_cast<float>(place);
-    const float along = act == Act::Board ? std::max(2 - seconds, -6.0f) + row : 1.6f - 1.1f * row;
+    const float along = act == Act::Board ? std::max(-seconds - 0.3f, -6.0f) - 0.8f * row : 1.6f - 1.1f * row;
     return beside(stop, {2.7f + 0.45f * row, Town::KerbHeight, along}, -130);
 }
 
