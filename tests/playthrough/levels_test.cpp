@@ -1,13 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "scenes/catalogue.h"
+#include "tests/playthrough/entries.h"
 #include "tests/playthrough/plans.h"
 
 namespace roadshow {
-
-void PrintTo(const LevelEntry& entry, std::ostream* out) {
-    *out << entry.title;
-}
 
 namespace {
 
@@ -35,9 +31,7 @@ TEST_P(Level, IsNotWonByStandingStill) {
     EXPECT_TRUE(GetParam().mode != CarMode || outcome == Outcome::Lost) << "the opponent never finished";
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Level, testing::ValuesIn(allLevels()), [](const auto& info) {
-    return formatted("Mode{}Level{}", info.param.mode, info.param.level);
-});
+INSTANTIATE_TEST_SUITE_P(All, Level, testing::ValuesIn(allLevels()), levelName);
 
 }  // namespace
 }  // namespace roadshow
