@@ -49,7 +49,9 @@ void HintLine::onAfterFrame() {
 
 void GuideArrow::onAfterFrame() {
     const Object goal = vehicle && vehicle.active() ? Goal::nearest(vehicle.position()) : Object{};
-    model.setShown(goal && game().b_IsTimeEnable && !game().gamewin && !game().gameover);
+    // The boat of a ship level is driven after the win.
+    const bool won = game().gamewin && game().cars == 0;
+    model.setShown(goal && game().b_IsTimeEnable && !won && !game().gameover);
     if (!model.shown()) return;
     const float yaw = yawOf(goal.position() - vehicle.position());
     // It turns on a dial that is tipped toward the camera; level, it would be seen edge on.

@@ -21,6 +21,9 @@ std::span<const LevelKind> levelKinds() {
         // Fights on land
 
         // Ships
+        {TukTukMode, {2}, "The smuggler", buildSmugglerHunt},
+        {TukTukMode, {6}, "Homecoming", buildHomecoming},
+        {TukTukMode, {7}, "Sea battle", buildSeaBattle},
 
         // Stunts and special vehicles
 

@@ -35,6 +35,9 @@ void buildStopPoints(Stage& stage);
 // Fights on land
 
 // Ships
+void buildSmugglerHunt(Stage& stage);
+void buildHomecoming(Stage& stage);
+void buildSeaBattle(Stage& stage);
 
 // Stunts and special vehicles
 

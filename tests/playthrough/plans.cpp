@@ -22,6 +22,9 @@ Plan forLevel(int mode, int level) {
         // Fights on land
 
         // Ships
+        {buildSmugglerHunt, smugglerHunt},
+        {buildHomecoming, homecoming},
+        {buildSeaBattle, seaBattle},
 
         // Stunts and special vehicles
 

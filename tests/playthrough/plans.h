@@ -26,6 +26,9 @@ void driveFares(Driver& driver);
 // Fights on land
 
 // Ships
+void smugglerHunt(Driver& driver);
+void homecoming(Driver& driver);
+void seaBattle(Driver& driver);
 
 // Stunts and special vehicles
 

@@ -1,0 +1,94 @@
+// Cannon fire at sea, where the water lies at height 0.
+#pragma once
+
+#include "combat/ray_gun.h"
+#include "platform/ui/sprite.h"
+
+namespace roadshow {
+
+/// A cannonball, which ends on the first thing that it meets or in the water.
+class CannonShell final : public Component {
+public:
+    Template burst, splash;  ///< They must remove themselves.
+
+private:
+    void onPhysicsStep() override;
+    void onCollision(const Contact& contact) override;
+    void end(const Template& effect, Vec3 at);
+
+    bool spent_ = false;
+};
+
+/// A cannon that lobs shells along its object's forward axis, and is heard through its `AudioSource`.
+class DeckGun final : public Component {
+public:
+    static constexpr float MuzzleSpeed = 44;
+    static constexpr float Gravity = 9.81f;
+
+    Template shell;
+    Template smoke;
+    float reloadTime = 2;
+    bool rationed = false;  ///< Each shot takes one from `GameManager::shoot`.
+    bool shakesCamera = false;
+
+    void fire();  ///< Does nothing unless it is loaded.
+    bool loaded() const { return readiness() >= 1; }
+    float readiness() const;  ///< From 0 just after a shot to 1.
+    bool shellInFlight() const;
+
+    /// Where a shell fired now would be after so long.
+    Vec3 pathAt(float seconds) const;
+    /// The degrees above the level at which a shell comes down on a point; 45 if that is out of range.
+    float elevationFor(Vec3 point) const;
+
+    const Operations& operations() const override;
+
+private:
+    double loadedAt_ = 0;
+    Objects shells_;
+};
+
+/// An enemy's gun crew. They shell the spot where the target is, so a ship under way is seldom hit, and rake
+/// it with a machine gun if it comes close.
+class GunCrew final : public Component {
+public:
+    Object target;
+    Ref<DeckGun> cannon;  ///< Empty on a ship that has none.
+    Object turret;        ///< Turned toward the target; the parent of `barrel`.
+    Object barrel;
+    float range = 135;
+    float scatter = 13;  ///< Metres to either side, and short or long.
+    Ref<GunController> machineGun;
+
+private:
+    void onFrame() override;
+    void layCannon();
+
+    Vec3 error_{0};  ///< Of the next shot.
+};
+
+/// How much more the player's ship can take. It is safe while the level cannot be lost.
+class ShipHull final : public Shootable {
+public:
+    static constexpr float Strength = 100;
+
+    Ref<Image> bar;
+    std::function<void()> onSunk;
+
+    void damage(float points);
+    void Hit(const Damage& shot) override { damage(shot.damage); }
+
+private:
+    void onCollision(const Contact& contact) override;
+};
+
+/// A floating mine, set off by the player's ship or by a shell.
+class SeaMine final : public Component {
+public:
+    Template blast;
+
+private:
+    void onTrigger(const Contact& contact) override;
+};
+
+}  // namespace roadshow
