@@ -128,7 +128,6 @@ void addStuntShow(Object fair, Vec3 centre) {
 }
 
 void addTrackside(Object fair, const Curve& circuit) {
-    put(fair, ghost(props::gantry("START", 11)), circuit.spot(22));
     int look = 0;
     for (float distance = 30; distance < 92; distance += 4.4f, ++look) {
         const Spot spot = beside(circuit.spot(distance, -7.2f - look % 2), {}, 90);
@@ -138,7 +137,7 @@ void addTrackside(Object fair, const Curve& circuit) {
             addPerson(fair, spot, {look}, look % 2 ? Stance::Wave : Stance::Cheer);
         }
     }
-    for (const float distance : {34.0f, 80.0f, 104.0f})
+    for (const float distance : {36.0f, 84.0f})
         put(fair, ghost(props::lamp()), beside(circuit.spot(distance, -6), {}, 90));
     scatter(fair, {{nature::flowers(0), nature::flowers(2), nature::flowers(3), nature::tuft()},
                    40,
@@ -158,7 +157,7 @@ void addFair(Object fair) {
     addBalloon(fair, {-62, 25, 95}, Orange, Yellow);
     addBalloon(fair, {-105, 48, 150}, Teal, White);
     addBalloon(fair, {82, 36, 110}, Purple, Pink);
-    buildings::addWindmill(fair, {{-62, 0, 58}, 150});
+    buildings::addWindmill(fair, {{-54, 0, 66}, 150});
     for (int house = 0; house < 3; ++house)
         put(fair, ghost(buildings::house(house + 1)), {{52.0f + 9 * house, 0, 24.0f + 16 * house}, 240});
 }

@@ -4,7 +4,6 @@
 #include "platform/render/light.h"
 #include "platform/render/sky.h"
 #include "scenery/spinners.h"
-#include "scenes/kit/nature.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/wiring.h"
 #include "scenes/ui/ui_kit.h"
@@ -65,14 +64,12 @@ MeshRef wallMesh() {
 void furnish(Object hall) {
     for (int number = 0; number < Bays; ++number) {
         const Color paint = Paints[number % Paints.size()];
-        props::addBunting(hall, bay(number - 0.5f, 0.4f).position + AxisY * 4.4f,
-                          bay(number + 0.5f, 0.4f).position + AxisY * 4.4f);
         if (number % 3 == 1) put(hall, ghost(props::tyreStack(paint)), bay(number, 1.4f));
-        if (number % 3 == 2) put(hall, ghost(nature::palm(number)), bay(number, 1.4f), 0.42f);
+        if (number % 3 == 2) put(hall, ghost(props::parasol(paint)), bay(number, 1.8f), 0.8f);
         if (number % 3 == 0) put(hall, ghost(props::bench()), bay(number, 1));
         if (number % 3 == 0)
             addLettering(
-                hall, {"ROADSHOW", beside(bay(number), {0, 2.6f, 0.2f}), {3, 1}, Wall.mixed(SkyBlue, 0.55f)});
+                hall, {"ROADSHOW", beside(bay(number), {0, 1.9f, 0.2f}), {3, 1}, Wall.mixed(SkyBlue, 0.55f)});
     }
 }
 
@@ -123,8 +120,8 @@ Object addTurntable(Object parent, Vec3 at, float radius, Color rim) {
             Vec3{0}, materials::unlit());
 
     MeshBuilder deck;
-    deck.color(rgb(0xc9d3e8)).cylinder(AxisY * -DeckHeight, Vec3{0}, radius, 48);
-    deck.color(rgb(0xaab8d8)).disc(AxisY * 0.005f, AxisY, radius * 0.84f, 48, radius * 0.81f);
+    deck.color(rgb(0x9fb0d4)).cylinder(AxisY * -DeckHeight, Vec3{0}, radius, 48);
+    deck.color(rgb(0x7f93c2)).disc(AxisY * 0.005f, AxisY, radius * 0.84f, 48, radius * 0.81f);
     for (int stud = 0; stud < 12; ++stud)
         deck.color(rim).disc(heading(30.0f * stud) * (radius * 0.92f) + AxisY * 0.005f, AxisY,
                              radius * 0.03f);
@@ -135,8 +132,8 @@ Object addTurntable(Object parent, Vec3 at, float radius, Color rim) {
 }
 
 Object addOrbitCamera(Object parent, float distance) {
-    const Object camera = addShot(parent, Vec3{0, 0.32f, -0.95f} * distance + AxisY * 0.2f,
-                                  AxisY * (0.2f + distance * 0.03f), 38);
+    const Object camera =
+        addShot(parent, Vec3{0, 0.24f, -0.97f} * distance + AxisY * 0.55f, AxisY * 0.68f, 38);
     camera.add<MoveCam>().pivotPoint = parent;
     return camera;
 }

@@ -13,8 +13,8 @@ using ui::Icon;
 
 constexpr std::array<ModeLook, 4> Looks{{
     {"BIKE", "Open courses", "A stunt park, jet-ski rings and a long ride", ui::Blue, Icon::Bike},
-    {"CYCLE", "Errands, machines", "Deliver, shop, lift, dig and haul", rgb(0x2fb673), Icon::Bicycle},
-    {"CAR", "Races", "Beat a rival to the line on your bike or in your car", ui::Red, Icon::Flag},
+    {"CYCLE", "Errands", "Deliver, shop, and work big machines", rgb(0x2fb673), Icon::Bicycle},
+    {"CAR", "Races", "Beat a rival on your bike or in your car", ui::Red, Icon::Flag},
     {"TUK-TUK", "Fares and fights", "Passengers, ships, chases and arenas", ui::Purple, Icon::TukTuk},
 }};
 
@@ -31,20 +31,25 @@ std::string raceCaption(int level) {
                      (finish - race::StartLine) / 1000);
 }
 
-void addFace(Object card, int level) {
-    const Object picture = ui::icon(card, Icon::Flag, {0.5f, 0.72f}, 0.85f);
-    ui::title(card, std::to_string(level), {-0.52f, 0.72f}, 0.9f);
-    const Object strip = ui::panel(card, "Strip", {0, -0.3f}, {LevelCardSize.x - 0.2f, 0.95f},
-                                   {.color = ui::Cream, .corner = 0.22f, .raised = false});
-    const Object caption =
-        ui::label(strip, "", Vec2{0}, {.size = 0.31f, .color = ui::Ink, .wrap = LevelCardSize.x - 0.3f});
+/// The card wears its mode's colour once its padlock is off.
+void addFace(Object card, Object padlock, int level) {
+    const Object open = ui::group(card, "Open");
+    ui::title(open, std::to_string(level), {-0.5f, 0.72f}, 0.9f);
+    const Object picture = ui::icon(open, Icon::Flag, {0.52f, 0.72f}, 0.82f);
+    const Object strip = ui::panel(card, "Strip", {0, -0.3f}, {LevelCardSize.x - 0.24f, 0.95f},
+                                   {.corner = 0.22f, .raised = false});
+    const Object caption = ui::label(strip, "", Vec2{0}, {.size = 0.31f, .wrap = LevelCardSize.x - 0.34f});
 
     everyFrame(card, [=, described = 0]() mutable {
-        if (std::exchange(described, game().mode) == game().mode) return;
         const LevelKind* kind = levelKind(game().mode, level);
-        if (!kind) return;
-        card.get<Sprite>().color = lookOf(kind->mode).color;
-        picture.get<Image>().setTexture(ui::iconTexture(lookOf(kind->mode).icon));
+        const ModeLook& look = lookOf(kind ? kind->mode : BikeMode);
+        const bool locked = padlock.shown();
+        open.setShown(!locked);
+        card.get<Sprite>().color = locked ? ui::Navy : look.color;
+        strip.get<Sprite>().color = locked ? ui::Ink : ui::Cream;
+        caption.get<Text>().color = locked ? ui::Mist : ui::Ink;
+        if (!kind || std::exchange(described, game().mode) == game().mode) return;
+        picture.get<Image>().setTexture(ui::iconTexture(look.icon));
         caption.get<Text>().text = kind->mode == CarMode ? raceCaption(level) : std::string{kind->title};
     });
 }
@@ -59,16 +64,12 @@ void addReward(Object card, int level) {
               {-0.38f, -1.04f}, {.size = 0.28f, .color = ui::Gold, .align = Align::Left, .outline = ui::Ink});
 }
 
-/// It covers the top of the card only, so that what lies ahead can still be read.
 Object addPadlock(Object card, int level) {
     const Object padlock = ui::layer(card, "Padlock", 0.02f);
     padlock.add<TouchArea>().size = {LevelCardSize, 0.2f};
-    ui::panel(padlock, "Shade", Vec2{0}, LevelCardSize, {.color = ui::Ink.withAlpha(0.38f), .raised = false});
-    const Object cover = ui::panel(padlock, "Cover", {0, 0.76f}, {LevelCardSize.x - 0.2f, 1.02f},
-                                   {.color = ui::Ink, .corner = 0.35f, .raised = false});
-    ui::title(cover, std::to_string(level), {-0.36f, 0.17f}, 0.58f, ui::Mist);
-    ui::icon(cover, Icon::Lock, {0.36f, 0.19f}, 0.52f, ui::Gold);
-    ui::label(cover, formatted("Win level {}", level - 1), {0, -0.28f}, {.size = 0.3f, .color = ui::Gold});
+    ui::title(padlock, std::to_string(level), {-0.38f, 0.92f}, 0.62f, ui::Mist);
+    ui::icon(padlock, Icon::Lock, {0.38f, 0.94f}, 0.55f, ui::Gold);
+    ui::label(padlock, formatted("Win level {}", level - 1), {0, 0.42f}, {.size = 0.31f});
     return padlock;
 }
 
@@ -80,9 +81,10 @@ const ModeLook& lookOf(int mode) {
 
 LevelCard addLevelCard(Object parent, int level, Vec2 at, const ui::Action& action) {
     const Object card = addCard(parent, formatted("LevelCard{}", level), at, LevelCardSize, ui::Blue, action);
-    addFace(card, level);
+    const Object padlock = addPadlock(card, level);
+    addFace(card, padlock, level);
     addReward(card, level);
-    return {card, addPadlock(card, level)};
+    return {card, padlock};
 }
 
 }  // namespace roadshow::menus

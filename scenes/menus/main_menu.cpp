@@ -62,10 +62,10 @@ void addTitle(Object page) {
 
 void addButtons(Object page) {
     // Play starts just off the screen, since its slide is a slow one.
-    const Object playRail = addRail(ui::anchored(page, ui::BottomRight), {-2.25f, 1.35f}, MainMenu::PlayX);
+    const Object playRail = addRail(ui::anchored(page, ui::BottomRight), {-2.25f, 1.65f}, MainMenu::PlayX);
     ui::textButton(
         playRail, "BtnPlay", "PLAY", {MainMenu::PlayX + 4.2f, 0}, {page, "PlayBtnUp"},
-        {.color = ui::Green, .size = 1.6f, .width = 3.5f, .icon = Icon::Play, .keys = {Key::Enter}})
+        {.color = ui::Green, .size = 1.6f, .width = 3.6f, .icon = Icon::Play, .keys = {Key::Enter}})
         .add<ScaleBtnEffect1>();
 
     const Object corner = ui::anchored(page, ui::BottomLeft);

@@ -1,6 +1,7 @@
 // The choice of mode, environment and level.
 #include "frontend/modes/level_choice.h"
 #include "frontend/modes/mode_choice.h"
+#include "frontend/vehicles/showroom.h"
 #include "scenes/kit/wiring.h"
 #include "scenes/menus/fairground.h"
 #include "scenes/menus/level_card.h"
@@ -9,6 +10,7 @@
 #include "scenes/screens.h"
 #include "scenes/ui/loading.h"
 #include "scenes/ui/miniature.h"
+#include "scenes/vehicles/vehicles.h"
 
 namespace roadshow {
 namespace {
@@ -27,9 +29,9 @@ struct EnvironmentLook {
 };
 
 constexpr std::array<EnvironmentLook, Environments.size()> EnvironmentLooks{{
-    {"STUNT PARK", "Ramps and jumps", ui::Blue, Weather::Clear},
-    {"LAGOON", "Jet-ski rings", rgb(0xf5875a), Weather::Sunset},
-    {"HIGHWAY", "A long ride through day, night and rain", rgb(0x4b3f9e), Weather::Night},
+    {"STUNT PARK", "ramps and jumps", ui::Blue, Weather::Clear},
+    {"LAGOON", "jet-ski rings", rgb(0xf5875a), Weather::Sunset},
+    {"HIGHWAY", "a long ride by day, night and rain", rgb(0x4b3f9e), Weather::Night},
 }};
 
 /// The place of the card that the screen has enlarged, or -1.
@@ -76,15 +78,14 @@ Object addEnvironmentCard(Object page, Object screen, int number) {
     const Object card = addCard(page, Environments[number - 1].button, {4.25f * (number - 2), CardRow},
                                 {3.85f, 5.6f}, look.color, {screen, "environmentselection", number});
     ui::title(card, look.name, {0, 2.25f}, 0.62f);
-    ui::miniature(card, environmentVignette(number), {0, 0.35f}, {3.55f, 3.1f}, 0, 24);
-    const Object strip = addStrip(card, 1.35f);
-    ui::label(strip, "Bike mode course", {0, 0.4f}, {.size = 0.28f, .color = ui::Grey.shaded(0.75f)});
-    ui::label(strip, look.course, {0, -0.17f}, {.size = 0.34f, .color = ui::Ink, .wrap = 3.3f});
+    ui::miniature(card, environmentVignette(number), {0, 0.42f}, {3.5f, 3}, 0, 24);
+    ui::label(addStrip(card, 1.35f), formatted("Bike mode: {}", look.course), {0, -0.1f},
+              {.size = 0.33f, .color = ui::Ink, .wrap = 3.3f});
     return card;
 }
 
 Object addPriceTag(Object card, const Environment& environment) {
-    const Object tag = ui::panel(ui::layer(card, "Price", 0.02f), "Padlock", {0, -0.8f}, {3.1f, 0.85f},
+    const Object tag = ui::panel(ui::layer(card, "Price", 0.02f), "Padlock", {0, -1.2f}, {3, 0.74f},
                                  {.color = ui::Ink, .corner = 0.42f});
     ui::icon(tag, Icon::Lock, {-1.08f, 0.02f}, 0.56f, ui::Gold);
     ui::title(tag, std::to_string(environment.price), {0, 0}, 0.54f);
@@ -135,12 +136,29 @@ Object addEnvironmentPage(Object parent, Object screen, modeselection& choice) {
     return page;
 }
 
+/// Next keeps the vehicle, but the rivals get faster, so a player who has earned a better one must be told.
+void addAdvice(Object set, Family family) {
+    const bool bikes = family == Bikes;
+    Text& advice = addFootnote(set, bikes ? "For levels 11 to 20, go back and choose the car."
+                                          : "For levels 1 to 10, go back and choose the bike.")
+                       .get<Text>();
+    int best = VehiclesPerFamily - 1;
+    while (!vehicleOpen(family, best)) --best;
+    if (best <= (bikes ? game().bikeno : game().carsno)) return;
+    everyFrame(set, [=, advice = Ref{advice}] {
+        if (game().mode != CarMode) return;
+        advice->text = formatted(
+            "You have earned the faster {}, and may need it.\nGo back to fetch it from the showroom.",
+            vehicleInfo(bikes ? bikeKind(best) : carKind(best)).name);
+        advice->color = ui::Gold;
+    });
+}
+
 Object addLevelSet(Object page, levelselection& panel, Family family) {
     constexpr int Columns = 5;
     const int first = levelselection::firstLevelOf(family);
     const Object set = ui::group(page, family == Bikes ? "Bike levels" : "Car levels").hide();
-    addFootnote(set, family == Bikes ? "For levels 11 to 20, go back and choose the car."
-                                     : "For levels 1 to 10, go back and choose the bike.");
+    addAdvice(set, family);
 
     Objects cards;
     for (int place = 0; place < levelselection::LevelsPerFamily; ++place) {

@@ -42,7 +42,7 @@ Object addOption(Object panel, Object page, const Option& option) {
     const Object turntable = addTurntable(panel, {option.side * 2.75f, 0, 0}, 2.3f, option.color);
     buildVehicleModel(option.model, turntable).setLocalScale(option.scale);
 
-    const Object button = ui::group(page, formatted("Choose {}", option.name), {option.side * 3.2f, -0.1f});
+    const Object button = ui::group(page, formatted("Choose {}", option.name), {option.side * 3.2f, -0.2f});
     ui::pressable(button, {5.8f, 5.6f}, {panel, "player", option.family}, {option.key});
     const Object highlight = ui::group(button, "Highlight", {0, -2.05f}).hide();
     ui::panel(highlight, "Frame", Vec2{0}, {4.24f, 1.64f},
@@ -58,7 +58,7 @@ Object addOption(Object panel, Object page, const Option& option) {
 }
 
 void buildChoice(Object panel, const Objects& showrooms) {
-    addShot(panel, {0, 3.6f, -12.2f}, {0, 0.35f, 0}, 38);
+    addShot(panel, {0, 3.4f, -12.2f}, {0, 0.75f, 0}, 38);
     const Object page = addPage(panel);
     addHeading(page, "Bike or car?");
     addBackButton(page, {panel, "mainmenuback"});
@@ -85,7 +85,7 @@ public:
         addHeading(page_, family_ == Bikes ? "Choose your bike" : "Choose your car");
         addBackButton(page_, {panel_, "mainsence"});
         addWallet(page_);
-        ui::label(page_, "Drag to look around", {0, -3.85f}, {.size = 0.3f, .color = ui::Mist});
+        ui::label(page_, "Drag to look around", {0, -4}, {.size = 0.32f, .outline = ui::Ink});
         addVehicles();
         addCameras();
         addButtons();
@@ -97,7 +97,7 @@ private:
     int count() const { return family_ == Bikes ? BikeCount : CarCount; }
 
     void addVehicles() {
-        const Object turntable = addTurntable(panel_, Vec3{0}, family_ == Bikes ? 1.6f : 3.1f,
+        const Object turntable = addTurntable(panel_, Vec3{0}, family_ == Bikes ? 1.3f : 3.1f,
                                               family_ == Bikes ? ui::Orange : ui::Sky);
         for (int place = 0; place < count(); ++place) {
             const VehicleKind kind = family_ == Bikes ? bikeKind(place) : carKind(place);
@@ -105,9 +105,9 @@ private:
             room_.Carno.push_back(model);
             showWhile(panel_, addPacePlate(page_, kind), [=] { return model.shown(); });
 
-            const Object pip = ui::panel(page_, "Pip", {0.42f * (place - (count() - 1) / 2.0f), 3.45f},
+            const Object pip = ui::panel(page_, "Pip", {0.42f * (place - (count() - 1) / 2.0f), -3.55f},
                                          Vec2{0.24f}, {.raised = false});
-            const Color color = vehicleOpen(family_, place) ? ui::White : ui::Grey.withAlpha(0.6f);
+            const Color color = vehicleOpen(family_, place) ? ui::White : ui::Ink;
             everyFrame(pip, [=] {
                 pip.setLocalScale(model.shown() ? 1.35f : 0.8f).get<Sprite>().color =
                     model.shown() ? ui::Gold : color;
@@ -142,7 +142,7 @@ private:
     }
 
     static Object addNotice(Object parent, std::string text, Icon icon) {
-        const Object notice = ui::panel(parent, "Notice", {0, 2.6f}, {8.2f, 0.9f}, {.color = ui::Cream});
+        const Object notice = ui::panel(parent, "Notice", {0, 3.05f}, {8.2f, 0.9f}, {.color = ui::Cream});
         ui::icon(notice, icon, {-3.55f, 0}, 0.6f, ui::Orange);
         ui::label(notice, std::move(text), {0.3f, 0}, {.size = 0.4f, .color = ui::Ink});
         return notice.hide();

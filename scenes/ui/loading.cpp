@@ -35,7 +35,7 @@ void addConvoy(Object overlay) {
 
     float x = -2.8f;
     for (const Icon kind : {Icon::TukTuk, Icon::Car, Icon::Bike}) {
-        tween::move(icon(road, kind, {x, kind == Icon::TukTuk ? 0.92f : 0.78f}, 1.5f,
+        tween::move(icon(road, kind, {x, kind == Icon::TukTuk ? 0.86f : 0.72f}, 1.5f,
                          kind == Icon::Car ? White : Gold),
                     {.x = x + 0.6f,
                      .time = 1.5f + x / 8,
