@@ -94,7 +94,7 @@ void FareTown::dressStop(int stop) const {
         addSign(blockOnTheRight(ways_[stop].back().from, ways_[stop].back().to), call.name, palette::Blue);
     } else {
         put(stage_.place, props::billboard(call.name, palette::Blue, {3, 0.9f}),
-            beside(spot(stop), {5, Town::KerbHeight, -3.5f}, -60));
+            beside(spot(stop), {4.6f, Town::KerbHeight, -3.5f}, -68));
     }
 }
 

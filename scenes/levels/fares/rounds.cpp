@@ -17,7 +17,7 @@ const Round& roundOf(int level) {
               "Asha: \"Your first day? I would never have guessed.\""}}},
 
         {.level = 3,
-         .briefing = "Fill up, then take the gardener to work. Park on each stop's arrows, pointing the same way.",
+         .briefing = "Fill up, then take the gardener to work. Park in each blue box, the way its arrows point.",
          .start = {3, 0}, .traffic = 12,
          .calls = {
              {"NW", FuelStation, "Free fuel", Serve, {}, "The tank is low: park at the pumps",
@@ -51,7 +51,7 @@ const Round& roundOf(int level) {
              {"EES", Flats, "Tower View", Board, {1}, "Stop 2 of 6: park at Tower View",
               "Mia: \"Budge up, Ben. I have the goalkeeper's gloves.\""},
              {"ENN", Houses, "East End", Board, {2}, "Stop 3 of 6: park at East End",
-              "Raj: \"No room inside? The roof will do.\""},
+              "Ria: \"No room inside? The roof will do.\""},
              {"NWN", Shops, "High Street", Board, {3}, "Stop 4 of 6: park in the High Street",
               "Zoe: \"That makes four. Mind the low branches!\""},
              {"WSS", Park, "The Ground", Leave, {0, 1, 2, 3}, "Stop 5 of 6: bring the team to the ground",
