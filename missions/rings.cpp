@@ -1,0 +1,17 @@
+#include "missions/rings.h"
+
+#include "platform/audio/audio.h"
+
+namespace roadshow {
+
+void rings_collect::onTrigger(const Contact&) {
+    if (once || !self().hasTag("point")) return;
+    once = true;
+    const int passed = ++game().rings_collected;
+    sound.get<AudioSource>().play();
+    if (passed > LastArrow) return;
+    arrows[passed - 1].hide();
+    arrows[passed].show();
+}
+
+}  // namespace roadshow

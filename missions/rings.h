@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/state/game_manager.h"
+
+namespace roadshow {
+
+/// A ring of a course, tagged "point". It counts once, whatever passes through it, and moves the pointer on.
+class rings_collect final : public Component {
+public:
+    static constexpr int LastArrow = 25;
+
+    Objects arrows;  ///< What is shown while so many rings have been passed.
+    Object sound;
+
+private:
+    void onTrigger(const Contact& contact) override;
+
+    bool once = false;  ///< It has been counted.
+};
+
+}  // namespace roadshow

@@ -1,0 +1,64 @@
+#include "scenes/gameplay/course.h"
+
+#include "core/level/outcome_triggers.h"
+#include "missions/rings.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "scenes/kit/markers.h"
+#include "scenes/sounds/sounds.h"
+#include "scenes/ui/ui_kit.h"
+
+namespace roadshow {
+
+Object addFinish(Stage& stage, const Spot& spot, Vec3 size, std::string hint) {
+    stage.gamePlay.add<controloff>().controls = {stage.hud.forward, stage.hud.backward, stage.hud.left,
+                                                 stage.hud.right,   stage.hud.tools,    stage.cameraRig,
+                                                 stage.hud.map};
+    const Object finish = markGoal(addTrigger(stage.root, "Finish", "", spot, size), std::move(hint));
+    for (const char* tag : {"Player", "myCar", "JET"})
+        whenTouched(finish, tag, [gamePlay = stage.gamePlay] {
+            // A wreck may still roll over the line.
+            if (!game().gameover && !game().gamewin && !game().time) gamePlay.send("off");
+        });
+    return finish;
+}
+
+Object addTally(Stage& stage, std::string label, int total, std::function<int()> count) {
+    const Object plate =
+        ui::plate(ui::anchored(stage.hud.readouts, ui::TopLeft), "Tally", {1.65f, -3.3f}, {2.9f, 0.7f});
+    const Object words = ui::label(plate, "", Vec2{0}, {.size = 0.42f});
+    everyFrame(plate, [=] { words.get<Text>().text = formatted("{} {} / {}", label, count(), total); });
+    return plate;
+}
+
+Objects addRings(Stage& stage, const RingCourse& course, Object then) {
+    const Object chime = stage.root.addChild("RingChime");
+    chime.add<AudioSource>(sounds::ring());
+
+    Objects sequence;
+    for (const Spot& spot : course.rings) {
+        const int number = static_cast<int>(sequence.size());
+        const Object ring =
+            markers::ring(stage.root, spot, course.radius).setTag("point").setShown(number == 0);
+        ring.add<BoxCollider>(Vec3{1.8f * course.radius, 1.8f * course.radius, 1}).setTrigger(true);
+        ring.add<rings_collect>().sound = chime;
+        sequence.push_back(markGoal(ring, course.hint));
+        showWhile(stage.place, markers::ring(stage.place, spot, course.radius, palette::Cream),
+                  [=] { return game().rings_collected <= number && !ring.active(); });
+    }
+    sequence.push_back(then.hide());
+    for (const Object ring : sequence)
+        if (ring != then) ring.get<rings_collect>().arrows = sequence;
+
+    addTally(stage, course.label, static_cast<int>(course.rings.size()),
+             [] { return game().rings_collected; });
+    return sequence;
+}
+
+void putBack(Object vehicle, const Spot& spot) {
+    auto& body = vehicle.place(spot).get<Body>();
+    body.setVelocity(Vec3{0});
+    body.setAngularVelocity(Vec3{0});
+}
+
+}  // namespace roadshow

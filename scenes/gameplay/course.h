@@ -1,0 +1,30 @@
+// The pieces that make a place into a course: rings, a finish, and a way back after a fall.
+#pragma once
+
+#include "scenes/gameplay/stage.h"
+
+namespace roadshow {
+
+/// A trigger on a spot of the world that wins the level. It is the goal whenever it is shown, so hide it
+/// until the course's task is done.
+Object addFinish(Stage& stage, const Spot& spot, Vec3 size = {14, 8, 2},
+                 std::string hint = "Cross the finish line");
+
+/// A readout of "`label` 3 / 12" under the minimap.
+Object addTally(Stage& stage, std::string label, int total, std::function<int()> count);
+
+struct RingCourse {
+    std::vector<Spot> rings;  ///< Their centres in the world, in order: 25 at most.
+    float radius = 3;
+    std::string label = "Rings";
+    std::string hint = "Go through the orange ring";
+};
+
+/// Rings that come alive one at a time, the later ones pale, with their tally. `then` appears after the last.
+/// Whatever moves through the live ring takes it, so keep traffic clear. Returns the rings and then `then`.
+Objects addRings(Stage& stage, const RingCourse& course, Object then);
+
+/// Stands a vehicle, at rest, on a spot of the world.
+void putBack(Object vehicle, const Spot& spot);
+
+}  // namespace roadshow
