@@ -24,7 +24,7 @@ void lower(Image& bar, float damage) {
 }
 
 void takeHit(Image& bar, Object projectile, float damage) {
-    projectile.hide().destroy();
+    projectile.destroy();
     lower(bar, damage);
 }
 

@@ -19,6 +19,11 @@ std::span<const LevelKind> levelKinds() {
         // The shop
 
         // Fights on land
+        {TukTukMode, {4, 12}, "Demolition derby", buildDerby},
+        {TukTukMode, {9, 17, 18, 19, 20}, "Arena", buildArena},
+        {TukTukMode, {11}, "Getaway", buildChase},
+        {TukTukMode, {14}, "Creature canyon", buildCanyon},
+        {BikeMode, {21, 22, 23, 24}, "Arena", buildArena},
 
         // Ships
         {TukTukMode, {2}, "The smuggler", buildSmugglerHunt},

@@ -33,6 +33,10 @@ void buildStopPoints(Stage& stage);
 // The shop
 
 // Fights on land
+void buildArena(Stage& stage);
+void buildDerby(Stage& stage);
+void buildChase(Stage& stage);
+void buildCanyon(Stage& stage);
 
 // Ships
 void buildSmugglerHunt(Stage& stage);

@@ -95,6 +95,16 @@ SoundRef horn(Horn kind) {
     });
 }
 
+SoundRef siren() {
+    return cached([] {
+        const Timbre horn{1, 0.2f, 0.35f, 0.05f, 0.1f};
+        return Track(1)
+            .tone(horn, {.length = 0.52f, .hz = 740, .attack = 0.02f})
+            .tone(horn, {.at = 0.5f, .length = 0.52f, .hz = 555, .attack = 0.02f})
+            .finish(loudness::Background);
+    });
+}
+
 SoundRef hydraulics() {
     return cached([] {
         // Whole cycles to the second, and an end that fades out over the beginning as that fades in.

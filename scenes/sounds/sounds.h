@@ -24,6 +24,7 @@ enum class Horn { Bike, Car, Truck, Ship, Bell };
 // Seamless loops.
 SoundRef engine(Engine kind);  ///< A fast idle at pitch 1; good from 0.7 to 2.5.
 SoundRef hydraulics();
+SoundRef siren();
 SoundRef rain();
 SoundRef tune();
 

@@ -20,6 +20,10 @@ Plan forLevel(int mode, int level) {
         // The shop
 
         // Fights on land
+        {buildArena, arena},
+        {buildDerby, derby},
+        {buildChase, chase},
+        {buildCanyon, canyon},
 
         // Ships
         {buildSmugglerHunt, smugglerHunt},

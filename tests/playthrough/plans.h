@@ -24,6 +24,10 @@ void driveFares(Driver& driver);
 // The shop
 
 // Fights on land
+void arena(Driver& driver);
+void derby(Driver& driver);
+void chase(Driver& driver);
+void canyon(Driver& driver);
 
 // Ships
 void smugglerHunt(Driver& driver);

@@ -1,0 +1,166 @@
+// The ramming levels: beat every rival with the plough, then drive onto the winner's platform.
+#include "combat/enemy_cars.h"
+#include "combat/hazards.h"
+#include "combat/ramming.h"
+#include "core/hud/guidance.h"
+#include "core/hud/level_hud.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "platform/vehicles/car.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/markers.h"
+#include "scenes/kit/model.h"
+#include "scenes/kit/wiring.h"
+#include "scenes/levels/fights/fighters.h"
+#include "scenes/levels/fights/stadium.h"
+#include "scenes/levels/levels.h"
+#include "scenes/sounds/sounds.h"
+
+namespace roadshow {
+namespace {
+
+using namespace fights;
+using namespace palette;
+
+constexpr Venue VillageDerby{"VILLAGE DERBY", Setting::Farm, Weather::Clear, {96, 96}, 2, "...o...o."};
+constexpr Venue CityDerby{"CITY DERBY", Setting::City, Weather::Morning, {120, 104}, 3.5f, "..o.o.o.o"};
+
+constexpr Raider Rivals[RammingField::MostCars] = {{VehicleKind::Taxi, Yellow, 29},
+                                                   {VehicleKind::Van, Pink, 27},
+                                                   {VehicleKind::Pickup, Orange, 36},
+                                                   {VehicleKind::HotRod, Purple, 42},
+                                                   {VehicleKind::StockRival, Lime, 39}};
+constexpr float PlatformRadius = 5;
+constexpr float RammingSpeed = 12;  ///< km/h.
+constexpr float PloughArc = 65;     ///< Degrees to either side that the plough shields.
+
+Model platformModel() {
+    return cached([] {
+        // Lowered, its top is just proud of the floor.
+        const Vec3 top = AxisY * 0.09f, foot = -AxisY * 2.0f;
+        MeshBuilder mesh;
+        mesh.color(Navy).cylinder(foot, top - AxisY * 0.5f, PlatformRadius - 0.1f, 20);
+        mesh.color(Gold, 0.4f).cylinder(top - AxisY * 0.5f, top, PlatformRadius, 20);
+        for (int x = -3; x < 3; ++x)
+            for (int z = -3; z < 3; ++z)
+                mesh.color((x + z) % 2 ? Black : White).panel(top + Vec3{x + 0.5f, 0.02f, z + 0.5f}, AxisY, {1, 1});
+        return Model{.mesh = mesh.build(), .hull = MeshBuilder().cylinder(foot, {}, PlatformRadius, 20).build()};
+    });
+}
+
+Object addTrophy(Object parent) {
+    const MeshRef cup = cached([] {
+        MeshBuilder mesh;
+        mesh.color(Gold, 0.5f).torus({0.95f, 1.85f, 0}, AxisZ, 0.42f, 0.09f, 8, 4).mirrorX();
+        mesh.lathe({}, AxisY, {{0.6f, 0}, {0.5f, 0.2f}, {0.14f, 0.4f}, {0.14f, 1}, {0.7f, 1.4f}, {0.95f, 2.4f}});
+        return mesh.color(DarkWood).box(-AxisY * 0.2f, {1.4f, 0.4f, 1.4f}).build();
+    });
+    return keepSpinning(addPart(parent, "Trophy", cup, AxisY * 0.55f, materials::glossy()), AxisY, 5);
+}
+
+/// The platform in the middle of the ring, and the shot that shows it move.
+moveup& addPlatform(Stage& stage, Object fighter) {
+    const Object pit = stage.place.addChild("WinPoint", -AxisY * moveup::Lowered);
+    auto& lift = stage.root.addChild("Lift").add<moveup>();
+    lift.win = addPart(pit, "Platform", platformModel().mesh, AxisY * moveup::Lowered);
+    lift.win.add<MeshCollider>(platformModel().hull);
+    lift.arrow = stage.spare();
+    lift.car = stage.spares(moveup::FirstEnemy + RammingField::SlotCount);
+    lift.car[moveup::PlayerCar] = fighter;
+
+    const Object shot = lift.camer = addShot(stage.root, {7, 4.5f, -15}, {0, 2, 0});
+    shot.add<AudioSource>(sounds::hydraulics()).playsWhenShown = true;
+    shot.get<AudioSource>().loops = true;
+    everyFrame(shot, [shot, fighter] {
+        shot.advance(-AxisX * time::frame()).face(AxisY * 2.0f);
+        fighter.get<Body>().freeze();
+        hud::showPauseButton(false);
+    });
+    for (const Object part : {stage.hud.driving, stage.hud.tools})
+        showWhile(stage.root, part, [shot] { return !shot.shown() && !game().gamewin; });
+    return lift;
+}
+
+/// The trophy on the platform, which is the player's once the rivals are beaten and the platform is down.
+void addPrize(Stage& stage, const moveup& lift, Object fighter, int rivals) {
+    const Object trophy = addTrophy(lift.win);
+    const Object prize = addTrigger(stage.root, "Prize", "", {}, {6, 3, 6}).hide();
+    markGoal(prize, "Drive onto the platform and take the cup");
+    markers::beacon(prize);
+    whenTouched(prize, "myCar", winningMessage(stage));
+    whenTouched(prize, "myCar", [=] {
+        fighter.get<CarController>().canControl = false;
+        trophy.setParent(fighter).setLocalPosition(AxisY * 2.1f).setLocalScale(0.5f);
+    });
+    showWhile(stage.root, prize, [rivals, shot = lift.camer] { return game().enemy == rivals && !shot.shown(); });
+    whenShown(prize, [fighter] {
+        fighter.get<Body>().release();
+        hud::showPauseButton(true);
+    });
+    showWhile(stage.root, effects::fireworks(stage.root).hide(), [rivals] { return game().enemy == rivals; });
+}
+
+bool isRamming(Object fighter) {
+    return fighter.get<Vehicle>().forwardSpeed() > RammingSpeed;
+}
+
+/// A rival's spikes hurt the player unless they meet a charging plough.
+Object addRival(Stage& stage, const Raider& raider, const Spot& spot, Object fighter, Object health) {
+    const Object car = buildRaider(raider, stage.place, spot, fighter);
+    car.get<Body>().freeze();
+    const auto unparried = [=] {
+        const float bearing = signedAngle(yawOf(car.position() - fighter.position()) - fighter.yaw());
+        return !car.get<Body>().frozen() && !(isRamming(fighter) && std::abs(bearing) < PloughArc);
+    };
+    auto& spikes = addSting(car, raider.kind, "myCar", 2.5f, unparried).add<PlayerHealth>();
+    spikes.aicar = car;
+    spikes.bar = health;
+
+    const Object beaten = car.addChild("Beaten").hide();
+    showWhile(car, beaten, [car] { return barOf(car).fill() == 0; });
+    const auto blowUp = [car] { effects::explosion(1.4f).spawn(car.position() + AxisY); };
+    whenShown(beaten, [=] {
+        car.get<Goal>().setEnabled(false);
+        blowUp();
+    });
+    // It goes up in smoke just before it is taken away.
+    whenShown(beaten, blowUp, 2.8f);
+    return car;
+}
+
+}  // namespace
+
+void buildDerby(Stage& stage) {
+    const RammingField& field = *RammingField::of(stage.level);
+    stage.brief(formatted("Ram all {} rivals with your plough, then drive onto the platform. Guard your sides and tail!",
+                          field.count));
+    stage.onFailure("The rivals' spikes have wrecked you.", false);
+    addHint(stage.root, "Hit the rivals with your plough, at speed");
+    const Stadium stadium{stage, stage.level <= 10 ? VillageDerby : CityDerby};
+
+    const Object fighter = addFighter(stage, stadium.byTheWall(180)).setTag("myCar");
+    armour(fighter, fighterKind(stage));
+    fighter.get<Body>().freeze();
+    const Object health = addHealthBar(stage).fill;
+    addScore(stage, field.count);
+
+    moveup& lift = addPlatform(stage, fighter);
+    addPrize(stage, lift, fighter, field.count);
+
+    // With the last rival the plough retires: any further touch would show the platform's descent again.
+    const auto charging = [fighter, rivals = field.count] { return isRamming(fighter) && game().enemy < rivals; };
+    auto& plough = addSting(fighter, fighterKind(stage), "enemy", 0.8f, charging).add<enemyhealth>();
+    plough.winpoint = lift.self();
+
+    for (int index = 0; index < field.count; ++index) {
+        const float bearing = 36 * (index - (field.count - 1) / 2.0f);
+        const Object car = addRival(stage, Rivals[index], stadium.byTheWall(bearing), fighter, health);
+        const int slot = field.firstSlot + index;
+        lift.car[moveup::FirstEnemy + slot] = car.setTag(RammingField::tagOf(index));
+        plough.cars.set(slot - 1, car);
+        plough.barfilling.set(slot, barOf(car));
+        plough.fire.set(slot, effects::fire(car, {0, 1.2f, 1}, 1.4f).hide());
+    }
+}
+
+}  // namespace roadshow
