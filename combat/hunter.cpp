@@ -13,21 +13,23 @@ constexpr std::size_t TracksKept = 40;
 constexpr float EyeHeight = 0.6f;
 constexpr float HalfWidth = 1.3f;
 constexpr float LongestRunUp = 45;
+constexpr float RoamingPace = 0.75f;
 constexpr float Creep = 5;  ///< km/h.
 
 }  // namespace
 
 void Hunter::onCreate() {
     lure_ = self().addChild("Lure");
+    topSpeed_ = self().get<SimpleCar>().topSpeed;
 }
 
 void Hunter::onCollision(const Contact& contact) {
-    if (contact.other == quarry) sheerOff();
+    if (contact.other == quarry && time::now() >= chargeAt_) sheerOff(runUp);
 }
 
-void Hunter::sheerOff() {
-    if (time::now() < chargeAt_) return;
-    chargeAt_ = time::now() + runUp * dice().real(0.7f, 1.3f);
+void Hunter::sheerOff(float seconds) {
+    chargeAt_ = time::now() + seconds * dice().real(0.7f, 1.3f);
+    giveUpAt_ = *chargeAt_ + patience * dice().real(0.7f, 1.3f);
     aim_ = wayOut();
 }
 
@@ -39,10 +41,15 @@ void Hunter::onFrame() {
     // A chaser's driver is switched off at a standstill, and on again once the car rolls.
     if (!driver.enabled()) self().get<SimpleCar>().drive(Creep, 0);
 
+    if (!chargeAt_) sheerOff(firstCharge);
+    if (time::now() > giveUpAt_) sheerOff(runUp);
+    const bool charging = time::now() >= chargeAt_;
+    self().get<SimpleCar>().topSpeed = topSpeed_ * (charging ? 1 : RoamingPace);
+
     rememberTracks();
     if (time::now() >= rethinkAt_) {
         rethinkAt_ = time::now() + ThinkingTime;
-        if (time::now() >= chargeAt_) {
+        if (charging) {
             aim_ = wayToQuarry();
         } else if (glm::distance(aim_, self().position()) < TrackSpacing) {
             aim_ = wayOut();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "core/state/engine.h"
 
@@ -11,11 +12,13 @@ namespace roadshow {
 class Hunter final : public Component {
 public:
     Object quarry;
-    float runUp = 3;  ///< About so many seconds pass between a blow and the next charge.
-
-    void sheerOff();
+    // In seconds, each varied a little from one time to the next.
+    float runUp = 6;        ///< From sheering off to the next charge.
+    float patience = 6;     ///< It gives up a charge after so long.
+    float firstCharge = 0;  ///< Until then it roams.
 
 private:
+    void sheerOff(float seconds);
     void onCreate() override;
     void onFrame() override;
     void onCollision(const Contact& contact) override;
@@ -28,7 +31,9 @@ private:
     Object lure_;  ///< What the driver makes for.
     Vec3 aim_{0};
     std::deque<Vec3> tracks_;  ///< Where the quarry has been, the latest first.
-    double chargeAt_ = 0;
+    float topSpeed_ = 0;
+    std::optional<double> chargeAt_;
+    double giveUpAt_ = 0;
     double rethinkAt_ = 0;
 };
 

@@ -1,6 +1,7 @@
 // The arenas: four raiders at a time, until enough of them are wrecked.
 #include "combat/arena_rules.h"
 #include "combat/enemy_cars.h"
+#include "combat/hunter.h"
 #include "combat/pickups.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/model.h"
@@ -67,7 +68,8 @@ void addRaiders(Stage& stage, const Stadium& stadium, float pace, Object fighter
     spawner.position = {addGate(stage, stadium.byTheWall(180)), addGate(stage, stadium.byTheWall(0))};
     for (int kind = 0; kind < std::ssize(Raiders); ++kind) {
         scene::storeTemplate(EnemyKinds.at(kind).wreck, wreckOf(Raiders[kind].kind));
-        buildEnemy(kind, pace, fighter).place(stadium.byTheWall(StartingBearings[kind]));
+        const Object car = buildEnemy(kind, pace, fighter).place(stadium.byTheWall(StartingBearings[kind]));
+        car.get<Hunter>().firstCharge = Stagger * kind;
 
         const Object gate = spawner.position[kind == 0 ? addenemy::FirstKindGate : addenemy::OtherKindsGate];
         spawner.projet.emplace_back([=] {
@@ -92,7 +94,8 @@ std::vector<Vec3> pickupPoints(const Stadium& stadium) {
 void buildArena(Stage& stage) {
     const ArenaLevel& arena = *std::ranges::find(Arenas, stage.level, &ArenaLevel::level);
     const int kills = *killTarget(stage.level);
-    stage.brief(formatted("Wreck {} raiders: ram them at speed, or pick up ammunition and shoot. Never stand still!", kills));
+    stage.brief(formatted(
+        "Wreck {} raiders: ram them at speed, or pick up ammunition and shoot. Never stand still!", kills));
     addHint(stage.root, "Ram the raiders, or shoot them");
     const Stadium stadium{stage, arena.venue};
 

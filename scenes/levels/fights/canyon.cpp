@@ -37,15 +37,23 @@ constexpr float RockRadius = 1.3f;
 struct Station {
     float distance, offset;
 };
-constexpr Station Lairs[] = {{115, 7},  {185, -6}, {255, 9},  {275, -10}, {365, 0},  {440, -11}, {455, 8},
-                             {545, -3}, {610, 11}, {630, -9}, {715, 2},   {785, -12}, {795, 12}, {865, -4},
-                             {925, 9},  {945, -9}, {1005, 0}};
-constexpr Station Rockfalls[] = {{150, -5}, {220, 4}, {320, -4}, {335, 7}, {405, 3},  {500, -6},
-                                 {580, 5},  {670, -3}, {750, 6}, {830, 4}, {895, -6}, {975, 5}};
+constexpr Station Lairs[] = {{115, 7},  {185, -6}, {255, 9},  {275, -10}, {365, 0}, {440, -11},
+                             {455, 8},  {545, -3}, {610, 11}, {630, -9},  {715, 2}, {785, -12},
+                             {795, 12}, {865, -4}, {925, 9},  {945, -9},  {1005, 0}};
+constexpr Station Rockfalls[] = {{150, -5}, {220, 4},  {320, -4}, {335, 7}, {405, 3},  {500, -6},
+                                 {580, 5},  {670, -3}, {750, 6},  {830, 4}, {895, -6}, {975, 5}};
 
 Curve canyonLine() {
-    return Curve{{{0, 0, -520}, {0, 0, -410}, {45, 0, -290}, {20, 0, -170}, {-50, 0, -60}, {-45, 0, 60},
-                  {35, 0, 170}, {55, 0, 290}, {0, 0, 400}, {-10, 0, 520}}};
+    return Curve{{{0, 0, -520},
+                  {0, 0, -410},
+                  {45, 0, -290},
+                  {20, 0, -170},
+                  {-50, 0, -60},
+                  {-45, 0, 60},
+                  {35, 0, 170},
+                  {55, 0, 290},
+                  {0, 0, 400},
+                  {-10, 0, 520}}};
 }
 
 void addLand(Stage& stage, const Curve& line) {
@@ -53,8 +61,9 @@ void addLand(Stage& stage, const Curve& line) {
         const float beyond = line.nearest({at.x, 0, at.y}).gap - HalfFloor;
         return CliffHeight * glm::smoothstep(2.0f, 17.0f, beyond) * (0.7f + 0.7f * noise(at / 35.0f));
     };
-    const Terrain land = addTerrain(
-        stage.place, {.size = {230, 1140}, .surface = Surface::Grass, .height = height, .cell = 8, .seed = 14});
+    const Terrain land =
+        addTerrain(stage.place,
+                   {.size = {230, 1140}, .surface = Surface::Grass, .height = height, .cell = 8, .seed = 14});
     for (Collider* ground : land.root.allBelow<Collider>())
         if (ground->self().layer() == Layer::Ground) ground->self().setTag("floor");
     addTrail(stage.place, Surface::Dirt, line.points(8), 13);
@@ -109,7 +118,8 @@ void addCamp(Stage& stage, const Curve& line, float from, Object fighter) {
                   {line.point(from + 4, side * 3.5f), line.point(from + 42, side * 3.5f),
                    line.point(from + 42, side * 8), line.point(from + 4, side * 8)},
                   look, fighter);
-        addPerson(stage.place, beside(line.spot(from + 14, side * 10), {}, side * -90), {.look = look + 3}, Stance::Wave);
+        addPerson(stage.place, beside(line.spot(from + 14, side * 10), {}, side * -90), {.look = look + 3},
+                  Stance::Wave);
     }
 }
 
@@ -141,7 +151,8 @@ void addLair(Stage& stage, const Spot& spot, Color skin, Object fighter) {
 }
 
 MeshRef rockMesh() {
-    return cached([] { return MeshBuilder().color(Rock.shaded(0.8f)).blob({}, Vec3{RockRadius * 1.1f}).build(); });
+    return cached(
+        [] { return MeshBuilder().color(Rock.shaded(0.8f)).blob({}, Vec3{RockRadius * 1.1f}).build(); });
 }
 
 Object buildRubble() {
@@ -156,7 +167,8 @@ Object buildRubble() {
     auto& thud = rubble.add<AudioSource>(sounds::crash());
     thud.playsWhenShown = true;
     thud.range = RockfallRange;
-    whenShown(rubble, [rubble] { tween::move(rubble, {.y = -1.8f, .time = 0.8f}); }, Life - 1);
+    whenShown(
+        rubble, [rubble] { tween::move(rubble, {.y = -1.8f, .time = 0.8f}); }, Life - 1);
     rubble.destroy(Life);
     return rubble;
 }
@@ -176,8 +188,10 @@ Object buildFallingRock() {
 void addRockfall(Stage& stage, const Curve& line, Station station, Object fighter) {
     constexpr float FlightTime = 2.6f, Gravity = 9.81f;
     const Vec3 landing = line.point(station.distance, station.offset);
-    const Vec3 ledge = line.point(station.distance, std::copysign(HalfFloor + 12, station.offset)) + AxisY * (CliffHeight + 8);
-    const MeshRef scar = cached([] { return MeshBuilder().color(Soil).disc(AxisY * 3.0f * DecalLift, AxisY, 2.4f, 9).build(); });
+    const Vec3 ledge = line.point(station.distance, std::copysign(HalfFloor + 12, station.offset)) +
+                       AxisY * (CliffHeight + 8);
+    const MeshRef scar = cached(
+        [] { return MeshBuilder().color(Soil).disc(AxisY * 3.0f * DecalLift, AxisY, 2.4f, 9).build(); });
     addScenery(stage.place, scar, {landing}, {.castsShadow = false});
 
     everyFrame(stage.root, [=, due = 0.0]() mutable {
@@ -191,7 +205,9 @@ void addRockfall(Stage& stage, const Curve& line, Station station, Object fighte
 }  // namespace
 
 void buildCanyon(Stage& stage) {
-    stage.brief("Drive through the canyon to the safe camp. Give the creatures a wide berth: one touch and they have you!");
+    stage.brief(
+        "Drive through the canyon to the safe camp. Give the creatures a wide berth: one touch and they have "
+        "you!");
     stage.onFailure("A creature has caught you.", false);
     stage.setWeather(Weather::Morning);
     const Curve line = canyonLine();
@@ -206,7 +222,8 @@ void buildCanyon(Stage& stage) {
     constexpr Color Hides[] = {Green, Purple, Orange, Teal, Red};
     int number = 0;
     for (const Station& lair : Lairs)
-        addLair(stage, beside(line.spot(lair.distance, lair.offset), {}, 180), Hides[number++ % std::size(Hides)], fighter);
+        addLair(stage, beside(line.spot(lair.distance, lair.offset), {}, 180),
+                Hides[number++ % std::size(Hides)], fighter);
     addLair(stage, line.spot(0), Red, fighter);
     for (const Station& rockfall : Rockfalls) addRockfall(stage, line, rockfall, fighter);
     for (const Station& lair : {Lairs[0], Lairs[1], Lairs[4], Lairs[7], Lairs[10], Lairs[13]}) {
@@ -218,7 +235,7 @@ void buildCanyon(Stage& stage) {
     addGate(stage, line, home, "SAFE CAMP", Green);
     addCamp(stage, line, home, fighter);
     const Object safety = addTrigger(stage.root, "Safety", "", line.spot(home + 6), {2 * HalfFloor, 6, 4});
-    markers::beacon(markGoal(safety, "Swerve round the creatures to the safe camp"), Vec3{0}, Lime);
+    markers::beacon(markGoal(safety, "Dodge the creatures and the rocks"), Vec3{0}, Lime);
     whenTouched(safety, "myCar", winningMessage(stage));
     whenTouched(safety, "myCar", [fighter] { fighter.get<CarController>().canControl = false; });
 }

@@ -15,7 +15,7 @@ namespace {
 
 using namespace fights;
 
-constexpr Raider PatrolCar{VehicleKind::Police, palette::Navy, 72};
+constexpr Raider PatrolCar{VehicleKind::Police, palette::Navy, 66};
 constexpr Cell Start{1, 0};
 /// The junctions at which the way out turns, and the one at which it ends.
 constexpr Cell Turns[] = {{1, 2}, {0, 2}, {0, 4}, {2, 4}, {2, 1}, {4, 1}, {4, 3}, {3, 3}, {3, 4}};
@@ -26,14 +26,16 @@ struct Patrol {
     Cell from, to;
     float share;
 };
-constexpr Patrol Patrols[] = {{0, {1, 0}, {1, 1}, 0.12f}, {3, {1, 3}, {1, 4}, 0.3f}, {5, {3, 0}, {3, 1}, 0.3f}};
+constexpr Patrol Patrols[] = {
+    {0, {1, 0}, {1, 1}, 0.12f}, {3, {1, 3}, {1, 4}, 0.3f}, {4, {2, 0}, {2, 1}, 0.8f}};
 
 void addLightsAndSiren(Object car) {
     const float roof = vehicleInfo(PatrolCar.kind).size.y;
     for (const int side : {0, 1}) {
         const Color color = side ? palette::Red : palette::SkyBlue;
         const MeshRef glare = MeshBuilder().color(color).sphere({}, {0.42f, 0.26f, 0.3f}, 6).build();
-        const Object lamp = addPart(car, "Lamp", glare, {side * 0.7f - 0.35f, roof, -0.2f}, materials::unlit());
+        const Object lamp =
+            addPart(car, "Lamp", glare, {side * 0.7f - 0.35f, roof, -0.2f}, materials::unlit());
         showWhile(car, lamp, [side] { return static_cast<int>(time::now() * 5) % 2 == side; });
     }
     auto& siren = car.addChild("Siren").add<AudioSource>(sounds::siren());
@@ -43,30 +45,37 @@ void addLightsAndSiren(Object car) {
 
 Object addPatrolCar(Stage& stage, const Spot& spot, Object fighter, Object health) {
     const Object car = buildHunter(PatrolCar, stage.root, spot, fighter);
-    car.get<Hunter>().runUp = 1.5f;
+    auto& tactics = car.get<Hunter>();
+    tactics.runUp = 1.5f;
+    tactics.patience = 600;
     addLightsAndSiren(car);
-    auto& bumper = addSting(car, PatrolCar.kind, "myCar", 2, [] { return !game().gamewin; }).add<PlayerHealth>();
+    auto& bumper =
+        addSting(car, PatrolCar.kind, "myCar", 2, [] { return !game().gamewin; }).add<PlayerHealth>();
     bumper.aicar = car;
     bumper.bar = health;
     return car;
 }
 
-/// A ring over each turn, with an arrow on the ground to the next, and a gantry at the end. One shows at a time.
+/// A ring over each turn, with an arrow on the ground to the next, and a gantry at the end. One shows at a
+/// time.
 Objects addWayOut(Stage& stage, const Town& town) {
     Objects marks;
     Vec3 from = town.junction(Start);
     for (std::size_t turn = 0; turn < std::size(Turns); ++turn) {
         const Vec3 junction = town.junction(Turns[turn]);
         const float yaw = yawOf(junction - from);
-        const Object mark = addTrigger(stage.root, "Turn", "", {junction, yaw}, {22, 5, 16}).setShown(turn == 0);
+        const Object mark =
+            addTrigger(stage.root, "Turn", "", {junction, yaw}, {22, 5, 16}).setShown(turn == 0);
         const std::size_t left = std::size(Turns) - 1 - turn;
-        markGoal(mark, left > 0 ? formatted("Keep ahead of the police! Rings to go: {}", left) : "Cross the town line!");
+        markGoal(mark, left > 0 ? formatted("Keep ahead of the police! Rings to go: {}", left)
+                                : "Cross the town line!");
         markers::beacon(mark);
         if (left > 0) {
             markers::ring(mark, {{0, 2.5f, -7}}, 5.5f);
             markers::groundArrow(stage.place, {junction, yawOf(town.junction(Turns[turn + 1]) - junction)});
         } else {
-            put(stage.place, props::gantry("TOWN LINE", Town::StreetWidth + 2), beside({junction, yaw}, -AxisZ * 12.0f));
+            put(stage.place, props::gantry("TOWN LINE", Town::StreetWidth + 2),
+                beside({junction, yaw}, -AxisZ * 12.0f));
         }
         addCoins(stage.root, glm::mix(from, junction, 0.4f), glm::mix(from, junction, 0.6f), 3);
         marks.push_back(mark);
@@ -99,7 +108,8 @@ void buildChase(Stage& stage) {
 
     Objects drivers{fighter};
     for (const Patrol& patrol : Patrols) {
-        const Object car = addPatrolCar(stage, town.lane(patrol.from, patrol.to, patrol.share), fighter, health);
+        const Object car =
+            addPatrolCar(stage, town.lane(patrol.from, patrol.to, patrol.share), fighter, health);
         whenShown(marks[patrol.afterTurns], [car] { car.show(); });
         drivers.push_back(car.hide());
     }

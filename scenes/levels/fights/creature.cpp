@@ -18,9 +18,11 @@ MeshRef trunkMesh(Color skin) {
     return cached(keyOf(skin), [&] {
         MeshBuilder mesh;
         mesh.color(skin).beam({0.6f, 0.6f, 1.1f}, {0.7f, 0.2f, 1.7f}, {0.2f, 0.2f}).mirrorX();
-        mesh.sphere({0, 0.35f, 0.25f}, {0.9f, 0.95f, 1.4f}).cone({0, 0.6f, 0.9f}, {0, 1.6f, 1.5f}, 0.7f, 0.5f);
+        mesh.sphere({0, 0.35f, 0.25f}, {0.9f, 0.95f, 1.4f})
+            .cone({0, 0.6f, 0.9f}, {0, 1.6f, 1.5f}, 0.7f, 0.5f);
         mesh.color(Cream).sphere({0, 0.15f, 0.6f}, {0.72f, 0.8f, 1.12f}).color(Yellow);
-        for (const float z : {-0.6f, 0.0f, 0.6f}) mesh.cone({0, 1, z}, {0, 1.85f + z * 0.3f, z - 0.2f}, 0.3f, 0, 4);
+        for (const float z : {-0.6f, 0.0f, 0.6f})
+            mesh.cone({0, 1, z}, {0, 1.85f + z * 0.3f, z - 0.2f}, 0.3f, 0, 4);
         return mesh.build();
     });
 }
@@ -29,7 +31,8 @@ MeshRef tailMesh(Color skin) {
     return cached(keyOf(skin), [&] {
         MeshBuilder mesh;
         mesh.color(skin).cone({}, {0, -0.3f, -3}, 0.7f, 0.06f).color(Yellow);
-        for (const float z : {0.7f, 1.4f, 2.1f}) mesh.cone({0, 0.55f - z * 0.32f, -z}, {0, 1.15f - z * 0.42f, -z - 0.15f}, 0.2f, 0, 4);
+        for (const float z : {0.7f, 1.4f, 2.1f})
+            mesh.cone({0, 0.55f - z * 0.32f, -z}, {0, 1.15f - z * 0.42f, -z - 0.15f}, 0.2f, 0, 4);
         return mesh.build();
     });
 }
@@ -37,8 +40,13 @@ MeshRef tailMesh(Color skin) {
 MeshRef headMesh(Color skin) {
     return cached(keyOf(skin), [&] {
         MeshBuilder mesh;
-        mesh.color(White, 1).sphere({0.42f, 0.62f, 0.5f}, 0.22f, 6).color(Black).sphere({0.47f, 0.63f, 0.65f}, 0.11f, 5);
-        mesh.color(skin.shaded(0.6f)).beam({0.15f, 0.76f, 0.72f}, {0.66f, 0.92f, 0.5f}, {0.16f, 0.12f}).color(White);
+        mesh.color(White, 1)
+            .sphere({0.42f, 0.62f, 0.5f}, 0.22f, 6)
+            .color(Black)
+            .sphere({0.47f, 0.63f, 0.65f}, 0.11f, 5);
+        mesh.color(skin.shaded(0.6f))
+            .beam({0.15f, 0.76f, 0.72f}, {0.66f, 0.92f, 0.5f}, {0.16f, 0.12f})
+            .color(White);
         for (const float z : {0.6f, 0.95f, 1.3f}) mesh.cone({0.4f, 0, z}, {0.4f, -0.3f, z}, 0.1f, 0, 4);
         mesh.cone({0.17f, 0, 1.4f}, {0.17f, -0.3f, 1.4f}, 0.1f, 0, 4).mirrorX().color(skin);
         mesh.bevelledBox({0, 0.35f, 0.1f}, {1.15f, 0.9f, 1}, 0.2f);
@@ -58,7 +66,8 @@ MeshRef legMesh(Color skin) {
     return cached(keyOf(skin), [&] {
         MeshBuilder mesh;
         mesh.color(skin.shaded(0.85f)).sphere({0, -0.3f, 0.05f}, {0.42f, 0.8f, 0.62f}, 6);
-        mesh.cone({0, -0.8f, 0}, {0, -1.7f, -0.15f}, 0.32f, 0.22f, 6).box({0, -1.77f, 0.15f}, {0.62f, 0.26f, 0.95f});
+        mesh.cone({0, -0.8f, 0}, {0, -1.7f, -0.15f}, 0.32f, 0.22f, 6)
+            .box({0, -1.77f, 0.15f}, {0.62f, 0.26f, 0.95f});
         mesh.color(White);
         for (const float x : {-0.2f, 0.2f}) mesh.cone({x, -1.78f, 0.6f}, {x, -1.88f, 0.9f}, 0.11f, 0, 4);
         return mesh.build();
@@ -99,8 +108,14 @@ Object addCreature(Object parent, const Spot& spot, Color skin) {
     clips.playsWhenShown = true;
     clips.clips = {
         {"Doze", 4, true, [bones](float t) { bones.pose(20 + 3 * wave(t, 4), 0, 0, 10 * wave(t, 4)); }},
-        {"Walk", 1.1f, true, [bones](float t) { bones.pose(4, 22 + 12 * wave(t, 1.1f), 28 * wave(t, 1.1f), 18 * wave(t, 1.1f)); }},
-        {"Attack", 0.6f, true, [bones](float t) { bones.pose(24 + 16 * wave(t, 0.6f), 25 - 25 * wave(t, 0.6f), 12, 30 * wave(t, 0.3f)); }},
+        {"Walk", 1.1f, true,
+         [bones](float t) {
+             bones.pose(4, 22 + 12 * wave(t, 1.1f), 28 * wave(t, 1.1f), 18 * wave(t, 1.1f));
+         }},
+        {"Attack", 0.6f, true,
+         [bones](float t) {
+             bones.pose(24 + 16 * wave(t, 0.6f), 25 - 25 * wave(t, 0.6f), 12, 30 * wave(t, 0.3f));
+         }},
     };
     return creature;
 }

@@ -5,8 +5,8 @@
 
 namespace roadshow::fights {
 
-/// A two-legged lizard 4 m tall, with a frozen `Body` and the `Clips` "Doze", which it begins with, "Walk" and
-/// "Attack".
+/// A two-legged lizard 4 m tall, with a frozen `Body` and the `Clips` "Doze", which it begins with, "Walk"
+/// and "Attack".
 Object addCreature(Object parent, const Spot& spot, Color skin);
 
 }  // namespace roadshow::fights

@@ -1,6 +1,7 @@
 // The ramming levels: beat every rival with the plough, then drive onto the winner's platform.
 #include "combat/enemy_cars.h"
 #include "combat/hazards.h"
+#include "combat/hunter.h"
 #include "combat/ramming.h"
 #include "core/hud/guidance.h"
 #include "core/hud/level_hud.h"
@@ -43,8 +44,10 @@ Model platformModel() {
         mesh.color(Gold, 0.4f).cylinder(top - AxisY * 0.5f, top, PlatformRadius, 20);
         for (int x = -3; x < 3; ++x)
             for (int z = -3; z < 3; ++z)
-                mesh.color((x + z) % 2 ? Black : White).panel(top + Vec3{x + 0.5f, 0.02f, z + 0.5f}, AxisY, {1, 1});
-        return Model{.mesh = mesh.build(), .hull = MeshBuilder().cylinder(foot, {}, PlatformRadius, 20).build()};
+                mesh.color((x + z) % 2 ? Black : White)
+                    .panel(top + Vec3{x + 0.5f, 0.02f, z + 0.5f}, AxisY, {1, 1});
+        return Model{.mesh = mesh.build(),
+                     .hull = MeshBuilder().cylinder(foot, {}, PlatformRadius, 20).build()};
     });
 }
 
@@ -52,7 +55,8 @@ Object addTrophy(Object parent) {
     const MeshRef cup = cached([] {
         MeshBuilder mesh;
         mesh.color(Gold, 0.5f).torus({0.95f, 1.85f, 0}, AxisZ, 0.42f, 0.09f, 8, 4).mirrorX();
-        mesh.lathe({}, AxisY, {{0.6f, 0}, {0.5f, 0.2f}, {0.14f, 0.4f}, {0.14f, 1}, {0.7f, 1.4f}, {0.95f, 2.4f}});
+        mesh.lathe({}, AxisY,
+                   {{0.6f, 0}, {0.5f, 0.2f}, {0.14f, 0.4f}, {0.14f, 1}, {0.7f, 1.4f}, {0.95f, 2.4f}});
         return mesh.color(DarkWood).box(-AxisY * 0.2f, {1.4f, 0.4f, 1.4f}).build();
     });
     return keepSpinning(addPart(parent, "Trophy", cup, AxisY * 0.55f, materials::glossy()), AxisY, 5);
@@ -69,6 +73,7 @@ moveup& addPlatform(Stage& stage, Object fighter) {
     lift.car[moveup::PlayerCar] = fighter;
 
     const Object shot = lift.camer = addShot(stage.root, {7, 4.5f, -15}, {0, 2, 0});
+    addHint(shot, "The cup goes to the last car standing");
     shot.add<AudioSource>(sounds::hydraulics()).playsWhenShown = true;
     shot.get<AudioSource>().loops = true;
     everyFrame(shot, [shot, fighter] {
@@ -92,7 +97,8 @@ void addPrize(Stage& stage, const moveup& lift, Object fighter, int rivals) {
         fighter.get<CarController>().canControl = false;
         trophy.setParent(fighter).setLocalPosition(AxisY * 2.1f).setLocalScale(0.5f);
     });
-    showWhile(stage.root, prize, [rivals, shot = lift.camer] { return game().enemy == rivals && !shot.shown(); });
+    showWhile(stage.root, prize,
+              [rivals, shot = lift.camer] { return game().enemy == rivals && !shot.shown(); });
     whenShown(prize, [fighter] {
         fighter.get<Body>().release();
         hud::showPauseButton(true);
@@ -132,8 +138,9 @@ Object addRival(Stage& stage, const Raider& raider, const Spot& spot, Object fig
 
 void buildDerby(Stage& stage) {
     const RammingField& field = *RammingField::of(stage.level);
-    stage.brief(formatted("Ram all {} rivals with your plough, then drive onto the platform. Guard your sides and tail!",
-                          field.count));
+    stage.brief(formatted(
+        "Wreck {} rivals with your plough, then drive onto the platform. Guard your sides and tail!",
+        field.count));
     stage.onFailure("The rivals' spikes have wrecked you.", false);
     addHint(stage.root, "Hit the rivals with your plough, at speed");
     const Stadium stadium{stage, stage.level <= 10 ? VillageDerby : CityDerby};
@@ -148,13 +155,16 @@ void buildDerby(Stage& stage) {
     addPrize(stage, lift, fighter, field.count);
 
     // With the last rival the plough retires: any further touch would show the platform's descent again.
-    const auto charging = [fighter, rivals = field.count] { return isRamming(fighter) && game().enemy < rivals; };
-    auto& plough = addSting(fighter, fighterKind(stage), "enemy", 0.8f, charging).add<enemyhealth>();
+    const auto charging = [fighter, rivals = field.count] {
+        return isRamming(fighter) && game().enemy < rivals;
+    };
+    auto& plough = addSting(fighter, fighterKind(stage), "enemy", 1.6f, charging).add<enemyhealth>();
     plough.winpoint = lift.self();
 
     for (int index = 0; index < field.count; ++index) {
         const float bearing = 36 * (index - (field.count - 1) / 2.0f);
         const Object car = addRival(stage, Rivals[index], stadium.byTheWall(bearing), fighter, health);
+        car.get<Hunter>().firstCharge = Stagger * index;
         const int slot = field.firstSlot + index;
         lift.car[moveup::FirstEnemy + slot] = car.setTag(RammingField::tagOf(index));
         plough.cars.set(slot - 1, car);

@@ -7,6 +7,7 @@
 #include "platform/animation/particles.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/vehicles/simple_car.h"
 #include "scenery/camera_drifts.h"
 #include "scenes/kit/effects.h"
@@ -97,6 +98,7 @@ Object addFighter(Stage& stage, const Spot& spot) {
     Seat seat = Seat::of(fighterKind(stage));
     seat.cameraDistance += 2.5f;
     seat.cameraHeight += 1.3f;
+    seat.arrowHeight += 1.4f;
     const Object fighter = stage.seatPlayer(buildVehicle(fighterKind(stage), {}, spot), seat);
     fighter.add<Knocks>();
     showWhile(fighter, effects::confetti(fighter, AxisY).hide(), [] { return game().gamewin; });
@@ -154,7 +156,12 @@ Object buildRaider(const Raider& raider, Object parent, const Spot& spot, Object
     const Vec3 size = vehicleInfo(raider.kind).size;
     addPart(car, "Spikes", spikesMesh(), noseOf(raider.kind));
     car.add<Goal>();
-    ui::bar(car, "Canvas", {0, size.y + 0.8f}, {2.4f, 0.36f}, ui::Red).holder.add<BillBoard>();
+    const Object bar = ui::bar(car, "Canvas", {0, size.y + 0.8f}, {2.4f, 0.36f}, ui::Red).holder;
+    bar.add<BillBoard>();
+    // Close to the camera it would fill the screen.
+    everyFrame(bar, [bar] {
+        bar.setLocalScale(std::clamp((bar.distanceTo(Camera::main().self()) - 4) / 10, 0.0f, 1.5f));
+    });
     showWhile(car, effects::smoke(car, {0, size.y * 0.7f, size.z * 0.3f}, 0.8f).hide(),
               [car] { return barOf(car).fill() < BadlyHurt; });
     return car;

@@ -13,6 +13,9 @@ struct Raider {
     float topSpeed;  ///< km/h.
 };
 
+/// Seconds between the first charges of one enemy and the next.
+inline constexpr float Stagger = 5;
+
 /// The tuk-tuk up to level 10, and the player's own car after it.
 VehicleKind fighterKind(const Stage& stage);
 
@@ -31,8 +34,8 @@ Object buildHunter(const Raider& raider, Object parent, const Spot& spot, Object
 /// The same with spikes and a health bar, for the guide arrow to point at. It smokes once it is badly hurt.
 Object buildRaider(const Raider& raider, Object parent, const Spot& spot, Object quarry);
 
-/// A trigger over a car's nose that is live while `armed` holds. When it has struck something whose tag begins
-/// with `prey` it rests, so that one scrape is one blow.
+/// A trigger over a car's nose that is live while `armed` holds. When it has struck something whose tag
+/// begins with `prey` it rests, so that one scrape is one blow.
 Object addSting(Object car, VehicleKind kind, std::string prey, float rest, std::function<bool()> armed);
 
 /// A burnt-out car that blows up as it appears, and can be shoved aside.

@@ -91,7 +91,8 @@ MeshRef turretMesh() {
 /// A fire button whose child "Count" says how much is left.
 Object addFireButton(Object parent, const char* name, ui::Icon icon, Vec2 at, const ui::Action& action,
                      Color color, Key key) {
-    const Object button = ui::button(parent, name, icon, at, action, {.color = color, .size = 1.7f, .keys = {key}});
+    const Object button =
+        ui::button(parent, name, icon, at, action, {.color = color, .size = 1.7f, .keys = {key}});
     const Object badge = ui::panel(button, "Badge", {0.62f, 0.62f}, {0.8f, 0.62f},
                                    {.color = ui::Ink, .corner = 0.3f, .raised = false});
     ui::label(badge, "0", Vec2{0}, {.size = 0.45f, .name = "Count"});
@@ -123,7 +124,8 @@ MeshRef shotsMesh() {
 MeshRef missilesMesh() {
     return cached([] {
         MeshBuilder mesh;
-        for (const float x : {-0.45f, 0.45f}) mesh.at({x, 0, 0}, {-90, 0, 0}, Vec3{1.3f}).append(missileMesh(Purple));
+        for (const float x : {-0.45f, 0.45f})
+            mesh.at({x, 0, 0}, {-90, 0, 0}, Vec3{1.3f}).append(missileMesh(Purple));
         return mesh.build();
     });
 }
@@ -157,7 +159,8 @@ Object addPickup(Object parent, Vec3 at, const Supply& supply) {
     pickup.add<MapIcon>().color = supply.color;
     pickup.add<AudioSource>(sounds::ring());
     const Object news = hideAfter(addHint(pickup.addChild("News").hide(), supply.news), 6);
-    whenShown(pickup, [news] { news.show(); }, 0.1f);
+    whenShown(
+        pickup, [news] { news.show(); }, 0.1f);
     return pickup.hide();
 }
 
@@ -165,7 +168,8 @@ Model towerModel() {
     return cached([] {
         MeshBuilder mesh;
         mesh.color(Slate).cone({}, AxisY * (LauncherHeight - 1), 1.7f, 1);
-        mesh.color(Yellow, 0.5f).cylinder(AxisY * (LauncherHeight - 1.6f), AxisY * (LauncherHeight - 1.1f), 1.4f);
+        mesh.color(Yellow, 0.5f)
+            .cylinder(AxisY * (LauncherHeight - 1.6f), AxisY * (LauncherHeight - 1.1f), 1.4f);
         return Model{mesh.build()};
     });
 }

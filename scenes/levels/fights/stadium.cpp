@@ -35,7 +35,9 @@ Model paintedContainer(int variant) {
     return props::container(Paints.at(variant * 2 % Paints.size()));
 }
 Model farmBuilding(int variant) {
-    return variant % 3 == 0 ? buildings::barn() : variant % 3 == 1 ? buildings::silo() : buildings::house(variant);
+    return variant % 3 == 0   ? buildings::barn()
+           : variant % 3 == 1 ? buildings::silo()
+                              : buildings::house(variant);
 }
 Model dockBuilding(int variant) {
     return variant % 5 == 4 ? buildings::lighthouse() : buildings::warehouse(variant);
@@ -96,7 +98,8 @@ Stadium::Stadium(Stage& stage, const Venue& venue) : place_(stage.place), venue_
 Vec3 Stadium::at(float bearing, float share) const {
     const Vec3 way = heading(bearing);
     const float power = venue_.squareness;
-    const float reach = std::pow(std::pow(std::abs(way.x), power) + std::pow(std::abs(way.z), power), -1 / power);
+    const float reach =
+        std::pow(std::pow(std::abs(way.x), power) + std::pow(std::abs(way.z), power), -1 / power);
     return way * Vec3{venue_.size.x, 0, venue_.size.y} * (reach * share / 2);
 }
 
@@ -125,7 +128,8 @@ void Stadium::addFloor() const {
     const Vec3 lift = AxisY * DecalLift;
     MeshBuilder floor = surfaceBuilder(dress.floor);
     floor.color(dress.floorColor);
-    for (int panel = 0; panel < WallPanels; ++panel) floor.triangle(lift, rim[panel] + lift, rim[panel + 1] + lift);
+    for (int panel = 0; panel < WallPanels; ++panel)
+        floor.triangle(lift, rim[panel] + lift, rim[panel + 1] + lift);
 
     Dice dice{static_cast<std::uint64_t>(venue_.size.x)};
     floor.color(dress.floorColor.shaded(0.84f));
@@ -137,7 +141,9 @@ void Stadium::addFloor() const {
         for (const float wheel : {-0.8f, 0.8f}) addStrip(floor, arc, 0.3f, 2 * DecalLift, wheel);
     }
     addStrip(floor.color(RoadPaint, 0.2f), outline(0.74f), 0.5f, 3 * DecalLift);
-    floor.disc(3.0f * lift, AxisY, 10.6f, 32, 10).color(dress.trim, 0.2f).disc(3.0f * lift, AxisY, 9.4f, 32, 8);
+    floor.disc(3.0f * lift, AxisY, 10.6f, 32, 10)
+        .color(dress.trim, 0.2f)
+        .disc(3.0f * lift, AxisY, 9.4f, 32, 8);
     addSurface(place_, dress.floor, floor.build());
 }
 
@@ -153,7 +159,8 @@ void Stadium::addWall() const {
         wall.at(middle).color(panel % 2 ? White : dressOf(venue_).trim, 0.35f);
         wall.block({-0.4f, 0, 0}, {0.8f, WallHeight, length});
         wall.color(Steel).block({-0.4f, WallHeight, -length / 2}, {0.16f, FenceHeight - WallHeight, 0.16f});
-        for (const float share : {0.55f, 0.78f, 1.0f}) wall.box({-0.4f, FenceHeight * share, 0}, {0.06f, 0.06f, length});
+        for (const float share : {0.55f, 0.78f, 1.0f})
+            wall.box({-0.4f, FenceHeight * share, 0}, {0.06f, 0.06f, length});
 
         // Taller than the reset button lifts.
         place_.addChild("Wall")
@@ -176,7 +183,8 @@ void Stadium::addStands() const {
     for (const float bearing : {60.0f, 120.0f, 240.0f, 300.0f}) {
         const Spot gap = outside(bearing, 4);
         for (const float x : {-6.0f, 6.0f}) props::addFlag(place_, beside(gap, AxisX * x).position, trim);
-        for (const float x : {-3.0f, 2.0f}) addPerson(place_, beside(gap, {x, 0, 1.5f}), {.look = variant++}, Stance::Cheer);
+        for (const float x : {-3.0f, 2.0f})
+            addPerson(place_, beside(gap, {x, 0, 1.5f}), {.look = variant++}, Stance::Cheer);
         put(place_, props::marketStall(variant), beside(gap, -AxisZ * 7.0f));
     }
 }
@@ -185,7 +193,8 @@ void Stadium::addSurroundings() const {
     constexpr int Landmarks = 10;
     const Dress& dress = dressOf(venue_);
     const int seed = static_cast<int>(venue_.size.x);
-    const Terrain land = addTerrain(place_, {.size = venue_.size + Margin, .surface = dress.land, .cell = 20, .seed = seed});
+    const Terrain land =
+        addTerrain(place_, {.size = venue_.size + Margin, .surface = dress.land, .cell = 20, .seed = seed});
 
     std::vector<Clearing> builtOn{{outline(1), 20}};
     for (int number = 0; number < Landmarks; ++number) {
@@ -217,7 +226,8 @@ void Stadium::addFirePit(Vec3 centre) const {
         mesh.color(Black).disc(lift, AxisY, PitRadius + 0.6f, 14, PitRadius);
         mesh.color(Orange, 1).disc(lift, AxisY, PitRadius, 14).color(Charcoal);
         for (int bar = -2; bar <= 2; ++bar)
-            mesh.block({1.1f * bar, 0, 0}, {0.45f, 0.12f, 2 * std::sqrt(PitRadius * PitRadius - 1.2f * bar * bar)});
+            mesh.block({1.1f * bar, 0, 0},
+                       {0.45f, 0.12f, 2 * std::sqrt(PitRadius * PitRadius - 1.2f * bar * bar)});
         return Model{.mesh = mesh.build(), .nightLight = poolOfLight({}, 9), .castsShadow = false};
     });
     put(place_, pit, {centre});

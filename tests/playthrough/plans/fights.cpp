@@ -1,6 +1,9 @@
 #include "combat/enemy_cars.h"
 #include "combat/hazards.h"
+#include "combat/hunter.h"
+#include "core/hud/guidance.h"
 #include "core/state/game_manager.h"
+#include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/minimap.h"
 #include "scenes/kit/curve.h"
@@ -27,23 +30,39 @@ Vec3 wayRound(const Driver& driver, Vec3 point) {
 }
 
 float bearingOf(const Driver& driver, Object object) {
-    return std::abs(signedAngle(yawOf(object.position() - driver.vehicle().position()) - driver.vehicle().yaw()));
+    return std::abs(
+        signedAngle(yawOf(object.position() - driver.vehicle().position()) - driver.vehicle().yaw()));
 }
 
-/// Charges the enemy that the arrow points at, and takes a run-up when that one is too close to turn on.
+/// The enemy that is quickest to get at: near, and ahead rather than behind.
+Object easiestEnemy(const Driver& driver) {
+    Objects enemies;
+    for (const Hunter* hunter : findAll<Hunter>())
+        if (hunter->running() && hunter->self().get<Goal>().enabled()) enemies.push_back(hunter->self());
+    const auto easiest = std::ranges::min_element(enemies, {}, [&](Object enemy) {
+        return enemy.distanceTo(driver.vehicle()) + 0.4f * bearingOf(driver, enemy);
+    });
+    return easiest == enemies.end() ? Object{} : *easiest;
+}
+
+/// Cuts an enemy off, and takes a run-up when it is too close to turn on.
 void charge(Driver& driver, Object enemy) {
     const Object car = driver.vehicle();
-    const bool tooClose = car.distanceTo(enemy) < 10 && bearingOf(driver, enemy) > 60;
-    driver.driveTowards(wayRound(driver, tooClose ? car.position() + car.forward() * 20.0f : enemy.position()), 50);
+    const float distance = car.distanceTo(enemy);
+    const Vec3 meeting = enemy.position() + enemy.get<Body>().velocity() * std::min(distance / 30, 0.6f);
+    const bool tooClose = distance < 10 && bearingOf(driver, enemy) > 70;
+    driver.driveTowards(wayRound(driver, tooClose ? car.position() + car.forward() * 20.0f : meeting), 60);
 }
 
 /// The nearest pickup on show that is worth the trip.
 Object wantedPickup(const Driver& driver) {
     Objects wanted = findTagged("Playerhealth");
     if (playerBar().fill() > 0.5f) wanted.clear();
-    for (const auto& [tag, stock] : {std::pair{"collectbullet", game().shoot}, {"collectmissile", game().missile}})
+    for (const auto& [tag, stock] :
+         {std::pair{"collectbullet", game().shoot}, {"collectmissile", game().missile}})
         if (stock == 0) std::ranges::copy(findTagged(tag), std::back_inserter(wanted));
-    const auto nearest = std::ranges::min_element(wanted, {}, [&](Object pickup) { return pickup.distanceTo(driver.vehicle()); });
+    const auto nearest = std::ranges::min_element(
+        wanted, {}, [&](Object pickup) { return pickup.distanceTo(driver.vehicle()); });
     return nearest == wanted.end() ? Object{} : *nearest;
 }
 
@@ -69,8 +88,9 @@ float clearanceTowards(const Driver& driver, Vec3 point, const Objects& creature
 
 void arena(Driver& driver) {
     for (int frame = 0; driver.hasControl(); ++frame) {
-        const Object enemy = driver.goal();
-        const bool inSights = enemy && bearingOf(driver, enemy) < 4 && enemy.distanceTo(driver.vehicle()) < 35;
+        const Object enemy = easiestEnemy(driver);
+        const bool inSights =
+            enemy && bearingOf(driver, enemy) < 4 && enemy.distanceTo(driver.vehicle()) < 35;
         const bool fingerDown = frame % 20 < 4;
         driver.hold("GunBtn", fingerDown && inSights);
         driver.hold("MissileBtn", fingerDown && game().playermissile);
@@ -92,8 +112,10 @@ void derby(Driver& driver) {
             driver.snap("platform");
             driver.waitForControl();
         }
-        if (const Object goal = driver.goal()) {
-            charge(driver, goal);
+        if (const Object enemy = easiestEnemy(driver)) {
+            charge(driver, enemy);
+        } else if (const Object prize = driver.goal()) {
+            driver.driveTowards(wayRound(driver, prize.position()), 30);
         } else {
             driver.step();
         }
@@ -118,10 +140,12 @@ void canyon(Driver& driver) {
     while (driver.hasControl()) {
         const Curve::Nearest here = line.nearest(driver.vehicle().position());
         const auto merit = [&](float offset) {
-            const float clearance = clearanceTowards(driver, line.point(here.distance + 28, offset), creatures);
+            const float clearance =
+                clearanceTowards(driver, line.point(here.distance + 28, offset), creatures);
             return clearance - 0.05f * std::abs(offset) - 0.03f * std::abs(offset - here.offset);
         };
-        const float offset = std::ranges::max({-15.0f, -12.0f, -9.0f, -6.0f, -3.0f, 0.0f, 3.0f, 6.0f, 9.0f, 12.0f, 15.0f}, {}, merit);
+        const float offset = std::ranges::max(
+            {-15.0f, -12.0f, -9.0f, -6.0f, -3.0f, 0.0f, 3.0f, 6.0f, 9.0f, 12.0f, 15.0f}, {}, merit);
         driver.driveTowards(line.point(here.distance + 28, offset), 55);
     }
 }
