@@ -53,7 +53,7 @@ void GuideArrow::onAfterFrame() {
     const bool won = game().gamewin && game().cars == 0;
     model.setShown(goal && game().b_IsTimeEnable && !won && !game().gameover);
     if (!model.shown()) return;
-    const float yaw = yawOf(goal.position() - vehicle.position());
+    const float yaw = yawOf(aimsItself ? goal.position() - vehicle.position() : self().forward());
     // It turns on a dial that is tipped toward the camera; level, it would be seen edge on.
     const Quat tipped = aboutAxis(Camera::main().self().right(), -DialTilt);
     self().setPosition(vehicle.position() + AxisY * height).setRotation(tipped * aboutAxis(AxisY, yaw));

@@ -46,6 +46,7 @@ public:
     Object vehicle;
     Object model;  ///< A child, hidden while there is nothing to point at.
     float height = 2.6f;
+    bool aimsItself = true;  ///< Off, it keeps the heading that another component gives it each frame.
 
 private:
     void onAfterFrame() override;

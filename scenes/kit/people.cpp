@@ -35,8 +35,9 @@ struct Movement {
 };
 
 constexpr Movement Movements[] = {
-    {Stance::Idle, "idle", 3},    {Stance::Walk, "walk", 1}, {Stance::Run, "run", 0.6f},
-    {Stance::Wave, "wave", 0.8f}, {Stance::Sit, "sit", 3},   {Stance::Cheer, "cheer", 0.7f},
+    {Stance::Idle, "idle", 3},      {Stance::Walk, "walk", 1}, {Stance::Run, "run", 0.6f},
+    {Stance::Wave, "wave", 0.8f},   {Stance::Sit, "sit", 3},   {Stance::Cheer, "cheer", 0.7f},
+    {Stance::Carry, "carry", 0.9f},
 };
 
 void addHead(MeshBuilder& mesh, Outfit outfit, Color skin, Dice& dice) {
@@ -112,6 +113,11 @@ Posture postureOf(Stance stance, float phase) {
         case Stance::Cheer:
             return {.hips = HipHeight + 0.12f * std::max(0.0f, sway),
                     .arms = {Vec3{0, 0, -145 - 15 * sway}, Vec3{0, 0, 145 + 15 * sway}}};
+        case Stance::Carry: {
+            Posture posture = stride(angle, 24, -3);
+            posture.arms = {Vec3{-62, 0, -6}, Vec3{-62, 0, 6}};
+            return posture;
+        }
         case Stance::Idle: break;
     }
     return {.hips = HipHeight + 0.006f * sway, .arms = {Vec3{3 * sway, 0, -5}, Vec3{-3 * sway, 0, 5}}};

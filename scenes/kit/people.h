@@ -8,7 +8,7 @@
 
 namespace roadshow {
 
-enum class Stance { Idle, Walk, Run, Wave, Sit, Cheer };
+enum class Stance { Idle, Walk, Run, Wave, Sit, Cheer, Carry };
 enum class Outfit { Casual, Worker, Farmer };
 
 struct Appearance {
@@ -17,9 +17,9 @@ struct Appearance {
     std::optional<Color> shirt;
 };
 
-/// A figure named "Person" whose `Clips` are "idle", "walk" (for about 1.4 m/s), "run", "wave", "sit" and
-/// "cheer"; the one for `stance` plays whenever it is shown. Seated, its origin is on the seat, under its
-/// hips. It has no collider.
+/// A figure named "Person" whose `Clips` are "idle", "walk" (for about 1.4 m/s), "run", "wave", "sit",
+/// "cheer" and "carry"; the one for `stance` plays whenever it is shown. Seated, its origin is on the seat,
+/// under its hips. It has no collider.
 Object addPerson(Object parent, const Spot& spot = {}, const Appearance& appearance = {},
                  Stance stance = Stance::Idle);
 

@@ -13,6 +13,13 @@ std::span<const LevelKind> levelKinds() {
         {TukTukMode, {3, 8}, "Stop points", buildStopPoints},
 
         // Errands
+        {CycleMode, {1}, "Hitch the cart", buildHitch},
+        {CycleMode, {2}, "Apples to market", buildAppleRun},
+        {CycleMode, {3}, "Depot run", buildDepotRun},
+        {CycleMode, {7}, "Bucket round", buildBucketRound},
+        {CycleMode, {8}, "Parcel run", buildParcelRun},
+        {CycleMode, {14}, "Farm-to-town relay", buildRelay},
+        {CycleMode, {15}, "Runaway bales", buildRunawayBales},
 
         // Machines
 

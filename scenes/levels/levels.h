@@ -27,6 +27,13 @@ void buildPassengers(Stage& stage);
 void buildStopPoints(Stage& stage);
 
 // Errands
+void buildHitch(Stage& stage);
+void buildAppleRun(Stage& stage);
+void buildBucketRound(Stage& stage);
+void buildDepotRun(Stage& stage);
+void buildParcelRun(Stage& stage);
+void buildRelay(Stage& stage);
+void buildRunawayBales(Stage& stage);
 
 // Machines
 

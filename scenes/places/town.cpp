@@ -224,7 +224,8 @@ void Town::addOutskirts(Dice& dice) const {
             return beside({{}, 90.0f * side}, {across, 0, distance + setBack}, 180);
         };
         for (float across = -length; across < length + 1; across += Pitch / 3) {
-            addHome(root_, facingIn(across, PavementWidth + 9.5f), dice);
+            const bool gap = side == 0 && plan_.wayOut && std::abs(across - local({*plan_.wayOut, 0}).x) < 1;
+            if (!gap) addHome(root_, facingIn(across, PavementWidth + 9.5f), dice);
             const int variant = dice.below(nature::Variants);
             put(root_, variant % 3 ? nature::tree(variant) : nature::autumnTree(variant),
                 facingIn(across + Pitch / 6, PavementWidth + dice.real(4, 12)));

@@ -31,6 +31,8 @@ struct TownPlan {
     Vec3 origin{0};                            ///< The town's middle, in the parent's space.
     bool landscape = true;  ///< Without it the caller supplies level ground of at least `size()`.
     int seed = 1;           ///< Another gives other buildings on the same streets.
+    /// The column of junctions at whose +z end the houses leave a gap for a lane out of town.
+    std::optional<int> wayOut;
 };
 
 /// Builds a town, and tells where things are in it. Its answers are in world space, and traffic keeps right.

@@ -14,6 +14,13 @@ Plan forLevel(int mode, int level) {
         {buildStopPoints, driveFares},
 
         // Errands
+        {buildHitch, hitch},
+        {buildAppleRun, appleRun},
+        {buildBucketRound, bucketRound},
+        {buildDepotRun, depotRun},
+        {buildParcelRun, parcelRun},
+        {buildRelay, relay},
+        {buildRunawayBales, runawayBales},
 
         // Machines
 

@@ -18,6 +18,13 @@ void race(Driver& driver);
 void driveFares(Driver& driver);
 
 // Errands
+void hitch(Driver& driver);
+void appleRun(Driver& driver);
+void bucketRound(Driver& driver);
+void depotRun(Driver& driver);
+void parcelRun(Driver& driver);
+void relay(Driver& driver);
+void runawayBales(Driver& driver);
 
 // Machines
 

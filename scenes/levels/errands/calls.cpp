@@ -1,0 +1,103 @@
+#include "scenes/levels/errands/calls.h"
+
+#include "platform/animation/clips.h"
+#include "scenes/kit/markers.h"
+#include "scenes/levels/errands/course.h"
+#include "scenes/sounds/sounds.h"
+
+namespace roadshow::errands {
+
+namespace {
+
+constexpr float Waiting = 4.1f, AtTheBed = 1.5f;  ///< To the right of the bay's middle.
+constexpr float Stagger = 0.35f, Walk = 1.3f, Reach = 0.25f;
+constexpr float SceneLength = 3.9f;
+constexpr std::size_t Armful = 2;
+
+/// Walks to the vehicle and back, with an armful one way.
+struct Porter {
+    Object person;
+    Object armful;
+    Objects goods;
+    Spot home;
+    bool unloads;
+
+    /// Returns whether the goods changed hands just now.
+    bool pose(float time) const {
+        const float out = clamp01(time / Walk), back = clamp01((time - Walk - Reach) / Walk);
+        const bool handedOver = time > Walk + Reach / 2, carrying = handedOver == unloads && back < 1;
+        const float turned = clamp01((time - Walk) / Reach) - clamp01((time - 2 * Walk - Reach) / Reach);
+        person.place(beside(home, AxisZ * (out - back) * (Waiting - AtTheBed), 180 * turned));
+        person.get<Clips>().play(back == 1 ? "cheer" : carrying ? "carry" : time > 0 ? "walk" : "idle");
+        armful.setShown(carrying);
+        const bool aboard = handedOver != unloads, changed = goods[0].shown() != aboard;
+        for (const Object item : goods) item.setShown(aboard);
+        return changed;
+    }
+};
+
+Porter addPorter(Object parent, const Loading& loading, std::size_t number) {
+    const float along = (static_cast<float>(loading.goods.size() / Armful - 1) / 2 - number) * 0.95f;
+    const Spot home = beside(loading.bay, {Waiting, loading.kerb, along - loading.bedBehind}, -90);
+    const int look = static_cast<int>(number + std::abs(home.position.x));
+    const Object person = addPerson(parent, {}, {look, loading.outfit}, Stance::Wave).place(home);
+    const Object armful = person.addChild("Armful", {0, 0.95f, 0.52f}).hide();
+    const MeshRef mesh = loading.goods[0].get<MeshRenderer>().mesh;
+    addPart(armful, "Goods", mesh);
+    for (const float height : {0.0f, 0.42f}) addScenery(parent, mesh, beside(home, {0, height, -0.95f}));
+    const auto first = loading.goods.begin() + number * Armful;
+    return {person, armful, Objects(first, first + Armful), home, loading.unloads};
+}
+
+}  // namespace
+
+Object addBay(Object parent, std::string name, std::string tag, const Spot& spot, std::string hint) {
+    const Object bay = addTrigger(parent, std::move(name), std::move(tag), spot, {4.6f, 3, 5}).hide();
+    markers::bay(bay, {}, {4.2f, 8});
+    markers::beacon(bay, AxisY * 5.5f);
+    return markGoal(bay, std::move(hint));
+}
+
+Object addLoadingScene(const Stage& stage, const Rig& rig, const Loading& loading) {
+    const Object scene = stage.root.addChild("Loading").place(loading.bay).hide();
+    addHint(scene, loading.caption);
+    addShot(scene, {-4.2f, 3.9f, 4.4f - loading.bedBehind}, {1.5f, 0.9f, 0.6f - loading.bedBehind}, 44);
+    scene.add<AudioSource>(sounds::pickup()).ignoresListener = true;
+
+    std::vector<Porter> porters;
+    for (std::size_t number = 0; number < loading.goods.size() / Armful; ++number)
+        porters.push_back(addPorter(stage.place, loading, number));
+    auto& clips = scene.add<Clips>();
+    clips.playsWhenShown = true;
+    clips.clips.push_back({"load", SceneLength, false, [=, bay = loading.bay](float time) {
+                               rig.park(bay);
+                               for (const Porter& porter : porters) {
+                                   if (porter.pose(time)) scene.get<AudioSource>().play();
+                                   time -= Stagger;
+                               }
+                           }});
+    return scene;
+}
+
+void callAt(const Stage& stage, Object bay, const Rig& rig, Object scene, Object next, float delay) {
+    const auto hold = [rig, hud = stage.hud](bool held) {
+        rig.setFrozen(held);
+        giveControls(hud, !held);
+    };
+    const Object cue = stage.root.addChild("Cue").hide();
+    whenTouched(bay, "Player", [=] {
+        bay.hide();
+        hold(true);
+        cue.show();
+    });
+    whenShown(
+        cue, [=] { scene.show(); }, delay);
+    const auto driveOn = [=] {
+        scene.hide();
+        next.show();
+        hold(false);
+    };
+    whenShown(scene, driveOn, SceneLength + 0.3f);
+}
+
+}  // namespace roadshow::errands

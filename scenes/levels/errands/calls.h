@@ -1,0 +1,30 @@
+// The stops at which goods are loaded and unloaded.
+#pragma once
+
+#include "scenes/kit/people.h"
+#include "scenes/levels/errands/cart.h"
+
+namespace roadshow::errands {
+
+/// A marked bay, hidden until it is shown, that is the goal and a trigger with this name and tag.
+Object addBay(Object parent, std::string name, std::string tag, const Spot& spot, std::string hint);
+
+struct Loading {
+    Spot bay;       ///< The porters wait on its right.
+    Objects goods;  ///< On the vehicle.
+    bool unloads = false;
+    std::string caption;
+    Outfit outfit = Outfit::Casual;
+    float bedBehind = CartBehind;  ///< From the bay's middle.
+    float kerb = 0;                ///< How much higher the porters stand.
+};
+
+/// Porters who wait beside a bay, and the hidden cut-scene in which they carry the goods. It lasts just under
+/// four seconds, and begins by standing the rig straight in the bay.
+Object addLoadingScene(const Stage& stage, const Rig& rig, const Loading& loading);
+
+/// For a stop that no mission sees through: entering the bay holds the rig and plays the scene after `delay`;
+/// then the player drives on to `next`.
+void callAt(const Stage& stage, Object bay, const Rig& rig, Object scene, Object next, float delay = 0);
+
+}  // namespace roadshow::errands

@@ -1,0 +1,113 @@
+#include "scenes/levels/errands/cart.h"
+
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "scenes/kit/props.h"
+#include "scenes/vehicles/running_gear.h"
+
+namespace roadshow::errands {
+
+namespace {
+
+using namespace palette;
+
+constexpr Axle CartAxle{-0.1f, 1.86f, 0.42f, 0.16f, false, WheelStyle::Spoked};
+constexpr Vec3 CartSize{1.7f, 1, 2};
+constexpr Vec3 TowEye{0, 0.42f, 2.05f};
+/// The camera rides far and high, to see over the cart.
+constexpr Seat TowingSeat{9, 4.2f, {0, 1.5f, 0.8f}, 3};
+
+/// Brings the cart along when the reset button lifts the vehicle that tows it.
+class TowBar final : public Component {
+    void onPhysicsStep() override {
+        const Joint& hitch = self().get<Joint>();
+        const Vec3 ball = hitch.other.toWorld(TowEye - AxisZ * CartBehind);
+        if (glm::distance(ball, self().toWorld(TowEye)) < 1.5f) return;
+        self().setRotation(hitch.other.rotation()).setPosition(hitch.other.toWorld(AxisZ * -CartBehind));
+        self().get<Body>().setVelocity(hitch.other.get<Body>().velocity());
+        self().get<Body>().setAngularVelocity(Vec3{0});
+    }
+};
+
+MeshRef cartMesh() {
+    return cached([] {
+        MeshBuilder mesh;
+        for (const float y : {0.74f, 0.95f}) mesh.color(Green).box({0.8f, y, 0}, {0.06f, 0.14f, 2});
+        for (const float z : {-0.97f, 0.0f, 0.97f})
+            mesh.color(Cream).block({0.82f, 0.55f, z}, {0.1f, 0.55f, 0.1f});
+        mesh.color(Charcoal).beam({0.5f, 0.52f, 0.9f}, TowEye - AxisZ * 0.1f, Vec2{0.08f});
+        mesh.color(Red, 1).box({0.62f, 0.55f, -1.02f}, {0.2f, 0.1f, 0.04f}).mirrorX();
+        for (const float y : {0.74f, 0.95f})
+            for (const float z : {-0.98f, 0.98f}) mesh.color(Green).box({0, y, z}, {1.6f, 0.14f, 0.06f});
+        mesh.color(Wood).box(CartBed - AxisY * 0.06f, {1.6f, 0.12f, 2});
+        mesh.color(Charcoal).cylinder({-0.9f, CartAxle.radius, CartAxle.z},
+                                      {0.9f, CartAxle.radius, CartAxle.z}, 0.06f, 5);
+        return mesh.color(Yellow).torus(TowEye, AxisY, 0.12f, 0.04f, 8, 4).build();
+    });
+}
+
+Object addCartBody(Object parent, const Spot& spot) {
+    return addPart(parent, "Cart", cartMesh()).place(spot);
+}
+
+}  // namespace
+
+void Rig::setFrozen(bool frozen) const {
+    for (const Object part : {vehicle, cart})
+        if (part) part.get<Body>().setFrozen(frozen);
+}
+
+void Rig::park(const Spot& spot) const {
+    vehicle.place(spot);
+    if (cart) cart.place(beside(spot, {0, 0, -CartBehind}));
+}
+
+Object addStandingCart(Object parent, const Spot& spot) {
+    const Object cart = addCartBody(parent, spot);
+    addWheels(cart, {CartAxle});
+    return cart;
+}
+
+Rig addQuadAndCart(Stage& stage, const Spot& spot) {
+    const Object quad = stage.seatPlayer(buildVehicle(VehicleKind::Quad, {}, spot), TowingSeat);
+    const Object cart = addCartBody(stage.place, beside(spot, {0, 0, -CartBehind}));
+    addHull(cart, {.axles = {CartAxle}, .size = CartSize, .mass = 110});
+    cart.add<Trailer>().wheels = addWheels(cart, {CartAxle});
+    auto& hitch = cart.add<Joint>();
+    hitch.other = quad;
+    hitch.anchor = TowEye;
+    cart.add<TowBar>();
+    return {quad, cart};
+}
+
+MeshRef appleCrate() {
+    return cached(
+        [] { return MeshBuilder().at({}, {}, Vec3{0.72f}).append(props::fruitCrate(Red).mesh).build(); });
+}
+
+MeshRef emptyBuckets() {
+    return cached([] {
+        MeshBuilder mesh;
+        mesh.color(SkyBlue).cone({0.19f, 0, 0}, {0.19f, 0.46f, 0}, 0.14f, 0.2f);
+        mesh.color(White).torus({0.19f, 0.46f, 0}, AxisY, 0.2f, 0.025f, 8, 3);
+        return mesh.color(Navy).disc({0.19f, 0.47f, 0}, AxisY, 0.19f, 8).mirrorX().build();
+    });
+}
+
+MeshRef parcel() {
+    return cached([] {
+        MeshBuilder mesh;
+        mesh.color(Pink).box({0, 0.26f, 0}, {0.66f, 0.52f, 0.46f}).color(White);
+        return mesh.box({0, 0.27f, 0}, {0.1f, 0.53f, 0.48f}).box({0, 0.27f, 0}, {0.68f, 0.53f, 0.1f}).build();
+    });
+}
+
+Objects addCargo(Object carrier, Vec3 bed, const MeshRef& goods) {
+    Objects cargo;
+    for (const float z : {0.56f, 0.0f, -0.56f})
+        for (const float x : {-0.38f, 0.38f})
+            cargo.push_back(addPart(carrier, "Goods", goods, bed + Vec3{x, 0, z}).hide());
+    return cargo;
+}
+
+}  // namespace roadshow::errands

@@ -1,0 +1,155 @@
+// Round the farm's checkpoints to the depot, where the lifter has two pallets to move.
+#include "core/controls/machines.h"
+#include "missions/lifter_cargo.h"
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "scenes/kit/markers.h"
+#include "scenes/kit/nature.h"
+#include "scenes/kit/props.h"
+#include "scenes/levels/errands/calls.h"
+#include "scenes/levels/errands/countryside.h"
+#include "scenes/levels/errands/course.h"
+#include "scenes/levels/levels.h"
+#include "scenes/places/worksite.h"
+#include "scenes/ui/ui_kit.h"
+#include "scenes/vehicles/forklift.h"
+
+namespace roadshow {
+
+using namespace errands;
+
+namespace {
+
+constexpr Spot Depot{{0, 0, -260}, 180};
+constexpr float ForkReach = 2;  ///< From the middle of the tines to that of a bay in which they can work.
+
+/// A spot given from the middle of the depot, as seen from its gate.
+Spot inDepot(float x, float z, float turn = 0) {
+    return beside(Depot, {x, 0, z}, turn);
+}
+
+void addLand(const Stage& stage) {
+    addTerrain(stage.place, {.size = {250, 460}, .origin = AxisZ * -108.0f, .cell = 20});
+    addWorkingFarm(stage, Vec3{0});
+    const Worksite site =
+        addWorksite(stage.place.addChild("Depot").place(Depot), {.name = "FRUIT DEPOT", .landscape = false});
+    std::ranges::copy(site.strokes, std::back_inserter(stage.minimap().strokes));
+    addLane(stage, site.roadEnd.position + AxisZ * 12.0f, AxisZ * (-Farm::Size.y / 2));
+    const std::vector<Clearing> clear{{{Vec3{0}, Depot.position}, 19}, {{inDepot(0, 8).position}, 70}};
+    scatter(stage.place, {nature::woodland(), 80, {0, -230}, {245, 210}, clear});
+    scatter(stage.place, {nature::meadow(), 120, {0, -170}, {160, 90}, clear});
+}
+
+Object addPallet(Object parent, Color fruit) {
+    MeshBuilder mesh;
+    mesh.append(props::pallet().mesh);
+    for (const float y : {0.16f, 0.58f})
+        for (const float z : {-0.35f, 0.35f})
+            mesh.at({0, y, z}, {}, {1.3f, 1, 0.95f}).append(props::fruitCrate(fruit).mesh);
+    return addPart(parent, "Pallet", mesh.build());
+}
+
+Object addStandingPallet(const Stage& stage, const Spot& spot) {
+    const Object pallet = addPallet(stage.place, palette::Orange).place(spot);
+    pallet.add<BoxCollider>(Vec3{1.3f}, AxisY * 0.65f);
+    return pallet;
+}
+
+/// One job for the fork: where, and with which button.
+struct Job {
+    const char* tag;
+    Spot spot;
+    const char* hint;
+    bool raises;
+    std::function<bool()> due;
+};
+
+/// The button is out only where it does the job: raising the fork in any other trigger would skip a stage.
+void addJob(const Stage& stage, Object jobs, const Forklift& lifter, const Job& job) {
+    const Object bay = addTrigger(jobs, "CargoBay", job.tag, job.spot, {7, 3, 7}).hide();
+    markers::stopZone(bay, Vec3{0}, ForkReach + 0.3f, job.raises ? palette::Yellow : palette::Green);
+    markGoal(bay, job.hint);
+    showWhile(jobs, bay, job.due);
+
+    const Object holder =
+        ui::group(ui::anchored(stage.hud.levelButtons, ui::BottomRight), "Fork", {-3.6f, 4}).hide();
+    ui::holdButton(holder, job.raises ? "RaiseBtn" : "LowerBtn", job.raises ? ui::Icon::Up : ui::Icon::Down,
+                   Vec2{0}, {.target = lifter.vehicle, .up = "up2", .down = job.raises ? "up" : "down"},
+                   {.color = ui::Orange, .size = 1.9f, .keys = {Key::Space}});
+    ui::title(holder, job.raises ? "LIFT" : "LOWER", {0, 1.3f}, 0.5f);
+    addHint(holder, job.raises ? "Press LIFT" : "Stop and press LOWER");
+    showWhile(stage.root, holder,
+              [bay, tray = lifter.tray] { return bay.active() && tray.distanceTo(bay) < ForkReach; });
+}
+
+/// The lifter and its work, which appear together.
+Object addLifter(Stage& stage, const Spot& parked, Object jobs) {
+    const Forklift lifter = buildForklift(addHandBackFrame(0), parked);
+    stage.seatPlayer(lifter.vehicle.hide(), Forklift::DriverSeat);
+    addCheckpointMission(stage, lifter.vehicle).man =
+        addPerson(stage.place, inDepot(23, -9, -60), {2, Outfit::Worker}, Stance::Wave).hide();
+
+    const Spot firstStack = inDepot(-20, 14), van = inDepot(19, -12, 180), secondStack = inDepot(-16, -20);
+    const Object first = addStandingPallet(stage, firstStack), second = addStandingPallet(stage, secondStack);
+    const Object delivered = addStandingPallet(stage, van).hide();
+    const Object carried = addPallet(lifter.tray, palette::Orange).hide();
+    auto& cargo = lifter.vehicle.add<load>();
+    cargo.loads = {first, carried, delivered, second};
+    cargo.up1 = lifter.fork;
+    // The load rides as high as the fork sinks in the half second that setting it down takes.
+    const auto hoist = [fork = lifter.fork] {
+        tween::resume(fork);
+        tween::move(
+            fork,
+            {.y = liftercontroller::Lowered + liftercontroller::Speed / 2, .time = 0.6f, .local = true});
+    };
+    whenShown(carried, hoist, 0.15f);
+    whenShown(delivered, [=, tray = lifter.tray] { delivered.place({flat(tray.position()), tray.yaw()}); });
+    put(stage.place, {vehicleMesh(VehicleKind::Van), Solid::Box}, beside(van, {0, 0, 8}));
+
+    addJob(stage, jobs, lifter,
+           {"up", firstStack, "Drive the fork under the pallet", true, [=] { return first.shown(); }});
+    addJob(stage, jobs, lifter, {"down", van, "Carry the pallet to the van", false, [=] {
+                                     return carried.shown() && !delivered.shown();
+                                 }});
+    addJob(stage, jobs, lifter, {"up1", secondStack, "Back away, and fetch the second pallet", true, [=] {
+                                     return delivered.shown() && second.shown();
+                                 }});
+    const Object store =
+        addBay(jobs, "31complete", "MissionCollider", inDepot(14.5f, 30), "Take this one to the warehouse");
+    showWhile(jobs, store, [=] { return !second.shown(); });
+    return lifter.vehicle;
+}
+
+}  // namespace
+
+void buildDepotRun(Stage& stage) {
+    addLand(stage);
+    stage.brief("Ride through the checkpoints to the depot, then move two pallets with the lifter.");
+    const Object quad = stage.addPlayer(VehicleKind::Quad, {{0, 0, 30}});
+
+    const Spot quadBay = inDepot(0, -24), parked = inDepot(5.5f, -20, -20);
+    const Object arrival =
+        addBay(stage.root, "3complete", "MissionCollider", quadBay, "Pull up beside the lifter in the depot");
+    addCheckpoints(
+        stage, stage.root,
+        {{{2, 0, 83}, 45}, {{79, 0, 79}, 135}, {{83, 0, 2}, 225}, {{2, 0, -2}, 225}, {{0, 0, -150}, 180}},
+        arrival);
+    addCoins(stage.root, {20, 0, 85}, {60, 0, 85}, 4);
+    addCoins(stage.root, {85, 0, 60}, {85, 0, 20}, 4);
+    addCoins(stage.root, {65, 0, 0}, {25, 0, 0}, 4);
+    addCoins(stage.root, {0, 0, -30}, {0, 0, -200}, 10);
+
+    const Object waitingLifter = buildForklift(stage.place, parked).vehicle;
+    waitingLifter.get<Body>().freeze();
+    const Object work = addDrivingSet(stage);
+    whenShown(work, [=] { waitingLifter.hide(); });
+    buildVehicleModel(VehicleKind::Quad, work).place(quadBay);
+
+    GameWin& ride = addCheckpointMission(stage, quad);
+    ride.stops[1] = arrival;
+    ride.controls[GameWin::LifterSet] = work;
+    ride.chart[GameWin::Lifter] = addLifter(stage, parked, work);
+}
+
+}  // namespace roadshow

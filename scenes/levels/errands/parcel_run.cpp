@@ -1,0 +1,181 @@
+// A pickup on a hill road: two collections, a delivery to the fete, and a dash for the finish line.
+#include "core/hud/arrows.h"
+#include "scenes/kit/buildings.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/nature.h"
+#include "scenes/kit/props.h"
+#include "scenes/kit/roadside.h"
+#include "scenes/levels/errands/calls.h"
+#include "scenes/levels/errands/course.h"
+#include "scenes/levels/errands/parcel_road.h"
+#include "scenes/levels/levels.h"
+#include "scenes/sounds/sounds.h"
+
+namespace roadshow {
+
+using namespace errands;
+
+Curve errands::parcelRoad() {
+    return Curve{{{0, 4, -60},    {0, 4, 20},     {25, 8, 100},   {85, 10, 150},  {110, 10, 220},
+                  {95, 10, 290},  {35, 15, 335},  {-40, 19, 350}, {-95, 15, 405}, {-95, 12, 480},
+                  {-55, 12, 545}, {5, 12, 590},   {80, 8, 610},   {140, 5, 660},  {150, 7, 735},
+                  {115, 7, 805},  {60, 7, 860},   {0, 11, 910},   {-15, 15, 985}, {25, 13, 1050},
+                  {90, 9, 1095},  {125, 8, 1165}, {130, 8, 1245}, {130, 8, 1325}}};
+}
+
+namespace {
+
+constexpr float Start = 40, Finish = 1680;
+constexpr std::array Hamlets{310.0f, 700.0f, 1060.0f};
+constexpr Vec3 PickupBed{0, 1.04f, -1.45f};
+constexpr float AtBlack = 0.15f;  ///< From the start of the mission's fade.
+constexpr std::array Sides{-1.0f, 1.0f};
+
+/// How near a distance along the road is to anywhere that is built on.
+float gapToHouses(float distance) {
+    float gap = std::min(std::abs(distance - Start), std::abs(distance - Finish));
+    for (const float hamlet : Hamlets) gap = std::min(gap, std::abs(distance - hamlet));
+    return gap;
+}
+
+float levelledForHouses(const GroundPoint& point) {
+    const float wild = std::max(glm::smoothstep(50.0f, 90.0f, gapToHouses(point.distance)),
+                                glm::smoothstep(35.0f, 70.0f, point.gap));
+    return std::lerp(point.roadHeight - Road::Embankment, point.position.y, wild);
+}
+
+void addHamlet(Object parent, const Roadside& land, float distance, const std::string& shop, Dice& dice) {
+    put(parent, buildings::shop(dice.below(99), shop), land.beside(distance, 19));
+    for (const Vec2 plot : {Vec2{-22, 20}, {22, 21}, {-28, -20}, {-4, -21}, {22, -20}}) {
+        put(parent, buildings::house(dice.below(99)), land.beside(distance + plot.x, plot.y));
+        put(parent, nature::flowers(dice.below(9)), land.beside(distance + plot.x + 3, plot.y * 0.7f));
+        put(parent, nature::autumnTree(dice.below(9)), land.beside(distance + plot.x - 11, plot.y * 1.3f));
+    }
+}
+
+void addCrowd(Object parent, const Roadside& land, float distance, Dice& dice) {
+    for (const float along : {-18.0f, 0.0f, 18.0f}) {
+        const Vec3 left = land.beside(distance + along, -12).position,
+                   right = land.beside(distance + along, 12).position;
+        for (const Vec3 foot : {left, right}) props::addFlag(parent, foot, dice.pick(palette::Paints));
+        props::addBunting(parent, left + AxisY * 6.6f, right + AxisY * 6.6f);
+        for (const float side : Sides)
+            for (const float apart : {3.0f, 5.5f})
+                addPerson(parent, land.beside(distance + along + apart, side * 12.5f), {dice.below(16)},
+                          Stance::Cheer);
+    }
+}
+
+void addCountry(Object parent, const Road& road, const Roadside& land, Dice& dice) {
+    const auto woods = nature::woodland(), meadow = nature::meadow();
+    for (float distance = 0; distance < road.curve().length(); distance += 4) {
+        const bool tree = dice.chance(0.55f);
+        const Vec3 foot = land.beside(distance, dice.pick(Sides) * dice.real(14, tree ? 70 : 26)).position;
+        if (gapToHouses(distance) > 45 && land.clearOfRoad(foot, 2))
+            put(parent, dice.pick(tree ? woods : meadow), {foot - AxisY * 0.15f, dice.real(0, 360)},
+                dice.real(1, 1.5f));
+    }
+    for (const float distance : {215.0f, 590.0f, 1400.0f})
+        buildings::addWindmill(parent, beside(land.beside(distance, -30), AxisY * -0.8f, 50));
+}
+
+void addRoadworks(const Stage& stage, const Curve& route) {
+    float side = 1;
+    for (const float distance : Roadworks) {
+        for (const float offset : {2.0f, 5.0f})
+            put(stage.place, props::roadblock(), route.spot(distance, side * offset));
+        for (const float cone : {0.0f, 1.0f, 2.0f, 3.0f})
+            put(stage.place, props::cone(), route.spot(distance - 3 - 4 * cone, side * (1 + 1.5f * cone)),
+                1.3f);
+        put(stage.place, bystander({static_cast<int>(distance), Outfit::Worker}, Stance::Wave),
+            beside(route.spot(distance + 2, side * 4), {}, 180));
+        addCoins(stage.root, route.point(distance - 6, -side * ParcelLane),
+                 route.point(distance + 6, -side * ParcelLane), 3);
+        side = -side;
+    }
+}
+
+/// The show beyond the line, seen by a camera that keeps to the truck.
+Object addCelebration(const Stage& stage, const Curve& route, Object truck) {
+    const Object show = stage.root.addChild("Celebration").hide();
+    show.add<AudioSource>(sounds::firework());
+    addShot(show, route.point(Finish + 42, -4) + AxisY * 2.2f, route.point(Finish), 58)
+        .add<ArrowLookAt>()
+        .point = truck.addChild("Focus", AxisY * 3.0f);
+    effects::fireworks(show, route.point(Finish - 35));
+    for (const float along : {10.0f, 25.0f})
+        effects::confetti(show, route.point(Finish + along) + AxisY * 4.0f, 3);
+    return show;
+}
+
+}  // namespace
+
+void buildParcelRun(Stage& stage) {
+    const Road road{stage.place, parcelRoad(), {.barriers = false}};
+    const Roadside land{road, {.hills = 26, .roam = 40, .reshape = levelledForHouses}};
+    const Curve& route = road.curve();
+    Dice dice(8);
+    addCountry(stage.place, road, land, dice);
+    addRoadworks(stage, route);
+    addHamlet(stage.place, land, Start, "GARAGE", dice);
+    stage.minimap().strokes = {road.mapStroke()};
+    stage.setWeather(Weather::Clear);
+    stage.brief(
+        "Collect the prizes at two checkpoints, drop them at the fete, and dash for the finish line.");
+
+    const auto bayAt = [&](int hamlet) { return route.spot(Hamlets.at(hamlet), 1.4f); };
+    const Object truck = stage.addPlayer(VehicleKind::Pickup, route.spot(Start, ParcelLane),
+                                         addHandBackFrame(bayAt(2).position.y));
+    const Objects prizes = addCargo(truck.setName("Model_Truck"), PickupBed, parcel());
+    const auto loading = [&](int hamlet, Objects goods, const char* caption) {
+        return Loading{.bay = bayAt(hamlet),
+                       .goods = std::move(goods),
+                       .unloads = hamlet == 2,
+                       .caption = caption,
+                       .bedBehind = -PickupBed.z};
+    };
+    const auto checkpoint = [&](int hamlet, const char* name, const char* shop, const char* hint) {
+        addHamlet(stage.place, land, Hamlets.at(hamlet), shop, dice);
+        return addBay(stage.root, name, "MissionCollider", bayAt(hamlet), hint);
+    };
+    const Object toyShop = checkpoint(0, "Collider1", "TOYS", "Pull into the bay at the toy shop").show();
+    const Object bakery = checkpoint(1, "Collider8", "BAKERY", "Pull into the bay at the bakery");
+    const Object fete = checkpoint(2, "8complete", "VILLAGE FETE", "Take the prizes to the fete");
+    addCrowd(stage.place, land, Hamlets.back(), dice);
+    callAt(stage, toyShop, {truck},
+           addLoadingScene(stage, {truck},
+                           loading(0, Objects(prizes.begin(), prizes.begin() + 4), "Toys for the raffle!")),
+           bakery, AtBlack);
+    callAt(stage, bakery, {truck},
+           addLoadingScene(stage, {truck},
+                           loading(1, Objects(prizes.begin() + 4, prizes.end()), "Careful with the cakes!")),
+           fete, AtBlack);
+
+    // At the fete the mission takes the truck out of sight, and a double is unloaded.
+    const Object standIn = buildVehicleProp(VehicleKind::Pickup, stage.root);
+    const Object unloading = addLoadingScene(
+        stage, {standIn}, loading(2, addCargo(standIn, PickupBed, parcel()), "Let the fete begin!"));
+    standIn.setParent(unloading);
+    const Object cue = stage.root.addChild("Cue").hide();
+    whenTouched(fete, "Player", [=] { fete.hide(), cue.show(); });
+    const auto swapTruck = [=, bay = bayAt(2)] {
+        for (const Object prize : prizes) prize.hide();
+        truck.place(bay).send("animation");
+    };
+    whenShown(cue, swapTruck, AtBlack);
+
+    const Object line =
+        addTrigger(stage.root, "Finish Line", "MissionCollider", route.spot(Finish), {22, 6, 2}).hide();
+    markGoal(line, "Now dash for the finish line!");
+    put(stage.place, props::gantry("FINISH", 15), route.spot(Finish));
+    addCrowd(stage.place, land, Finish + 4, dice);
+    addCoins(stage.root, route.point(Finish - 70), route.point(Finish - 15), 8);
+
+    GameWin& run = addCheckpointMission(stage, truck);
+    run.stops[0] = addCelebration(stage, route, truck);
+    run.stops[8] = unloading;
+    run.stops[19] = line;
+    run.stops[20] = addDrivingSet(stage);
+}
+
+}  // namespace roadshow
