@@ -18,6 +18,7 @@ public:
     float time = 0.02f;  ///< Between one change and the next.
 
 private:
+    void onCreate() override { reset(); }
     void onEnable() override { reset(); }
     void onDisable() override { reset(); }
     void onAfterFrame() override;

@@ -83,7 +83,7 @@ void GunCrew::layCannon() {
     barrel.setLocalEuler({-cannon->elevationFor(mark), 0, 0});
     if (std::abs(off) > 1 || !cannon->loaded()) return;
     cannon->fire();
-    error_ = heading(dice().real(0, 360)) * dice().real(0, scatter);
+    error_ = heading(dice().real(0, 360)) * dice().real(0.15f, 1) * scatter;
 }
 
 void ShipHull::damage(float points) {

@@ -57,14 +57,14 @@ public:
     Object turret;        ///< Turned toward the target; the parent of `barrel`.
     Object barrel;
     float range = 135;
-    float scatter = 13;  ///< Metres to either side, and short or long.
+    float scatter = 17;  ///< Metres to either side, and short or long.
     Ref<GunController> machineGun;
 
 private:
     void onFrame() override;
     void layCannon();
 
-    Vec3 error_{0};  ///< Of the next shot.
+    Vec3 error_{13, 0, 13};  ///< Of the next shot. The first is a warning.
 };
 
 /// How much more the player's ship can take. It is safe while the level cannot be lost.

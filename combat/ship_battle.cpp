@@ -103,7 +103,7 @@ void LevelComplete::onCollision(const Contact& contact) {
     if (first || second || hit.hasTag("water") || hit.hasTag("road")) self().destroy();
 
     const int level = game().i_CurrentLevel;
-    if (first && level == 2) hitLoneTarget(contact);
+    if (first && level == 2 && !game().gameover) hitLoneTarget(contact);
     if ((first || second) && isSeaBattle(level)) hitInBattle(first ? FirstShip : SecondShip, contact);
 }
 

@@ -30,8 +30,9 @@ public:
         ui::label(panel, formatted("Level {}", game().i_CurrentLevel), {0, 1.75f},
                   {.size = 0.44f, .color = ui::Gold});
         made.objective = words(panel, "", 0.45f);
-        ui::label(panel, "Keys: arrows or WASD drive, P pauses", {0, -0.75f},
-                  {.size = 0.3f, .color = ui::Mist});
+        made.keys = ui::label(panel, "Keys: arrows or WASD drive, P pauses", {0, -0.75f},
+                              {.size = 0.3f, .color = ui::Mist})
+                        .get<Text>();
         mainButton(panel, "OkBtn", "OK", Icon::Play, "okbtn", 0);
     }
 

@@ -9,6 +9,7 @@ namespace roadshow {
 struct Dialogs {
     Object briefing;
     Ref<Text> objective;  ///< On the briefing.
+    Ref<Text> keys;       ///< On the briefing.
     Ref<Text> reminder;   ///< On the pause dialog.
     Ref<Text> failReason;
     Object withContinue;  ///< The game-over panel's buttons: one of these two rows is shown.

@@ -153,7 +153,7 @@ MeshRef launch() {
         mesh.color(White).taperedBox({0, 1.2f, 0.9f}, {1.8f, 0.6f, 1.9f}, {0.85f, 0.5f}, {0, -0.4f});
         mesh.color(Glass).taperedBox({0, 1.72f, 0.5f}, {1.5f, 0.45f, 0.5f}, {0.9f, 0.1f}, {0, -0.25f});
         mesh.color(Navy).bevelledBox({0, 1.1f, -0.9f}, {1.6f, 0.4f, 0.7f}, 0.08f);
-        mesh.bevelledBox({0, 1.4f, -1.3f}, {1.6f, 0.7f, 0.2f}, 0.06f);
+        mesh.bevelledBox({0, 1.25f, -1.3f}, {1.6f, 0.5f, 0.2f}, 0.06f);
         mesh.color(Orange).torus({0, 1.02f, -2.4f}, AxisY, 0.36f, 0.1f, 10, 4);
         for (const float x : {-0.42f, 0.42f}) {
             mesh.color(Charcoal).bevelledBox({x, 1.15f, -3.75f}, {0.5f, 0.6f, 0.75f}, 0.12f);

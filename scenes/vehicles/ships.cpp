@@ -90,9 +90,11 @@ private:
 class Foundering final : public Component {
     static constexpr float Lurch = 0.3f, Duration = 11, Depth = 17;
 
-    void onFrame() override {
+    void onPhysicsStep() override {
         if (self().get<BoatController>().enabled()) return;
         setEnabled(false);
+        // Without its collider a body has no bulk, and the blast would spin it like a top.
+        self().get<Body>().setLocks(Body::TurnX | Body::TurnY | Body::TurnZ);
         self().findChild("Engine").hide();
         after(Lurch, &Foundering::goDown);
     }
@@ -128,7 +130,9 @@ Object addCraft(Object parent, std::string name, MeshRef mesh, const Build& buil
     for (const float side : {-1.0f, 1.0f}) {
         const Vec3 shoulder{side * 0.3f * build.beam, 0.1f, 0.3f * build.length};
         const Object spray = effects::splash(model, shoulder, 0.6f + build.beam / 6).setName("Spray");
-        wake.sprays.push_back(spray.setLocalEuler({0, 0, side * -40}));
+        spray.get<Particles>().rate = 90;
+        spray.get<Particles>().startLifetime = 0.4f;
+        wake.sprays.push_back(spray.setLocalEuler({0, 0, side * -32}));
     }
     craft.add<Foundering>();
     return craft;

@@ -134,8 +134,8 @@ Object addCannonControls(const Hud& hud, Object aim, DeckGun& gun) {
 
 Object addPostButton(const Hud& hud, std::string name, const std::string& caption, Icon icon,
                      const ui::Action& action) {
-    return ui::textButton(ui::anchored(hud.levelButtons, ui::Bottom), std::move(name), caption, {0.25f, 0.8f},
-                          action,
+    return ui::textButton(ui::anchored(hud.levelButtons, ui::BottomRight), std::move(name), caption,
+                          {-2, 5.2f}, action,
                           {.color = ui::Orange, .size = 0.9f, .width = 3.2f, .icon = icon, .keys = {Key::E}});
 }
 

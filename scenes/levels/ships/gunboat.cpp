@@ -17,7 +17,7 @@ namespace roadshow {
 namespace {
 
 constexpr Seat ShipSeat{
-    .cameraDistance = 31, .cameraHeight = 14, .bonnetCamera = {0, 6.6f, -1}, .arrowHeight = 14};
+    .cameraDistance = 43, .cameraHeight = 19, .bonnetCamera = {0, 6.6f, -1}, .arrowHeight = 22};
 
 /// Sails the craft on its object as the throttle and the steering buttons say.
 class PlayerHelm final : public Component {
@@ -150,6 +150,7 @@ Gunboat addGunboat(Stage& stage, const Spot& spot, const std::string& order) {
     showWhile(ship, addLineOfFire(sight.gun),
               [buttons = posts.toopcontrol] { return buttons.shown() && canFail(); });
     stage.camera.add<cameffect>();
+    stage.dialogs.keys->text = "Keys: arrows sail and aim, E cannon, Space fires";
 
     controlshide& ending = addEnding(stage, posts);
     const ui::Bar health = addHealthRow(stage.hud.readouts, 0, "YOU", ui::Green);

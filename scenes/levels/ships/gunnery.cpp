@@ -43,7 +43,7 @@ Object cannonball(Side side) {
     shell.add<Body>(4.0f).setFast(true);
     shell.add<SphereCollider>(ShellRadius);
     auto& flight = shell.add<CannonShell>();
-    flight.burst = effects::explosion(1.8f);
+    flight.burst = effects::explosion(side == Side::Player ? 2.2f : 1.1f);
     flight.splash = Template{waterspout};
     if (side == Side::Enemy) return shell.setTag("AiMissle");
     shell.add<LevelComplete>().Explosion = effects::explosion(4.5f);

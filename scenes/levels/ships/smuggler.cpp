@@ -24,7 +24,7 @@ constexpr int Shells = 6;
 constexpr Vec3 Hideout{-40, 0, -660};
 constexpr Spot LaunchStart{{10, 0, -620}, 20};
 constexpr Seat LaunchSeat{
-    .cameraDistance = 11, .cameraHeight = 4.6f, .bonnetCamera = {0, 2.2f, 1.2f}, .arrowHeight = 5};
+    .cameraDistance = 11, .cameraHeight = 4.6f, .bonnetCamera = {0, 2.2f, 1.2f}, .arrowHeight = 5.4f};
 
 constexpr Vec3 RunHome[] = {LaunchStart.position, {45, 0, -540},  {110, 0, -470}, {105, 0, -390},
                             {20, 0, -340},        {-65, 0, -290}, {-70, 0, -215}, {-10, 0, -160},
@@ -84,15 +84,15 @@ Object addAftermath(Object parent) {
     addScenery(scene, davits.build());
 
     const Object wreck =
-        addPart(scene, "Wreck", ships::freighter(Charcoal), {-22, -2.5f, -48}).setLocalEuler({-20, -70, 16});
-    ships::addBlaze(scene, {-27, 4, -46});
-    tween::move(wreck, {.y = -6, .time = 20, .local = true});
+        addPart(scene, "Wreck", ships::freighter(Charcoal), {-2, -0.5f, -46}).setLocalEuler({-20, -70, 16});
+    ships::addBlaze(scene, {-7, 6, -44});
+    tween::move(wreck, {.y = -5, .time = 20, .local = true});
     return scene;
 }
 
 /// The launch is lowered from the davits. Returns the part that sets it going.
 Object addLaunching(Stage& stage, Object shot) {
-    addShot(shot, {11, 4.2f, 15}, {-3, 3, -4});
+    addShot(shot, {10, 6.5f, 13}, {-1, 2.5f, -4});
     const Object boat = addPart(shot, "Launch", ships::launch(), AxisY * 3.2f);
     addSeatedDriver(boat, {0, 1.3f, -0.85f});
     const Object splash = effects::splash(shot, Vec3{0}, 2).hide();
