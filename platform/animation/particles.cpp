@@ -9,7 +9,7 @@ namespace {
 
 TextureRef softDot() {
     return cached([] {
-        constexpr int Side = 32;
+        constexpr int Side = 30;
         auto dot = std::make_shared<Texture>(Side, Side);
         for (int y = 0; y < Side; ++y)
             for (int x = 0; x < Side; ++x) {

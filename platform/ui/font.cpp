@@ -32,7 +32,7 @@ namespace {
 
 constexpr float LinePixels = 56;
 constexpr int Spread = 7;  ///< Pixels of distance field around a glyph.
-constexpr int AtlasWidth = 1024;
+constexpr int AtlasWidth = 1000;
 
 struct Typeface {
     Typeface() {

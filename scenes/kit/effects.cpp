@@ -145,7 +145,7 @@ Object fireworks(Object parent, Vec3 at, float size) {
 Object confetti(Object parent, Vec3 at, float size) {
     Particles& paper =
         addSpray(parent, "Confetti", at, size, {60, 2.2f, 11, 35, {0.15f, 0.12f}, White, White});
-    paper.texture = cached([] { return TextureRef{std::make_shared<Texture>(1, 1, colors::White)}; });
+    paper.texture = cached([] { return TextureRef{std::make_shared<Texture>(3, 3, colors::White)}; });
     paper.tints.assign(Paints.begin(), Paints.end());
     paper.acceleration = -AxisY * 2.2f * size;
     paper.drag = 2;

@@ -100,7 +100,7 @@ SpriteFrame barFill() {
 }
 
 TextureRef gradient() {
-    return cached([] { return Painter{4, 256}.cover({White, ClearWhite}).finish(); });
+    return cached([] { return Painter{3, 240}.cover({White, ClearWhite}).finish(); });
 }
 
 TextureRef sunRays() {
@@ -145,7 +145,7 @@ List<SpriteFrame> wideButton(Color color) {
 }
 
 List<SpriteFrame> pedal(Color color, Icon icon, float aspect) {
-    constexpr int Height = 256;
+    constexpr int Height = 252;
     const int width = static_cast<int>(Height * (aspect * Body + 1 - Body));
     return cached(formatted("{} {}", keyOf(color, icon), width), [&] {
         return upAndDown([&](bool down) {
@@ -166,7 +166,7 @@ TextureRef coin() {
         constexpr Color Dark = rgb(0xc9780a);
         constexpr Color Bright = rgb(0xffef9a);
         const Shape mark = star(Origin, 0.42f).grown(0.05f);
-        return Painter{128, 128, Dark.withAlpha(0)}
+        return Painter{132, 132, Dark.withAlpha(0)}
             .fill(circle(Origin, 0.97f), Dark.shaded(0.65f))
             .fill(circle(Origin, 0.9f), {Bright, Gold.shaded(0.92f)})
             .fill(circle(Origin, 0.68f), {Dark, Gold})

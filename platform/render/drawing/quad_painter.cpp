@@ -77,14 +77,13 @@ void QuadPainter::drawDistant(const View& view, std::span<const Quad> quads) {
 }
 
 void QuadPainter::rehearse() {
-    // Drivers tell textures apart by whether their sides are powers of two.
-    const TextureRef even = std::make_shared<Texture>(4, 4), odd = std::make_shared<Texture>(6, 6);
-    const TextureRef strip = std::make_shared<Texture>(4, 6);
+    // A software driver compiles a shader anew for textures with a side that is a power of two, which takes a
+    // twentieth of a second. The sprites' textures keep off those sizes, so that one shader serves them all.
+    const TextureRef texture = std::make_shared<Texture>(6, 6);
     const Vec4 point{0, 0, 0, 1};
     for (bool inWorld : {false, true}) {
         gl::setEnabled(GL_DEPTH_TEST, inWorld);
-        for (const Quad& quad :
-             {Quad{}, Quad{.texture = even}, Quad{.texture = odd}, Quad{.texture = strip, .edge = 0.5f}})
+        for (const Quad& quad : {Quad{}, Quad{.texture = texture}, Quad{.texture = texture, .edge = 0.5f}})
             add(quad, {point, point, point, point}, 1);
         flush();
     }

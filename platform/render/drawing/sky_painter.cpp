@@ -7,14 +7,14 @@ namespace {
 
 constexpr int CloudShapes = 4;
 constexpr int CloudWidth = 384;
-constexpr int CloudHeight = 128;
+constexpr int CloudHeight = 126;
 constexpr int MostClouds = 80;
 constexpr int Stars = 700;
 constexpr float CloudDrift = 0.12f;  ///< Degrees a second.
 
 /// A bright disc within a halo.
 TextureRef paintDisc() {
-    constexpr int Size = 128;
+    constexpr int Size = 120;
     Texture disc(Size, Size);
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {

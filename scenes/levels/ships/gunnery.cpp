@@ -76,7 +76,7 @@ public:
 private:
     static TextureRef ringTexture(float hole) {
         return cached(std::to_string(hole), [&] {
-            constexpr int Side = 64;
+            constexpr int Side = 60;
             auto ring = std::make_shared<Texture>(Side, Side);
             for (int y = 0; y < Side; ++y)
                 for (int x = 0; x < Side; ++x) {
