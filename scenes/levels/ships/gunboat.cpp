@@ -17,7 +17,7 @@ namespace roadshow {
 namespace {
 
 constexpr Seat ShipSeat{
-    .cameraDistance = 43, .cameraHeight = 19, .bonnetCamera = {0, 6.6f, -1}, .arrowHeight = 22};
+    .cameraDistance = 43, .cameraHeight = 19, .bonnetCamera = {0, 6.6f, -1}, .arrowHeight = 20};
 
 /// Sails the craft on its object as the throttle and the steering buttons say.
 class PlayerHelm final : public Component {

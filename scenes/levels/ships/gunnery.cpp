@@ -21,15 +21,19 @@ Object waterspout() {
     const Object spout = Object::create("Waterspout");
     auto& drops = effects::splash(spout, Vec3{0}, 4).get<Particles>();
     drops.rate = 70;
-    drops.spread = 13;
-    drops.startLifetime = 1.5f;
+    drops.spread = 10;
+    drops.startSize = 2;
+    drops.endSize = 3.4f;
+    drops.endColor = White.withAlpha(0.35f);
+    drops.startSpeed = 19;
+    drops.startLifetime = 1.7f;
     drops.acceleration = -AxisY * 19.0f;
     whenShown(
         spout, [drops = Ref{drops}] { drops->stop(); }, 0.4f);
     auto& sound = spout.add<AudioSource>(sounds::splash());
     sound.playsWhenShown = true;
     sound.range = 260;
-    spout.destroy(2);
+    spout.destroy(2.2f);
     return spout;
 }
 
