@@ -13,6 +13,7 @@ constexpr float StraightMissileLife = 1.5f;
 constexpr float HomingMissileLife = 2;
 constexpr float HomingSpeed = 20;
 constexpr float HomingTurn = 20;
+constexpr float BodyHeight = 0.8f;  ///< Above a car's origin, which is on the ground.
 constexpr float WideView = 90;
 constexpr float ZoomedView = 55;
 
@@ -32,8 +33,9 @@ void spend(int& stock, int amount) {
 }  // namespace
 
 void homeOn(Object missile, Object target) {
-    missile.face(target.position());
-    missile.setPosition(approach(missile.position(), target.position(), HomingSpeed * time::frame()));
+    const Vec3 aim = target.position() + AxisY * BodyHeight;
+    missile.face(aim);
+    missile.setPosition(approach(missile.position(), aim, HomingSpeed * time::frame()));
     missile.setRotation(turnedTowards(missile.rotation(), target.rotation(), HomingTurn * time::frame()));
 }
 

@@ -3,6 +3,7 @@
 #include "combat/enemy_cars.h"
 #include "combat/hunter.h"
 #include "combat/pickups.h"
+#include "core/hud/guidance.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/model.h"
 #include "scenes/kit/wiring.h"
@@ -78,6 +79,8 @@ void addRaiders(Stage& stage, const Stadium& stadium, float pace, Object fighter
             return buildEnemy(kind, pace, fighter);
         });
     }
+    showWhile(stage.root, addHint(stage.root.addChild("Lull").hide(), "More raiders are on their way"),
+              [] { return !Goal::nearest(Vec3{0}); });
     stage.gamePlay.add<resetenemy>().setEnabled(false);
 }
 
@@ -94,8 +97,8 @@ std::vector<Vec3> pickupPoints(const Stadium& stadium) {
 void buildArena(Stage& stage) {
     const ArenaLevel& arena = *std::ranges::find(Arenas, stage.level, &ArenaLevel::level);
     const int kills = *killTarget(stage.level);
-    stage.brief(formatted(
-        "Wreck {} raiders: ram them at speed, or pick up ammunition and shoot. Never stand still!", kills));
+    stage.brief(
+        formatted("Wreck {} raiders: ram them at speed, or pick up shots (Space) and missiles (F).", kills));
     addHint(stage.root, "Ram the raiders, or shoot them");
     const Stadium stadium{stage, arena.venue};
 

@@ -37,9 +37,9 @@ constexpr float RockRadius = 1.3f;
 struct Station {
     float distance, offset;
 };
-constexpr Station Lairs[] = {{115, 7},  {185, -6}, {255, 9},  {275, -10}, {365, 0}, {440, -11},
-                             {455, 8},  {545, -3}, {610, 11}, {630, -9},  {715, 2}, {785, -12},
-                             {795, 12}, {865, -4}, {925, 9},  {945, -9},  {1005, 0}};
+constexpr Station Lairs[] = {{88, -7},   {135, 8},  {185, -6}, {255, 9},  {275, -10}, {365, 0},
+                             {440, -11}, {455, 8},  {545, -3}, {610, 11}, {630, -9},  {715, 2},
+                             {785, -12}, {795, 12}, {865, -4}, {925, 9},  {945, -9},  {1005, 0}};
 constexpr Station Rockfalls[] = {{150, -5}, {220, 4},  {320, -4}, {335, 7}, {405, 3},  {500, -6},
                                  {580, 5},  {670, -3}, {750, 6},  {830, 4}, {895, -6}, {975, 5}};
 
@@ -224,9 +224,9 @@ void buildCanyon(Stage& stage) {
     for (const Station& lair : Lairs)
         addLair(stage, beside(line.spot(lair.distance, lair.offset), {}, 180),
                 Hides[number++ % std::size(Hides)], fighter);
-    addLair(stage, line.spot(0), Red, fighter);
+
     for (const Station& rockfall : Rockfalls) addRockfall(stage, line, rockfall, fighter);
-    for (const Station& lair : {Lairs[0], Lairs[1], Lairs[4], Lairs[7], Lairs[10], Lairs[13]}) {
+    for (const Station& lair : {Lairs[1], Lairs[2], Lairs[5], Lairs[8], Lairs[11], Lairs[14]}) {
         const float clear = lair.offset - std::copysign(11.0f, lair.offset);
         addCoins(stage.root, line.point(lair.distance - 20, clear), line.point(lair.distance, clear), 4);
     }

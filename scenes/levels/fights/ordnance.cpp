@@ -92,8 +92,8 @@ MeshRef turretMesh() {
 Object addFireButton(Object parent, const char* name, ui::Icon icon, Vec2 at, const ui::Action& action,
                      Color color, Key key) {
     const Object button =
-        ui::button(parent, name, icon, at, action, {.color = color, .size = 1.7f, .keys = {key}});
-    const Object badge = ui::panel(button, "Badge", {0.62f, 0.62f}, {0.8f, 0.62f},
+        ui::button(parent, name, icon, at, action, {.color = color, .size = 1.55f, .keys = {key}});
+    const Object badge = ui::panel(button, "Badge", {-0.62f, 0.55f}, {0.8f, 0.62f},
                                    {.color = ui::Ink, .corner = 0.3f, .raised = false});
     ui::label(badge, "0", Vec2{0}, {.size = 0.45f, .name = "Count"});
     return button;
@@ -101,11 +101,11 @@ Object addFireButton(Object parent, const char* name, ui::Icon icon, Vec2 at, co
 
 Object addFireButtons(const Hud& hud, Object weapon) {
     const Object buttons = ui::anchored(hud.levelButtons, ui::BottomRight);
-    addFireButton(buttons, "GunBtn", ui::Icon::Gun, {-3.4f, 3.9f}, {.target = weapon, .down = "shoot"},
+    addFireButton(buttons, "GunBtn", ui::Icon::Gun, {-3.55f, 3.4f}, {.target = weapon, .down = "shoot"},
                   ui::Orange, Key::Space);
-    const Object launch = addFireButton(buttons, "MissileBtn", ui::Icon::Missile, {-5.5f, 2.4f},
+    const Object launch = addFireButton(buttons, "MissileBtn", ui::Icon::Missile, {-1.55f, 4.15f},
                                         {.target = weapon, .down = "SpawnProjectile1"}, ui::Purple, Key::F);
-    showWhile(launch, ui::title(launch, "LOCKED ON", {0, -1.15f}, 0.4f, ui::Gold),
+    showWhile(launch, ui::title(launch, "LOCKED", {0, -0.6f}, 0.4f, ui::Gold),
               [] { return game().playermissile; });
     return buttons;
 }

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "combat/hazards.h"
+#include "combat/hunter.h"
+#include "combat/ramming.h"
+#include "core/state/game_manager.h"
+#include "platform/navigation/path_mover.h"
+#include "platform/physics/body.h"
+#include "tests/playthrough/plans.h"
+
+namespace roadshow {
+namespace {
+
+class LandFight : public testing::Test {
+protected:
+    void begin(int level) {
+        driver.openLevel(TukTukMode, level);
+        driver.begin();
+    }
+    void TearDown() override { EXPECT_EQ(driver.world.dropReports(), std::vector<std::string>{}); }
+
+    Driver driver;
+};
+
+struct Loss {
+    int level;
+    const char* dialog;
+};
+
+class LostFight : public LandFight, public testing::WithParamInterface<Loss> {};
+
+TEST_P(LostFight, OpensItsDialogOnAPlayerWhoStandsStill) {
+    begin(GetParam().level);
+    EXPECT_EQ(driver.play(plans::idle), Outcome::Lost);
+    EXPECT_EQ(game().enemy, 0);
+    driver.wait(8);
+    EXPECT_NEAR(find(GetParam().dialog).localPosition().y, 0, 0.01f);
+    EXPECT_FALSE(driver.canTouch("PauseBtn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, LostFight,
+                         testing::Values(Loss{4, "GameOverDialog"}, Loss{9, "LevelOverDialog"},
+                                         Loss{11, "GameOverDialog"}, Loss{14, "GameOverDialog"}),
+                         [](const auto& info) { return formatted("Level{}", info.param.level); });
+
+TEST_F(LandFight, EnemiesStandStillDuringAPause) {
+    begin(17);
+    driver.wait(3);
+    const Object raider = findAll<Hunter>().front()->self();
+    const auto distanceCovered = [&] {
+        const Vec3 before = raider.position();
+        for (int frame = 0; frame < 30; ++frame) driver.step();
+        return glm::distance(before, raider.position());
+    };
+    driver.tap("PauseBtn");
+    distanceCovered();
+    EXPECT_EQ(distanceCovered(), 0);
+    driver.tap("ResumeBtn");
+    EXPECT_GT(distanceCovered(), 1);
+    EXPECT_TRUE(driver.hasControl());
+}
+
+TEST_F(LandFight, FourBlowsBeatARivalAndTheLastRivalLowersThePlatform) {
+    begin(12);
+    const moveup& lift = *findAll<moveup>().front();
+    const auto rivals = findAll<Hunter>();
+    for (Hunter* rival : rivals) rival->setEnabled(false);
+    EXPECT_FALSE(driver.hasControl());
+    driver.waitForControl();
+    EXPECT_FLOAT_EQ(lift.win.localPosition().y, moveup::Raised);
+
+    const Object plough = findAll<enemyhealth>().front()->self();
+    for (int beaten = 0; const Hunter* rival : rivals) {
+        const Object car = rival->self();
+        EXPECT_FALSE(lift.camer.shown());
+        for (int blow = 0; blow < 4; ++blow) {
+            EXPECT_FALSE(car.get<Body>().frozen());
+            notify(plough, &Component::onTrigger, Contact{car});
+        }
+        EXPECT_TRUE(car.get<Body>().frozen());
+        notify(plough, &Component::onTrigger, Contact{car});
+        EXPECT_EQ(game().enemy, ++beaten);
+        driver.wait(3.1f);
+        EXPECT_FALSE(car.shown());
+    }
+    EXPECT_TRUE(lift.camer.shown());
+    driver.waitForControl();
+    driver.wait(0.2f);
+    EXPECT_FLOAT_EQ(lift.win.localPosition().y, moveup::Lowered);
+    EXPECT_TRUE(driver.canTouch("PauseBtn"));
+    EXPECT_EQ(driver.outcome(), Outcome::Open);
+}
+
+TEST(RammingFields, ShareOutTheSlotsWithNoGapOrOverlap) {
+    int next = 0;
+    for (int level = 1; level <= LevelCount; ++level)
+        if (const RammingField* field = RammingField::of(level)) {
+            EXPECT_EQ(field->firstSlot, next) << level;
+            next += field->count;
+        }
+    EXPECT_EQ(next, RammingField::SlotCount);
+}
+
+TEST_F(LandFight, AChaserCostsMoreAtSpeedAndCannotTakeBackAWin) {
+    begin(11);
+    driver.waitUntil([] { return game().barfilling < 1; }, "the first blow");
+    EXPECT_FLOAT_EQ(game().barfilling, 0.875f);
+
+    game().gamewin = true;
+    game().barfilling = 0.01f;
+    notify(findAll<PlayerHealth>().front()->self(), &Component::onTrigger, Contact{driver.vehicle()});
+    EXPECT_FALSE(game().gameover);
+}
+
+TEST_F(LandFight, ARunnerWaitsWhileTheCarIsClose) {
+    begin(14);
+    const Object runner = find("Runner");
+    const Vec3 start = driver.vehicle().position();
+    driver.vehicle().setPosition(runner.position() + AxisX * 2.0f);
+    driver.wait(0.2f);
+    EXPECT_FALSE(runner.get<PathMover>().moving());
+    driver.vehicle().setPosition(start + AxisZ * 45.0f);
+    driver.wait(0.2f);
+    EXPECT_TRUE(runner.get<PathMover>().moving());
+}
+
+TEST_F(LandFight, AFallingRockTurnsIntoRubbleWhereItLands) {
+    begin(14);
+    for (attack* creature : findAll<attack>()) creature->self().hide();
+    driver.vehicle().advance(AxisZ * 50.0f);
+    driver.wait(1);
+    const Object rock = find("FallingRock");
+    ASSERT_TRUE(rock);
+    driver.waitUntil([&] { return !rock; }, "the rock to land", 3);
+    ASSERT_EQ(findAll<misspart>().size(), 0);
+    EXPECT_NEAR(find("Rubble").position().y, 0, 0.3f);
+}
+
+}  // namespace
+}  // namespace roadshow
