@@ -1,6 +1,7 @@
 #include "scenes/menus/hall.h"
 
 #include "frontend/vehicles/orbit_camera.h"
+#include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/sky.h"
 #include "scenery/spinners.h"
@@ -79,10 +80,12 @@ void addLights(Object hall) {
                                            .cloudCover = 0,
                                            .sunlight = rgb(0x867e6c),
                                            .ambient = rgb(0xaab0c6)}));
-    auto& key = hall.addChild("Key light").setEuler({62, 25, 0}).add<Light>();
+    auto& key = hall.addChild("Key light").add<Light>();
     key.kind = Light::Kind::Sun;
     key.shadows = Shadows::Soft;
     key.shadowDistance = 22;
+    // It stays over the viewer's shoulder, so that no side of a vehicle is the dark one.
+    everyFrame(hall, [light = key.self()] { light.setEuler({55, Camera::main().self().yaw() + 25, 0}); });
 }
 
 /// A pool of light on the floor, brightest under the platform.

@@ -5,7 +5,7 @@
 
 namespace roadshow::menus {
 
-/// The hall with its light and its sky. It has no camera.
+/// The hall with its light and its sky. The caller adds a camera.
 void addHall();
 /// A lit platform. Returns its slowly turning top, to stand models on.
 Object addTurntable(Object parent, Vec3 at, float radius, Color rim);

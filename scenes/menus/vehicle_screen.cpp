@@ -116,7 +116,7 @@ private:
     }
 
     void addCameras() {
-        constexpr std::array<float, carunlocking::ViewCount> CarDistances{8.6f, 8.8f, 10.2f, 8.4f};
+        constexpr std::array<float, carunlocking::ViewCount> CarDistances{8.8f, 9.4f, 10.2f, 8.4f};
         for (const float distance : CarDistances)
             room_.cam.push_back(addOrbitCamera(panel_, family_ == Bikes ? 4.9f : distance).hide());
         room_.cam[carunlocking::EarnedView].show();

@@ -111,6 +111,8 @@ TEST_F(Journey, AnEnvironmentIsBoughtOnceAndStaysOpen) {
     EXPECT_FALSE(find("Environment2").findDescendant("Padlock").active());
     again.tap("Environment3");
     EXPECT_FALSE(again.canTouch("BtnEnvironment"));
+    // The course itself is played with the other levels.
+    scene::define(GameplayScene, {[] {}});
     through::environments(again, 2);
     EXPECT_EQ(scene::current(), GameplayScene);
     EXPECT_EQ(game().i_CurrentLevel, 26);
