@@ -2,12 +2,14 @@
 
 #include "core/state/game_manager.h"
 #include "platform/render/camera.h"
+#include "platform/ui/sprite.h"
 
 namespace roadshow {
 
 namespace {
 
 constexpr float DialTilt = 50;
+constexpr Vec2 PlateMargin{0.6f, 0.16f};
 
 /// The running components of a kind, oldest first.
 template <class T>
@@ -44,7 +46,11 @@ std::string_view Hint::current() {
 }
 
 void HintLine::onAfterFrame() {
+    if (label->text == Hint::current()) return;
     label->text = Hint::current();
+    const Vec2 words = label->extent();
+    plate.setShown(!label->text.empty()).setLocalPosition({0, -words.y / 2, plate.localPosition().z});
+    plate.get<Sprite>().size = words + PlateMargin;
 }
 
 void GuideArrow::onAfterFrame() {

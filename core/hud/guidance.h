@@ -35,6 +35,7 @@ private:
 class HintLine final : public Component {
 public:
     Ref<Text> label;
+    Object plate;  ///< A sprite behind it, which is fitted to the words.
 
 private:
     void onAfterFrame() override;

@@ -148,10 +148,10 @@ void addReadouts(Hud& hud) {
     ui::walletBadge(hud.coins, Vec2{0});
 
     hud.guidance = ui::group(ui::anchored(hud.root, ui::Top), "Guidance", {0, -1.3f}).hide();
-    auto& line =
-        ui::label(hud.guidance, "", Vec2{0}, {.size = 0.46f, .wrap = 7.2f, .outline = ui::Ink}).get<Text>();
-    line.hangsFromTop = true;
-    hud.guidance.add<HintLine>().label = line;
+    auto& line = hud.guidance.add<HintLine>();
+    line.plate = ui::plate(hud.guidance, "HintPlate", Vec2{0}, Vec2{0.6f}).hide();
+    line.label = ui::label(hud.guidance, "", Vec2{0}, {.size = 0.44f, .wrap = 6.9f}).get<Text>();
+    line.label->hangsFromTop = true;
 
     hud.readouts = ui::group(hud.root, "Readouts").hide();
 }
