@@ -118,7 +118,7 @@ void addMooredBoats(Object parent) {
 
 void addHarbour(Object parent, Minimap& map) {
     const Object top = parent.addChild("Quayside", AxisY * QuayHeight);
-    addPier(parent, {0, 0, QuayFace}, {0, 0, QuayFace + 120}, 250, map);
+    addPier(parent, {-125, 0, QuayFace + 60}, {125, 0, QuayFace + 60}, 120, map);
     addMoles(parent, top, map);
     addWaterfront(top);
     addMooredBoats(parent);

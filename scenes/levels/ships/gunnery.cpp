@@ -20,7 +20,7 @@ constexpr float ShellRadius = 0.45f;
 Object waterspout() {
     const Object spout = Object::create("Waterspout");
     auto& drops = effects::splash(spout, Vec3{0}, 4).get<Particles>();
-    drops.rate = 70;
+    drops.rate = 40;
     drops.spread = 10;
     drops.startSize = 2;
     drops.endSize = 3.4f;
@@ -29,11 +29,11 @@ Object waterspout() {
     drops.startLifetime = 1.7f;
     drops.acceleration = -AxisY * 19.0f;
     whenShown(
-        spout, [drops = Ref{drops}] { drops->stop(); }, 0.4f);
+        spout, [drops = Ref{drops}] { drops->stop(); }, 0.9f);
     auto& sound = spout.add<AudioSource>(sounds::splash());
     sound.playsWhenShown = true;
     sound.range = 260;
-    spout.destroy(2.2f);
+    spout.destroy(2.7f);
     return spout;
 }
 
