@@ -22,6 +22,10 @@ std::span<const LevelKind> levelKinds() {
         {CycleMode, {15}, "Runaway bales", buildRunawayBales},
 
         // Machines
+        {CycleMode, {4, 6, 13, 16}, "Forklift", buildForkliftJob},
+        {CycleMode, {10}, "Excavator", buildExcavation},
+        {CycleMode, {11}, "Dumper", buildTippingRun},
+        {CycleMode, {18}, "Crane yard", buildCraneYard},
 
         // The shop
 

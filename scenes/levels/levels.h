@@ -36,6 +36,10 @@ void buildRelay(Stage& stage);
 void buildRunawayBales(Stage& stage);
 
 // Machines
+void buildForkliftJob(Stage& stage);
+void buildExcavation(Stage& stage);
+void buildTippingRun(Stage& stage);
+void buildCraneYard(Stage& stage);
 
 // The shop
 

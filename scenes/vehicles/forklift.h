@@ -8,7 +8,7 @@ namespace roadshow {
 struct Forklift {
     static constexpr float Travel = 1.2f;  ///< Of the fork, in metres.
     /// The camera rides high, to see over the mast and the load.
-    static constexpr Seat DriverSeat{6.2f, 4.6f, {0, 3.3f, -0.4f}, 3.3f};
+    static constexpr Seat DriverSeat{6.2f, 4.6f, {0, 3.3f, -0.4f}, 4.3f};
 
     Object vehicle;
     Object fork;  ///< What the controller slides.

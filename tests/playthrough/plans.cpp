@@ -23,6 +23,10 @@ Plan forLevel(int mode, int level) {
         {buildRunawayBales, runawayBales},
 
         // Machines
+        {buildForkliftJob, forkliftJob},
+        {buildExcavation, excavation},
+        {buildTippingRun, tippingRun},
+        {buildCraneYard, craneYard},
 
         // The shop
 

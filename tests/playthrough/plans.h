@@ -27,6 +27,10 @@ void relay(Driver& driver);
 void runawayBales(Driver& driver);
 
 // Machines
+void forkliftJob(Driver& driver);
+void excavation(Driver& driver);
+void tippingRun(Driver& driver);
+void craneYard(Driver& driver);
 
 // The shop
 

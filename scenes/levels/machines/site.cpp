@@ -1,0 +1,193 @@
+#include "scenes/levels/machines/site.h"
+
+#include "core/level/outcome_triggers.h"
+#include "platform/navigation/path_mover.h"
+#include "scenes/kit/buildings.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/markers.h"
+#include "scenes/kit/people.h"
+#include "scenes/kit/props.h"
+#include "scenes/kit/road.h"
+#include "scenes/ui/ui_kit.h"
+
+namespace roadshow {
+
+namespace {
+
+constexpr float Approach = 32;
+constexpr float RoadLift = 0.07f;
+constexpr float CheckpointSpacing = 85;
+constexpr float RunOut = 28;  ///< Of road beyond the finish.
+
+class Tally final : public Component {
+public:
+    Tally(int total, std::function<int()> done) : total_(total), done_(std::move(done)) {}
+
+private:
+    void onFrame() override { self().get<Text>().text = formatted("{} / {}", done_(), total_); }
+
+    int total_;
+    std::function<int()> done_;
+};
+
+Curve curveOf(const CountryRoad& road, Vec3 circle) {
+    constexpr float Rim = 11;
+    std::vector<Vec3> points = road.points;
+    points.insert(points.begin(), unit(points.front()) * Rim);
+    for (Vec3& point : points) point += circle + AxisY * RoadLift;
+    return Curve{points};
+}
+
+Spot roadside(const Curve& road, float distance, float offset) {
+    return {flat(road.point(distance, offset)), road.yaw(distance) + (offset > 0 ? -90 : 90)};
+}
+
+void addVillage(Object parent, const Curve& road) {
+    constexpr int Houses = 12;
+    for (int house = 0; house < Houses; ++house) {
+        const float distance = road.length() - 8 - house / 2 * 17.0f, side = house % 2 ? 1 : -1;
+        put(parent, house % 5 == 2 ? buildings::shop(house) : buildings::house(house),
+            roadside(road, distance, side * 17));
+        put(parent, bystander({house}, house % 3 ? Stance::Wave : Stance::Idle),
+            roadside(road, distance - 4, side * 9));
+    }
+    put(parent, buildings::barn(), beside(roadside(road, road.length(), 0.01f), {14, 0, 0}, -90));
+}
+
+/// Lamps, signs, fences and crops, between the worksite and the village.
+void lineRoad(Object parent, const Curve& road, bool paved) {
+    for (int stretch = 1; stretch * 26.0f < road.length() - 20; ++stretch) {
+        const float distance = stretch * 26.0f, side = stretch % 2 ? 1 : -1;
+        put(parent, paved ? props::lamp() : props::barrel(palette::Orange),
+            roadside(road, distance, side * 7.5f));
+        if (distance > road.length() - 120) continue;
+        putRow(parent, props::fence(), flat(road.point(distance - 8, -side * 10)),
+               flat(road.point(distance + 8, -side * 10)), props::FenceLength);
+        for (const float offset : {13.0f, 15.5f, 18.0f})
+            put(parent, nature::cropRow(static_cast<nature::Crop>(stretch % 4), 14),
+                roadside(road, distance, -side * offset));
+    }
+}
+
+Object addCheckpoint(Object parent, const Spot& spot) {
+    const Object gate = addTrigger(parent, "Checkpoint", "", spot, {18, 8, 2});
+    markers::ring(gate, {AxisY * 2.2f}, 5);
+    return gate;
+}
+
+Object addFinish(Stage& stage, Object parent, const Spot& spot) {
+    put(parent, props::gantry("FINISH", 15), spot);
+    const Object line = addTrigger(parent, "Finish", "", spot, {18, 8, 2});
+    markers::beacon(line);
+    const Hud& hud = stage.hud;
+    stage.gamePlay.add<controloff>().controls = {hud.forward, hud.backward,    hud.left, hud.right,
+                                                 hud.tools,   stage.cameraRig, hud.map};
+    whenTouched(line, "Player", Message{stage.gamePlay, "off"});
+    const Object confetti = effects::confetti(parent, spot.position + AxisY * 5.0f, 3).hide();
+    whenTouched(line, "Player", [confetti] { confetti.show(); });
+    return line;
+}
+
+}  // namespace
+
+Countryside addCountryside(Stage& stage, WorksitePlan plan, const std::vector<CountryRoad>& roads) {
+    plan.approach = Approach;
+    plan.landscape = roads.empty();
+    Countryside country{addWorksite(stage.place, plan)};
+    stage.minimap().strokes = country.site.strokes;
+    if (roads.empty()) return country;
+
+    const Vec3 circle = country.site.roadEnd.position;
+    std::vector<Clearing> built{{{Vec3{0}}, glm::length(country.site.size) / 2 + 10}, {{circle}, 24}};
+    Vec2 low = -country.site.size, high = country.site.size;
+    for (const CountryRoad& way : roads) {
+        const Curve& curve = country.roads.emplace_back(curveOf(way, circle));
+        const Road road{stage.place,
+                        curve,
+                        {.width = 10,
+                         .surface = way.paved ? RoadStyle::Surface::Asphalt : RoadStyle::Surface::Track,
+                         .barriers = false}};
+        stage.minimap().strokes.push_back(road.mapStroke());
+        lineRoad(stage.place, curve, way.paved);
+        if (way.paved) addVillage(stage.place, curve);
+        built.push_back({curve.points(15), 23});
+        built.push_back({{curve.point(curve.length())}, 32});
+        for (const Vec3 point : curve.points(30)) {
+            low = glm::min(low, Vec2{point.x, point.z} - 55.0f);
+            high = glm::max(high, Vec2{point.x, point.z} + 55.0f);
+        }
+    }
+
+    // The ground rolls only where nothing is built.
+    const Vec3 middle{(low.x + high.x) / 2, 0, (low.y + high.y) / 2};
+    const auto height = [&, swell = rolling(7, Vec2{0}, plan.seed)](Vec2 point) {
+        float share = 1;
+        for (Clearing clearing : built)
+            for (const float ease : {0.5f, 0.0f})
+                if (Clearing{clearing.points, clearing.radius + 12 + ease * 30}.contains(
+                        middle + Vec3{point.x, 0, point.y}))
+                    share = std::min(share, ease);
+        return swell(point) * share;
+    };
+    const Terrain land =
+        addTerrain(stage.place, {.size = high - low, .origin = middle, .height = height, .seed = plan.seed});
+    const auto open = [&](Vec3 point) {
+        return std::ranges::none_of(
+            built, [&](const Clearing& clearing) { return clearing.contains(flat(point) + middle); });
+    };
+    scatter(
+        land,
+        {.models = nature::woodland(), .count = 220, .size = high - low, .allowed = open, .seed = plan.seed});
+    return country;
+}
+
+Object addRoute(Object parent, const Curve& way) {
+    const Object route = parent.addChild("Route");
+    auto& waypoints = route.add<Waypoints>();
+    for (const Vec3 point : way.points(4)) waypoints.points.push_back(route.addChild("Waypoint", point));
+    for (float distance = 14; distance < way.length() - 30; distance += 42) {
+        markers::groundArrow(route, way.spot(distance));
+        addCoins(route, way.point(distance + 16), way.point(distance + 24), 3);
+    }
+    return route;
+}
+
+Object addRunToFinish(Stage& stage, const Curve& way, const std::string& hint) {
+    const Object run = addRoute(stage.root, way).hide();
+    run.add<AudioSource>(sounds::ring());
+    const float length = way.length() - RunOut;
+    const int legs = static_cast<int>(length / CheckpointSpacing);
+    Object next = markGoal(addFinish(stage, run, way.spot(length)), "Cross the finish line");
+    for (int leg = legs - 1; leg > 0; --leg) {
+        const Object gate = markGoal(addCheckpoint(run, way.spot(length * leg / legs)), hint);
+        whenTouched(gate, "Player", [gate, later = next.hide(), run] {
+            gate.hide();
+            later.show();
+            run.get<AudioSource>().play();
+        });
+        next = gate;
+    }
+    return run;
+}
+
+Object addTally(Stage& stage, const std::string& caption, int total, std::function<int()> done, float y) {
+    const Object plate =
+        ui::plate(ui::anchored(stage.hud.readouts, ui::TopLeft), "Tally", {1.75f, y}, {2.9f, 0.72f});
+    ui::label(plate, caption, {-1.2f, 0}, {.size = 0.32f, .color = ui::Mist, .align = Align::Left});
+    ui::label(plate, "", {1.2f, 0}, {.size = 0.46f, .align = Align::Right})
+        .add<Tally>(total, std::move(done));
+    return plate;
+}
+
+void addWalker(Object parent, std::vector<Vec3> points, int look) {
+    auto& walk = addPerson(parent, {points.front()}, {look, Outfit::Worker}, Stance::Walk).add<PathMover>();
+    walk.points = std::move(points);
+    walk.loops = true;
+}
+
+Object soundWhenShown(Object object, SoundRef sound) {
+    object.add<AudioSource>(std::move(sound)).playsWhenShown = true;
+    return object;
+}
+
+}  // namespace roadshow

@@ -1,0 +1,121 @@
+// The dumper's level: haul a load from the pit to the building site, tip it, and drive home.
+#include "core/controls/driving.h"
+#include "core/controls/machines.h"
+#include "core/hud/level_hud.h"
+#include "missions/tipping.h"
+#include "platform/animation/particles.h"
+#include "platform/physics/body.h"
+#include "platform/vehicles/car.h"
+#include "scenes/kit/effects.h"
+#include "scenes/kit/markers.h"
+#include "scenes/kit/people.h"
+#include "scenes/kit/props.h"
+#include "scenes/levels/levels.h"
+#include "scenes/levels/machines/site.h"
+#include "scenes/ui/ui_kit.h"
+#include "scenes/vehicles/lorries.h"
+#include "scenes/vehicles/plant.h"
+
+namespace roadshow {
+
+namespace {
+
+using namespace palette;
+
+constexpr Spot TippingBay{{0, 0, 4}};
+constexpr Vec2 BaySize{6, 11};
+
+void addPit(Object place, const Spot& end) {
+    addPatch(place, Surface::Dirt, end, {44, 64});
+    buildExcavator(place, beside(end, {10, 0, -25}, -25)).root.get<excavatorMove>().setEnabled(false);
+    for (int heap = 0; heap < 7; ++heap) {
+        const Spot spot = beside({end.position, end.yaw + (heap - 3) * 36}, {0, 0, 19});
+        put(place, heap % 2 ? props::heap(Soil) : nature::boulder(heap), spot, 1.6f);
+    }
+    addPerson(place, beside(end, {-7, 0, -22}, 60), {1, Outfit::Worker}, Stance::Wave);
+}
+
+void dressSite(Object place) {
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float z = -16; z <= 10; z += 3.25f) put(place, props::cone(), {{side * 4.5f, 0, z}});
+        put(place, props::heap(side < 0 ? Sand : Soil), {{side * 13, 0, 12}});
+    }
+    put(place, props::billboard("TIP HERE", Orange), {{0, 0, 18}, 180});
+    addPerson(place, {{-6, 0, 6}, 140}, {4, Outfit::Worker}, Stance::Wave);
+    addWalker(place, {{-16, 0, -8}, {-9, 0, -8}, {-9, 0, 4}, {-16, 0, 4}}, 6);
+}
+
+}  // namespace
+
+void buildTippingRun(Stage& stage) {
+    stage.brief("Haul the earth to the building site and tip it, then drive home.");
+    const Countryside country = addCountryside(
+        stage, {.clear = {36, 30}, .surface = Surface::Dirt, .name = "BUILDERS", .seed = 11},
+        {{{{-28, 0, -28}, {-80, 0, -50}, {-135, 0, -25}, {-185, 0, -55}, {-190, 0, -125}}, false},
+         {{{28, 0, -28}, {75, 0, -70}, {70, 0, -140}, {115, 0, -190}, {185, 0, -175}, {235, 0, -215}}}});
+    const Curve &track = country.roads[0], &lane = country.roads[1];
+    const Vec3 gate = country.site.gate.position, circle = country.site.roadEnd.position + AxisZ * 9.0f;
+    addPit(stage.place, {flat(track.point(track.length())), track.yaw(track.length())});
+    dressSite(stage.place);
+
+    std::vector<Vec3> haul = track.upTo(track.length() - 12).points(18);
+    std::ranges::reverse(haul);
+    haul.insert(haul.end(),
+                {circle, gate - AxisZ * 7.0f, TippingBay.position - AxisZ * 14.0f, TippingBay.position});
+    const Curve wayIn{haul};
+    std::vector<Vec3> home = lane.points(18);
+    home.insert(home.begin(), {gate, circle + AxisZ * 14.0f, circle});
+    const Curve wayHome{home};
+
+    const Dumper dumper = buildDumper(stage.place, wayIn.spot(0));
+    const Object lorry = stage.seatPlayer(dumper.vehicle, Dumper::DriverSeat);
+    const Object car = stage.seatPlayer(buildVehicle(stage.chosenKind(), stage.place, wayHome.spot(0)).hide(),
+                                        Seat::of(stage.chosenKind()));
+    const Object hauling = addRoute(stage.root, wayIn);
+    markGoal(markers::bay(hauling, TippingBay, BaySize), "Follow the track to the tipping bay");
+
+    const Object offer =
+        addHint(ui::group(ui::anchored(stage.hud.levelButtons, ui::Bottom), "TipOffer").hide(), "Press TIP");
+    const Object button = ui::textButton(offer, "Tip", "TIP", {0.35f, 1.3f}, {lorry, "dust"},
+                                         {.color = ui::Orange, .width = 2.2f, .keys = {Key::Space, Key::E}});
+    button.add<objref>().players = Objects(CarCount, lorry);
+    showWhile(hauling, offer, [lorry] {
+        const Vec3 off = glm::abs(lorry.position() - TippingBay.position);
+        return off.x < BaySize.x / 2 && off.z < BaySize.y / 2 && lorry.get<CarController>().speed() < 12;
+    });
+
+    const Object tipping = addShot(lorry, {11, 4.5f, -9}, {0, 2, -2}).hide();
+    soundWhenShown(tipping, sounds::hydraulics()).get<AudioSource>().loops = true;
+    const Object pile =
+        addPart(stage.place, "Pile", props::heap(Soil).mesh).setLocalScale({0.7f, 0, 0.7f}).hide();
+    const Object dust = effects::dust(lorry, {0, 0.4f, -4}, 4);
+    dust.get<Particles>().playsWhenShown = false;
+    showWhile(stage.root, tipping, [button, car] { return !button.shown() && !car.shown(); });
+    whenShown(tipping, [=, hud = stage.hud] {
+        lorry.get<Body>().freeze();
+        pile.setPosition(flat(lorry.toWorld({0, 0, -5})));
+        for (const Object object : {hauling, offer, hud.driving, hud.tools, hud.map}) object.hide();
+        hud::showPauseButton(false);
+    });
+
+    auto& mission = lorry.add<damperdust>();
+    const Hud& hud = stage.hud;
+    mission.controls = {dumper.bed.pivot, dumper.tailgate.pivot,
+                        dumper.load,      button,
+                        hud.forward,      hud.backward,
+                        hud.left,         hud.right,
+                        hud.driving,      pile,
+                        hud.driving,      stage.spare(),
+                        hud.tools,        stage.spare()};
+    mission.fadeImg = hud.fade;
+    mission.car = car;
+    mission.map = hud.map;
+    mission.cam = stage.cameraRig;
+    mission.stop = addRunToFinish(stage, wayHome, "Drive home through the rings");
+    mission.stop1 = parkDumper(stage.place, beside(TippingBay, {9, 0, -4})).vehicle.hide();
+    mission.stop1.findDescendant("Load").hide();
+    mission.dus = tipping;
+    mission.particles = dust;
+}
+
+}  // namespace roadshow
