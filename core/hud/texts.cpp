@@ -70,18 +70,13 @@ Routine Blinktext::blink() {
 }
 
 void BlinkEffect::onFrame() {
-    runRoutine(blink());
-    check = true;
+    mate.get<Sprite>().color = phase_ < 1 ? colors::Green : colors::White;
+    phase_ = std::fmod(phase_ + time::frame(), 2.0f);
 }
 
-Routine BlinkEffect::blink() {
-    if (!check) co_return;
-    mate.get<Sprite>().color = colors::Green;
-    co_await seconds(1);
-    mate.get<Sprite>().color = colors::White;
-    co_await seconds(1);
-    runRoutine(blink());
-    check = false;
+void BlinkEffect::onDisable() {
+    phase_ = 0;
+    if (Sprite* sprite = mate ? mate.tryGet<Sprite>() : nullptr) sprite->color = colors::White;
 }
 
 void tagScrript::onFrame() {

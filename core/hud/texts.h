@@ -29,16 +29,16 @@ class Blinktext final : public Component {
     Routine blink();
 };
 
-/// Blinks a sprite green.
+/// Blinks a sprite: a second of green, then one of white.
 class BlinkEffect final : public Component {
 public:
     Object mate;  ///< Carries the sprite.
 
 private:
     void onFrame() override;
-    Routine blink();
+    void onDisable() override;
 
-    bool check = false;  ///< A blink may begin.
+    float phase_ = 0;  ///< Seconds into the blink.
 };
 
 /// Shows the hint "tag1" for a few seconds at the start of level 1.

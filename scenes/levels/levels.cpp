@@ -28,6 +28,7 @@ std::span<const LevelKind> levelKinds() {
         {CycleMode, {18}, "Crane yard", buildCraneYard},
 
         // The shop
+        {CycleMode, {5, 12}, "Supermarket", buildShop},
 
         // Fights on land
         {TukTukMode, {4, 12}, "Demolition derby", buildDerby},

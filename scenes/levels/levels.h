@@ -42,6 +42,7 @@ void buildTippingRun(Stage& stage);
 void buildCraneYard(Stage& stage);
 
 // The shop
+void buildShop(Stage& stage);
 
 // Fights on land
 void buildArena(Stage& stage);

@@ -29,6 +29,7 @@ Plan forLevel(int mode, int level) {
         {buildCraneYard, craneYard},
 
         // The shop
+        {buildShop, shop},
 
         // Fights on land
         {buildArena, arena},

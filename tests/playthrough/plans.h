@@ -33,6 +33,7 @@ void tippingRun(Driver& driver);
 void craneYard(Driver& driver);
 
 // The shop
+void shop(Driver& driver);
 
 // Fights on land
 void arena(Driver& driver);
