@@ -8,6 +8,7 @@
 #include "scenes/kit/nature.h"
 #include "scenes/kit/people.h"
 #include "scenes/kit/props.h"
+#include "scenes/levels/errands/cart.h"
 #include "scenes/levels/errands/countryside.h"
 #include "scenes/levels/levels.h"
 #include "scenes/sounds/sounds.h"
@@ -28,10 +29,12 @@ public:
 private:
     void onPhysicsStep() override {
         Body& body = self().get<Body>();
+        body.setFrozen(game().pause);
         body.setVelocity(heading(yaw_) * speed_ + AxisY * std::min(body.velocity().y, 2.0f));
     }
 
     void onFrame() override {
+        if (game().pause) return;
         if ((gustLeft_ -= time::frame()) < 0) {
             gustLeft_ = dice().real(2, 5);
             veer_ = dice().real(-28, 28);
@@ -152,7 +155,7 @@ void buildRunawayBales(Stage& stage) {
     addCoins(stage.root, coins);
     stage.minimap().strokes = {{edge, 3, palette::Wood}};
 
-    const Object quad = stage.addPlayer(VehicleKind::Quad, {land.at(0, -FieldRadius - 17) + AxisY * 0.1f});
+    const Object quad = errands::addQuad(stage, {land.at(0, -FieldRadius - 17) + AxisY * 0.1f});
     auto& catcher = quad.add<roller>();
     catcher.controls = stage.drivingControls({stage.hud.tools, stage.hud.steeringSwitch});
     catcher.map = stage.hud.map;

@@ -61,7 +61,8 @@ Object addBay(Object parent, std::string name, std::string tag, const Spot& spot
 Object addLoadingScene(const Stage& stage, const Rig& rig, const Loading& loading) {
     const Object scene = stage.root.addChild("Loading").place(loading.bay).hide();
     addHint(scene, loading.caption);
-    addShot(scene, {-4.2f, 3.9f, 4.4f - loading.bedBehind}, {1.5f, 0.9f, 0.6f - loading.bedBehind}, 44);
+    const Vec3 bed = AxisZ * -loading.bedBehind;
+ addShot(scene, bed + loading.camera, bed + Vec3{1.4f, 1, 0.8f}, 46);
     scene.add<AudioSource>(sounds::pickup()).ignoresListener = true;
 
     std::vector<Porter> porters;

@@ -14,8 +14,7 @@ using namespace palette;
 constexpr Axle CartAxle{-0.1f, 1.86f, 0.42f, 0.16f, false, WheelStyle::Spoked};
 constexpr Vec3 CartSize{1.7f, 1, 2};
 constexpr Vec3 TowEye{0, 0.42f, 2.05f};
-/// The camera rides far and high, to see over the cart.
-constexpr Seat TowingSeat{9, 4.2f, {0, 1.5f, 0.8f}, 3};
+
 
 /// Brings the cart along when the reset button lifts the vehicle that tows it.
 class TowBar final : public Component {
@@ -66,6 +65,10 @@ Object addStandingCart(Object parent, const Spot& spot) {
     const Object cart = addCartBody(parent, spot);
     addWheels(cart, {CartAxle});
     return cart;
+}
+
+Object addQuad(Stage& stage, const Spot& spot) {
+    return stage.seatPlayer(buildVehicle(VehicleKind::Quad, {}, spot), QuadSeat);
 }
 
 Rig addQuadAndCart(Stage& stage, const Spot& spot) {

@@ -8,6 +8,11 @@ namespace roadshow::errands {
 /// How far behind the middle of the quad that of its cart runs.
 inline constexpr float CartBehind = 3.2f;
 
+// These cameras ride high, to see over the vehicle to what stands in its way.
+inline constexpr Seat QuadSeat{6.4f, 3.1f, {0, 1.5f, 0.8f}, 2.7f};
+inline constexpr Seat TowingSeat{9, 4.2f, QuadSeat.bonnetCamera, 3};
+inline constexpr Seat TruckSeat{8.8f, 4.6f, {0, 1.7f, 1.8f}, 3.5f};
+
 /// What the player drives: a vehicle, and the cart that it tows, if any.
 struct Rig {
     Object vehicle;
@@ -20,6 +25,8 @@ struct Rig {
 
 /// A cart that only stands there, at a spot in the world.
 Object addStandingCart(Object parent, const Spot& spot);
+/// The player's quad on its own.
+Object addQuad(Stage& stage, const Spot& spot);
 /// The player's quad with the cart in tow.
 Rig addQuadAndCart(Stage& stage, const Spot& spot);
 

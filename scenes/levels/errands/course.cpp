@@ -125,16 +125,20 @@ void addFirstLevelArrows(const Stage& stage, const Spot& spot, const char* name,
     markers::groundArrow(rail, {AxisZ * (turnsAt - Slide)}).setName(name).add<move>();
 }
 
+MeshRef signArrow() {
+    return cached([] {
+        const MeshBuilder::Outline side{{0.8f, 0}, {0.1f, 0.55f}, {0.1f, 0.22f}, {-0.8f, 0.22f}, {-0.8f, -0.22f}, {0.1f, -0.22f}, {0.1f, -0.55f}};
+        return MeshBuilder().color(palette::Orange, 1).at({}, {0, 90, 0}).profile(side, 0.2f).build();
+    });
+}
+
 void addSignpost(Object parent, Vec3 foot, Object place) {
     constexpr float Height = 3;
     addScenery(parent, MeshBuilder().color(palette::White).cylinder({}, AxisY * Height, 0.09f, 6).build(),
                {foot});
     const Object pivot = parent.addChild("Signpost", foot + AxisY * Height);
-    pivot.add<ArrowLookAt>().point = place;
-    // The pulse is along x, and the arrow stands on edge to be read from the road.
-    const Object pulse = pivot.addChild("Pulse").setLocalEuler({0, -90, 0}).setLocalScale({0.85f, 1, 1});
-    pulse.add<ArrowEffect>();
-    markers::guideArrow(pulse).setLocalEuler({0, 90, 90}).setLocalScale(1.7f);
+    pivot.setLocalScale(1.5f).add<ArrowLookAt>().point = place;
+    addPart(pivot, "Arrow", signArrow()).setLocalEuler({0, -90, 0}).setLocalScale({0.85f, 1, 1}).add<ArrowEffect>();
 }
 
 Object warnOfTraffic(Stage& stage, const Rig& rig, Component& rule) {

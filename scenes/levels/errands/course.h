@@ -29,6 +29,8 @@ void typeBriefing(Stage& stage, const std::string& reminder);
 /// Leaves the guide arrow to the level's `ArrowHandler`, and slides a named arrow on the ground at a spot,
 /// toward the local z at which `move` turns it back.
 void addFirstLevelArrows(const Stage& stage, const Spot& spot, const char* name, float turnsAt);
+/// A flat arrow, 1.6 m long, that stands on edge and points along x.
+MeshRef signArrow();
 /// A post whose arrow points at a place.
 void addSignpost(Object parent, Vec3 foot, Object place);
 

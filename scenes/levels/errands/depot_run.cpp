@@ -40,18 +40,21 @@ void addLand(const Stage& stage) {
     scatter(stage.place, {nature::meadow(), 120, {0, -170}, {160, 90}, clear});
 }
 
-Object addPallet(Object parent, Color fruit) {
-    MeshBuilder mesh;
-    mesh.append(props::pallet().mesh);
-    for (const float y : {0.16f, 0.58f})
-        for (const float z : {-0.35f, 0.35f})
-            mesh.at({0, y, z}, {}, {1.3f, 1, 0.95f}).append(props::fruitCrate(fruit).mesh);
-    return addPart(parent, "Pallet", mesh.build());
+/// Stacked wide and high enough to show past the lifter's mast.
+Object addPallet(Object parent) {
+    return addPart(parent, "Pallet", cached([] {
+        MeshBuilder mesh;
+        mesh.at({}, {}, {1.5f, 1, 1}).append(props::pallet().mesh);
+        for (const float y : {0.16f, 0.66f, 1.16f})
+            for (const Vec2 place : {Vec2{-1, -1}, {-1, 1}, {1, -1}, {1, 1}})
+                mesh.at({0.52f * place.x, y, 0.35f * place.y}).append(props::fruitCrate().mesh);
+        return mesh.build();
+    }));
 }
 
 Object addStandingPallet(const Stage& stage, const Spot& spot) {
-    const Object pallet = addPallet(stage.place, palette::Orange).place(spot);
-    pallet.add<BoxCollider>(Vec3{1.3f}, AxisY * 0.65f);
+    const Object pallet = addPallet(stage.place  ).place(spot);
+    pallet.add<BoxCollider>(Vec3{2, 1.3f, 1.3f}, AxisY * 0.65f);
     return pallet;
 }
 
@@ -92,7 +95,7 @@ Object addLifter(Stage& stage, const Spot& parked, Object jobs) {
     const Spot firstStack = inDepot(-20, 14), van = inDepot(19, -12, 180), secondStack = inDepot(-16, -20);
     const Object first = addStandingPallet(stage, firstStack), second = addStandingPallet(stage, secondStack);
     const Object delivered = addStandingPallet(stage, van).hide();
-    const Object carried = addPallet(lifter.tray, palette::Orange).hide();
+    const Object carried = addPallet(lifter.tray).hide();
     auto& cargo = lifter.vehicle.add<load>();
     cargo.loads = {first, carried, delivered, second};
     cargo.up1 = lifter.fork;
@@ -126,7 +129,7 @@ Object addLifter(Stage& stage, const Spot& parked, Object jobs) {
 void buildDepotRun(Stage& stage) {
     addLand(stage);
     stage.brief("Ride through the checkpoints to the depot, then move two pallets with the lifter.");
-    const Object quad = stage.addPlayer(VehicleKind::Quad, {{0, 0, 30}});
+    const Object quad = addQuad(stage, {{0, 0, 30}});
 
     const Spot quadBay = inDepot(0, -24), parked = inDepot(5.5f, -20, -20);
     const Object arrival =

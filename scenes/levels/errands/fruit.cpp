@@ -44,8 +44,8 @@ void addStreetCoins(const Stage& stage, const Town& town,
 
 void buildAppleRun(Stage& stage) {
     const Countryside land{stage};
-    const Spot orchard = onFarm(-1, 48, 180), market = land.town.kerbside({2, 1}, {2, 0});
-    const Rig rig = addQuadAndCart(stage, onFarm(-55, 85, 90));
+    const Spot orchard = onFarm(50, 1, -90), market = land.town.kerbside({2, 1}, {2, 0});
+    const Rig rig = addQuadAndCart(stage, onFarm(85, 58, 180));
     const Objects apples = addCargo(rig.cart, CartBed, appleCrate());
     addTraffic(stage.place, land.town, {rig.vehicle, rig.cart},
                {.cars = 9, .parked = 9, .keepClear = {market.position}});
@@ -55,7 +55,7 @@ void buildAppleRun(Stage& stage) {
     const Object pickUp =
         addBay(stage.root, "Collider2", {}, orchard, "Pull into the bay at the orchard to load").show();
     const Object dropOff =
-        addBay(stage.root, "Collider2", "Point", market, "Take the apples down the lane to the market");
+        addBay(stage.root, "Collider2", "Point", market, "Take the apples to the market");
     const Loading picking{orchard, apples, false, "In go the apples!", Outfit::Farmer};
     callAt(stage, pickUp, rig, addLoadingScene(stage, rig, picking), dropOff);
     addRound(stage, rig,
@@ -68,10 +68,10 @@ void buildAppleRun(Stage& stage) {
     put(stage.place, props::billboard("FRUIT MARKET", palette::Red, {6, 1.8f}),
         beside(market, {7.5f, 0, -3}, -90));
 
-    addFirstLevelArrows(stage, onFarm(-3, 81, 140), "arrow2", 99);
-    addSignpost(stage.place, onFarm(6, 84).position, stage.place.addChild("Orchard").place(orchard));
-    addCoins(stage.root, onFarm(-40, 85).position, onFarm(-16, 85).position, 4);
-    addCoins(stage.root, onFarm(0, 10).position, onFarm(0, -150).position, 10);
+    addFirstLevelArrows(stage, onFarm(81, 3, 235), "arrow2", 99);
+    addSignpost(stage.place, onFarm(84, -6).position, stage.place.addChild("Orchard").place(orchard));
+    addCoins(stage.root, onFarm(85, 42).position, onFarm(85, 16).position, 4);
+    addCoins(stage.root, onFarm(0, -20).position, onFarm(0, -150).position, 10);
     addStreetCoins(stage, land.town, {{{1, 3}, {1, 2}}, {{1, 2}, {2, 2}}, {{2, 2}, {2, 1}}});
 }
 
@@ -98,8 +98,11 @@ void buildBucketRound(Stage& stage) {
     }
     const Spot yard = onFarm(0, 0, -45);
     points.push_back(
-        {addBay(stage.root, "Farmyard", "Point", yard, "Take the lane north of town to the farm"),
+        {addBay(stage.root, "Farmyard", "Point", yard, "Take the buckets to the farm"),
          {yard, buckets, true, "Just in time for the harvest!", Outfit::Farmer}});
+    // Nearer than the yard from anywhere in town, this draws the guide arrow to the lane first.
+    const Object laneMouth = markGoal(addTrigger(points.back().bay, "Lane", {}, {}, {40, 4, 4}).place({Countryside::LaneEnd + AxisZ * 14.0f}));
+    whenTouched(laneMouth, "Player", [=] { laneMouth.hide(); });
     addRound(stage, rig, points);
     addTraffic(stage.place, town, {rig.vehicle, rig.cart}, traffic);
 

@@ -23,8 +23,8 @@ namespace {
 Object addLooseCart(const Stage& stage, const Spot& spot) {
     const Object cart = addStandingCart(stage.place, spot);
     cart.add<BoxCollider>(Vec3{2, 1, 2}, AxisY * 0.5f).friction = 0;
-    markers::guideArrow(cart.addChild("Mark", {0, 2.5f, 2}), Vec3{0}, palette::Orange)
-        .setLocalEuler({90, 0, 0})
+    addPart(cart.addChild("Mark", {0, 2.5f, 2}), "Arrow", signArrow())
+        .setLocalEuler({0, 0, -90})
         .add<arrowmove>();
     return cart;
 }
@@ -56,7 +56,7 @@ void buildHitch(Stage& stage) {
     const Countryside land{stage};
     const Spot hitched = onFarm(60, 3.5f, 90);
     const Object frame = addFrame(hitched, joint::Hitched.position, AxisY * joint::Hitched.yaw);
-    const Object quad = stage.addPlayer(VehicleKind::Quad, land.town.lane({1, 1}, {1, 2}, 0.3f));
+    const Object quad = addQuad(stage, land.town.lane({1, 1}, {1, 2}, 0.3f));
     quad.setParentInPlace(frame);
     addTraffic(stage.place, land.town, {quad}, {.cars = 5, .speed = 24, .parked = 8});
     typeBriefing(stage, "Ride to the fruit farm, stop in front of the cart and press HITCH.");
@@ -64,8 +64,8 @@ void buildHitch(Stage& stage) {
     const Spot bay = beside(hitched, {1.5f, 0, 3});
     const Object hitchPoint = addTrigger(stage.root, "Collider1", "Joint", bay, {9, 3, 11});
     markers::bay(hitchPoint, {}, {7, 10});
-    markers::beacon(hitchPoint, AxisY * 5.5f);
-    markGoal(hitchPoint, "Follow the arrow to the farm, and stop in the yellow bay");
+    markers::beacon(hitchPoint, AxisY * 7.0f);
+    markGoal(hitchPoint, "Ride to the cart at the farm");
 
     auto& hitching = quad.add<joint>();
     hitching.quadbike = quad;

@@ -5,6 +5,7 @@
 #include "scenes/kit/nature.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/roadside.h"
+#include "scenes/kit/surfaces.h"
 #include "scenes/levels/errands/calls.h"
 #include "scenes/levels/errands/course.h"
 #include "scenes/levels/errands/parcel_road.h"
@@ -54,7 +55,7 @@ void addHamlet(Object parent, const Roadside& land, float distance, const std::s
 }
 
 void addCrowd(Object parent, const Roadside& land, float distance, Dice& dice) {
-    for (const float along : {-18.0f, 0.0f, 18.0f}) {
+    for (const float along : {-36.0f, -18.0f, 0.0f}) {
         const Vec3 left = land.beside(distance + along, -12).position,
                    right = land.beside(distance + along, 12).position;
         for (const Vec3 foot : {left, right}) props::addFlag(parent, foot, dice.pick(palette::Paints));
@@ -68,9 +69,9 @@ void addCrowd(Object parent, const Roadside& land, float distance, Dice& dice) {
 
 void addCountry(Object parent, const Road& road, const Roadside& land, Dice& dice) {
     const auto woods = nature::woodland(), meadow = nature::meadow();
-    for (float distance = 0; distance < road.curve().length(); distance += 4) {
-        const bool tree = dice.chance(0.55f);
-        const Vec3 foot = land.beside(distance, dice.pick(Sides) * dice.real(14, tree ? 70 : 26)).position;
+    for (float distance = 0; distance < road.curve().length(); distance += 1.6f) {
+        const bool tree = dice.chance(0.25f + 0.6f * noise({distance / 110, 0}));
+        const Vec3 foot = land.beside(distance, dice.pick(Sides) * dice.real(13, tree ? 55 : 24)).position;
         if (gapToHouses(distance) > 45 && land.clearOfRoad(foot, 2))
             put(parent, dice.pick(tree ? woods : meadow), {foot - AxisY * 0.15f, dice.real(0, 360)},
                 dice.real(1, 1.5f));
@@ -98,8 +99,8 @@ void addRoadworks(const Stage& stage, const Curve& route) {
 /// The show beyond the line, seen by a camera that keeps to the truck.
 Object addCelebration(const Stage& stage, const Curve& route, Object truck) {
     const Object show = stage.root.addChild("Celebration").hide();
-    show.add<AudioSource>(sounds::firework());
-    addShot(show, route.point(Finish + 42, -4) + AxisY * 2.2f, route.point(Finish), 58)
+    addHint(show, "Every prize delivered!").add<AudioSource>(sounds::firework());
+    addShot(show, route.point(Finish + 31, 5.5f) + AxisY * 2.4f, route.point(Finish), 46)
         .add<ArrowLookAt>()
         .point = truck.addChild("Focus", AxisY * 3.0f);
     effects::fireworks(show, route.point(Finish - 35));
@@ -124,15 +125,14 @@ void buildParcelRun(Stage& stage) {
         "Collect the prizes at two checkpoints, drop them at the fete, and dash for the finish line.");
 
     const auto bayAt = [&](int hamlet) { return route.spot(Hamlets.at(hamlet), 1.4f); };
-    const Object truck = stage.addPlayer(VehicleKind::Pickup, route.spot(Start, ParcelLane),
-                                         addHandBackFrame(bayAt(2).position.y));
+    const Object truck = stage.seatPlayer(buildVehicle(VehicleKind::Pickup, addHandBackFrame(bayAt(2).position.y), route.spot(Start, ParcelLane)), TruckSeat);
     const Objects prizes = addCargo(truck.setName("Model_Truck"), PickupBed, parcel());
     const auto loading = [&](int hamlet, Objects goods, const char* caption) {
         return Loading{.bay = bayAt(hamlet),
                        .goods = std::move(goods),
                        .unloads = hamlet == 2,
                        .caption = caption,
-                       .bedBehind = -PickupBed.z};
+                       .bedBehind = -PickupBed.z, .camera = {-2.8f, 4.2f, -7.2f}};
     };
     const auto checkpoint = [&](int hamlet, const char* name, const char* shop, const char* hint) {
         addHamlet(stage.place, land, Hamlets.at(hamlet), shop, dice);
@@ -141,7 +141,7 @@ void buildParcelRun(Stage& stage) {
     const Object toyShop = checkpoint(0, "Collider1", "TOYS", "Pull into the bay at the toy shop").show();
     const Object bakery = checkpoint(1, "Collider8", "BAKERY", "Pull into the bay at the bakery");
     const Object fete = checkpoint(2, "8complete", "VILLAGE FETE", "Take the prizes to the fete");
-    addCrowd(stage.place, land, Hamlets.back(), dice);
+    addCrowd(stage.place, land, Hamlets.back() + 10, dice);
     callAt(stage, toyShop, {truck},
            addLoadingScene(stage, {truck},
                            loading(0, Objects(prizes.begin(), prizes.begin() + 4), "Toys for the raffle!")),
@@ -157,7 +157,10 @@ void buildParcelRun(Stage& stage) {
         stage, {standIn}, loading(2, addCargo(standIn, PickupBed, parcel()), "Let the fete begin!"));
     standIn.setParent(unloading);
     const Object cue = stage.root.addChild("Cue").hide();
-    whenTouched(fete, "Player", [=] { fete.hide(), cue.show(); });
+    whenTouched(fete, "Player", [=] {
+ fete.hide();
+ cue.show();
+ });
     const auto swapTruck = [=, bay = bayAt(2)] {
         for (const Object prize : prizes) prize.hide();
         truck.place(bay).send("animation");
@@ -168,7 +171,7 @@ void buildParcelRun(Stage& stage) {
         addTrigger(stage.root, "Finish Line", "MissionCollider", route.spot(Finish), {22, 6, 2}).hide();
     markGoal(line, "Now dash for the finish line!");
     put(stage.place, props::gantry("FINISH", 15), route.spot(Finish));
-    addCrowd(stage.place, land, Finish + 4, dice);
+    addCrowd(stage.place, land, Finish - 4, dice);
     addCoins(stage.root, route.point(Finish - 70), route.point(Finish - 15), 8);
 
     GameWin& run = addCheckpointMission(stage, truck);

@@ -56,14 +56,14 @@ void addTownLeg(const Stage& stage, Object leg, const Town& town, const Spot& ma
 
 void buildRelay(Stage& stage) {
     const Countryside land{stage};
-    stage.brief("Take the quad through the farm's checkpoints, then the van through the town's.");
-    const Object quad = stage.addPlayer(VehicleKind::Quad, onFarm(60, 0, -90));
+    stage.brief("Pass every checkpoint: by quad on the farm, then by van in town.");
+    const Object quad = addQuad(stage, onFarm(60, 0, -90));
 
     const Spot vanBay = onFarm(VanBay.x, VanBay.z, 180), market = land.town.kerbside({2, 0}, {1, 0});
     const GameWin::Pose handOver = GameWin::machinePose(stage.level);
     const Object van =
         buildVehicle(VehicleKind::Van, addFrame(vanBay, handOver.position, handOver.euler), vanBay).hide();
-    stage.seatPlayer(van, Seat::of(VehicleKind::Van));
+    stage.seatPlayer(van, TruckSeat);
     warnOfTraffic(stage, {van}, van.add<gameoverTrigger>());
     addTraffic(stage.place, land.town, {van}, {.cars = 16, .parked = 10, .keepClear = {market.position}});
     addPerson(stage.place, beside(vanBay, {-2.6f, 0, -2}, 150), {1, Outfit::Worker}, Stance::Wave);

@@ -23,7 +23,7 @@ Vec3 nearLaneEnd(float metres, bool northwards) {
 
 void watchScene(Driver& driver) {
     driver.letGo();
-    driver.wait(1.3f);
+    driver.wait(1.1f);
     driver.snap("scene");
     driver.waitForControl();
 }
@@ -41,7 +41,7 @@ void rideCheckpoints(Driver& driver) {
     while (driver.hasControl()) reachGoal(driver, 50);
     driver.waitForControl();
     driver.wait(0.6f);
-    driver.snap("handed over");
+    driver.snap("handover");
 }
 
 void workFork(Driver& driver, const char* button) {
@@ -62,14 +62,14 @@ void hitch(Driver& driver) {
     const Vec3 bay = driver.goal().position();
     driver.follow({nearLaneEnd(0, true), onFarm(0, -150), onFarm(0, -10), onFarm(10, 0), onFarm(56, 0), bay},
                   {.stops = true, .mindsTraffic = true});
-    driver.snap("at the cart");
+    driver.snap("hitch");
     driver.tap("HitchBtn");
 }
 
 void appleRun(Driver& driver) {
-    driver.follow({onFarm(-8, 85), onFarm(0, 77), driver.goal().position()}, Towing);
+    driver.follow({onFarm(85, 8), onFarm(77, 0), driver.goal().position()}, Towing);
     watchScene(driver);
-    driver.follow({onFarm(0, 20), onFarm(0, -160), nearLaneEnd(0, false), nearLaneEnd(25, false)}, Towing);
+    driver.follow({onFarm(10, 0), onFarm(0, -10), onFarm(0, -160), nearLaneEnd(0, false), nearLaneEnd(25, false)}, Towing);
     driveThroughTown(driver, driver.goal().position(), Towing);
     watchScene(driver);
 }
@@ -110,8 +110,9 @@ void parcelRun(Driver& driver) {
 }
 
 void relay(Driver& driver) {
-    rideCheckpoints(driver);
-    driver.follow({onFarm(-2, -160), nearLaneEnd(0, false), nearLaneEnd(42, false)}, TownPace);
+    if (driver.vehicle().position().z > Countryside::LaneEnd.z) {
+rideCheckpoints(driver); driver.follow({onFarm(-2, -160), nearLaneEnd(0, false), nearLaneEnd(42, false)}, TownPace);
+}
     while (driver.hasControl()) {
         const Object goal = driver.goal();
         const bool arch = goal.name() == "Checkpoint";
