@@ -10,15 +10,20 @@
 
 namespace roadshow {
 
+Message addWinSwitch(const Stage& stage) {
+    const Hud& hud = stage.hud;
+    stage.gamePlay.add<controloff>().controls = {hud.forward, hud.backward,    hud.left, hud.right,
+                                                 hud.tools,   stage.cameraRig, hud.map};
+    return {stage.gamePlay, "off"};
+}
+
 Object addFinish(Stage& stage, const Spot& spot, Vec3 size, std::string hint) {
-    stage.gamePlay.add<controloff>().controls = {stage.hud.forward, stage.hud.backward, stage.hud.left,
-                                                 stage.hud.right,   stage.hud.tools,    stage.cameraRig,
-                                                 stage.hud.map};
+    const Message win = addWinSwitch(stage);
     const Object finish = markGoal(addTrigger(stage.root, "Finish", "", spot, size), std::move(hint));
     for (const char* tag : {"Player", "myCar", "JET"})
-        whenTouched(finish, tag, [gamePlay = stage.gamePlay] {
+        whenTouched(finish, tag, [win] {
             // A wreck may still roll over the line.
-            if (!game().gameover && !game().gamewin && !game().time) gamePlay.send("off");
+            if (!game().gameover && !game().gamewin && !game().time) win.send();
         });
     return finish;
 }

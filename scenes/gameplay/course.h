@@ -5,6 +5,9 @@
 
 namespace roadshow {
 
+/// Puts `controloff` on "GamePlay", and returns the message that wins the level through it.
+Message addWinSwitch(const Stage& stage);
+
 /// A trigger on a spot of the world that wins the level. It is the goal whenever it is shown, so hide it
 /// until the course's task is done.
 Object addFinish(Stage& stage, const Spot& spot, Vec3 size = {14, 8, 2},

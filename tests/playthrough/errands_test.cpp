@@ -38,7 +38,7 @@ TEST_P(ErrandsInTraffic, AreLostByACrashAndWonAfterTheContinue) {
     driver.waitForControl();
     driver.wait(0.5f);
     EXPECT_TRUE(driver.canTouch("PauseBtn") && driver.canTouch("Left") && driver.canTouch("ResetBtn"));
-    driver.holdUntil("Backward", [&] { return driver.speed() < -14; });
+    driver.holdUntil("Backward", [&] { return driver.speed() < -10; });
     EXPECT_EQ(driver.play(plan), Outcome::Won);
 }
 
@@ -59,13 +59,25 @@ TEST_F(Errands, TheCartStaysOnItsHookThroughAResetAndAPauseAtSpeed) {
     EXPECT_EQ(driver.play(plans::appleRun), Outcome::Won);
 }
 
+TEST_F(Errands, TheCartBacksUpInLineEvenOutOfATurn) {
+    begin(2);
+    driver.hold("Right");
+    driver.holdUntil("Forward", [&] { return driver.speed() > 15; });
+    driver.brake();
+    const Vec3 from = driver.vehicle().position();
+    driver.holdUntil(
+        "Backward", [&] { return glm::distance(from, driver.vehicle().position()) > 14; }, 6);
+    EXPECT_GT(glm::dot(find("Cart").forward(), driver.vehicle().forward()), 0.97f);
+}
+
 TEST_F(Errands, TheHitchButtonIsOutOnlyInTheBay) {
     begin(1);
     EXPECT_FALSE(find("HitchBtn"));
     driver.vehicle().place({driver.goal().position(), 90});
     driver.wait(0.3f);
     EXPECT_TRUE(driver.canTouch("HitchBtn"));
-    driver.holdUntil("Forward", [] { return !find("HitchBtn"); }, 5);
+    driver.holdUntil(
+        "Forward", [] { return !find("HitchBtn"); }, 5);
     EXPECT_EQ(game().point, 0);
 }
 

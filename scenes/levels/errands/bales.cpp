@@ -2,6 +2,7 @@
 #include "missions/rollers.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "scenes/gameplay/course.h"
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
@@ -12,7 +13,6 @@
 #include "scenes/levels/errands/countryside.h"
 #include "scenes/levels/levels.h"
 #include "scenes/sounds/sounds.h"
-#include "scenes/ui/ui_kit.h"
 
 namespace roadshow {
 
@@ -49,26 +49,6 @@ private:
     Object drum_;
     float speed_, yaw_;
     float veer_ = 0, gustLeft_ = 0, roll_ = 0;
-};
-
-/// Shows the count, and marks each catch with a chime, a puff and another bale on the stack.
-class Tally final : public Component {
-public:
-    Ref<roller> catcher;
-    Ref<Text> label;
-    Objects stack;
-
-private:
-    void onFrame() override {
-        for (; shown_ < catcher->hits(); ++shown_) {
-            stack[shown_].show();
-            self().get<AudioSource>().play();
-            effects::smokePuff(0.8f).spawn(catcher->self().toWorld({0, 1, 3}));
-        }
-        label->text = formatted("{} / {}", shown_, roller::Needed);
-    }
-
-    int shown_ = 0;
 };
 
 /// About its axle, with twine that shows it turning.
@@ -128,6 +108,18 @@ Objects addDowns(const Terrain& land) {
     return stack;
 }
 
+/// Marks each catch with a chime, a puff and another bale on the stack.
+void stackCatches(const Stage& stage, const Objects& stack, Object quad, std::function<int()> caught) {
+    const Ref<AudioSource> chime = stage.root.add<AudioSource>(sounds::pickup());
+    for (int place = 0; place < roller::Needed; ++place) {
+        showWhile(stage.root, stack[place], [=] { return caught() > place; });
+        whenShown(stack[place], [=] {
+            chime->play();
+            effects::smokePuff(0.8f).spawn(quad.toWorld({0, 1, 3}));
+        });
+    }
+}
+
 }  // namespace
 
 void buildRunawayBales(Stage& stage) {
@@ -160,14 +152,9 @@ void buildRunawayBales(Stage& stage) {
     catcher.controls = stage.drivingControls({stage.hud.tools, stage.hud.steeringSwitch});
     catcher.map = stage.hud.map;
 
-    const Object plate =
-        ui::plate(ui::anchored(stage.hud.readouts, ui::TopLeft), "Tally", {1.7f, -3.35f}, {3, 0.8f});
-    ui::label(plate, "Bales", {-0.8f, 0}, {.size = 0.38f, .color = ui::Gold});
-    stage.root.add<AudioSource>(sounds::pickup());
-    auto& tally = stage.root.add<Tally>();
-    tally.catcher = catcher;
-    tally.label = ui::label(plate, "", {0.55f, 0}, {.size = 0.44f}).get<Text>();
-    tally.stack = addDowns(land);
+    const auto caught = [quad] { return quad.get<roller>().hits(); };
+    addTally(stage, "Bales", roller::Needed, caught);
+    stackCatches(stage, addDowns(land), quad, caught);
 }
 
 }  // namespace roadshow

@@ -62,7 +62,7 @@ Object addLoadingScene(const Stage& stage, const Rig& rig, const Loading& loadin
     const Object scene = stage.root.addChild("Loading").place(loading.bay).hide();
     addHint(scene, loading.caption);
     const Vec3 bed = AxisZ * -loading.bedBehind;
- addShot(scene, bed + loading.camera, bed + Vec3{1.4f, 1, 0.8f}, 46);
+    addShot(scene, bed + loading.camera, bed + Vec3{1.4f, 1, 0.8f}, 46);
     scene.add<AudioSource>(sounds::pickup()).ignoresListener = true;
 
     std::vector<Porter> porters;

@@ -16,8 +16,8 @@ struct Loading {
     std::string caption;
     Outfit outfit = Outfit::Casual;
     float bedBehind = CartBehind;  ///< From the bay's middle.
-    Vec3 camera{-4.4f, 3.9f, 5};  ///< From the ground under the bed.
- float kerb = 0;                ///< How much higher the porters stand.
+    Vec3 camera{-4.4f, 3.9f, 5};   ///< From the ground under the bed.
+    float kerb = 0;                ///< How much higher the porters stand.
 };
 
 /// Porters who wait beside a bay, and the hidden cut-scene in which they carry the goods. It lasts just under

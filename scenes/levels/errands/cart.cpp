@@ -15,16 +15,25 @@ constexpr Axle CartAxle{-0.1f, 1.86f, 0.42f, 0.16f, false, WheelStyle::Spoked};
 constexpr Vec3 CartSize{1.7f, 1, 2};
 constexpr Vec3 TowEye{0, 0.42f, 2.05f};
 
-
-/// Brings the cart along when the reset button lifts the vehicle that tows it.
+/// Keeps the cart in line where plain physics would not: when the quad backs up, and when it is reset.
 class TowBar final : public Component {
     void onPhysicsStep() override {
-        const Joint& hitch = self().get<Joint>();
-        const Vec3 ball = hitch.other.toWorld(TowEye - AxisZ * CartBehind);
-        if (glm::distance(ball, self().toWorld(TowEye)) < 1.5f) return;
-        self().setRotation(hitch.other.rotation()).setPosition(hitch.other.toWorld(AxisZ * -CartBehind));
-        self().get<Body>().setVelocity(hitch.other.get<Body>().velocity());
-        self().get<Body>().setAngularVelocity(Vec3{0});
+        const Object quad = self().get<Joint>().other;
+        const Body& puller = quad.get<Body>();
+        Body& body = self().get<Body>();
+        const Vec3 eye = self().toWorld(TowEye);
+        if (glm::distance(quad.toWorld(TowEye - AxisZ * CartBehind), eye) > 1.5f) {
+            self().setRotation(quad.rotation()).setPosition(quad.toWorld(AxisZ * -CartBehind));
+            body.setVelocity(puller.velocity());
+            body.setAngularVelocity(Vec3{0});
+        } else if (const float backing = -glm::dot(puller.velocity(), quad.forward()); backing > 0.3f) {
+            const float askew = glm::radians(signedAngle(quad.yaw() - self().yaw()));
+            const Vec3 swing = AxisY * (puller.angularVelocity().y + askew * backing * 2);
+            const Vec3 atEye =
+                puller.velocity() + glm::cross(puller.angularVelocity(), eye - quad.position());
+            body.setAngularVelocity(swing);
+            body.setVelocity(atEye + glm::cross(swing, self().position() - eye));
+        }
     }
 };
 

@@ -105,12 +105,6 @@ Object addDrivingSet(const Stage& stage) {
     return set;
 }
 
-void addWinSwitch(const Stage& stage) {
-    const Hud& hud = stage.hud;
-    stage.gamePlay.add<controloff>().controls = {hud.forward, hud.backward,    hud.left, hud.right,
-                                                 hud.tools,   stage.cameraRig, hud.map};
-}
-
 void typeBriefing(Stage& stage, const std::string& reminder) {
     stage.brief(reminder);
     stage.dialogs.briefing.add<BookReadingScript>().storywrite = stage.dialogs.objective;
@@ -127,7 +121,8 @@ void addFirstLevelArrows(const Stage& stage, const Spot& spot, const char* name,
 
 MeshRef signArrow() {
     return cached([] {
-        const MeshBuilder::Outline side{{0.8f, 0}, {0.1f, 0.55f}, {0.1f, 0.22f}, {-0.8f, 0.22f}, {-0.8f, -0.22f}, {0.1f, -0.22f}, {0.1f, -0.55f}};
+        const MeshBuilder::Outline side{{0.8f, 0},       {0.1f, 0.55f},  {0.1f, 0.22f}, {-0.8f, 0.22f},
+                                        {-0.8f, -0.22f}, {0.1f, -0.22f}, {0.1f, -0.55f}};
         return MeshBuilder().color(palette::Orange, 1).at({}, {0, 90, 0}).profile(side, 0.2f).build();
     });
 }
@@ -138,7 +133,10 @@ void addSignpost(Object parent, Vec3 foot, Object place) {
                {foot});
     const Object pivot = parent.addChild("Signpost", foot + AxisY * Height);
     pivot.setLocalScale(1.5f).add<ArrowLookAt>().point = place;
-    addPart(pivot, "Arrow", signArrow()).setLocalEuler({0, -90, 0}).setLocalScale({0.85f, 1, 1}).add<ArrowEffect>();
+    addPart(pivot, "Arrow", signArrow())
+        .setLocalEuler({0, -90, 0})
+        .setLocalScale({0.85f, 1, 1})
+        .add<ArrowEffect>();
 }
 
 Object warnOfTraffic(Stage& stage, const Rig& rig, Component& rule) {

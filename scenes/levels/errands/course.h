@@ -21,8 +21,6 @@ void addCheckpoints(const Stage& stage, Object parent, const std::vector<Spot>& 
 GameWin& addCheckpointMission(const Stage& stage, Object vehicle);
 /// A control set for that mission to hand over to, which is the ordinary driving controls again.
 Object addDrivingSet(const Stage& stage);
-/// Lets "GamePlay" be sent "off" to win the level.
-void addWinSwitch(const Stage& stage);
 
 /// The briefing types itself out; the pause dialog has `reminder`.
 void typeBriefing(Stage& stage, const std::string& reminder);

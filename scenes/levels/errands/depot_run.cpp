@@ -42,18 +42,19 @@ void addLand(const Stage& stage) {
 
 /// Stacked wide and high enough to show past the lifter's mast.
 Object addPallet(Object parent) {
-    return addPart(parent, "Pallet", cached([] {
-        MeshBuilder mesh;
-        mesh.at({}, {}, {1.5f, 1, 1}).append(props::pallet().mesh);
-        for (const float y : {0.16f, 0.66f, 1.16f})
-            for (const Vec2 place : {Vec2{-1, -1}, {-1, 1}, {1, -1}, {1, 1}})
-                mesh.at({0.52f * place.x, y, 0.35f * place.y}).append(props::fruitCrate().mesh);
-        return mesh.build();
-    }));
+    return addPart(
+        parent, "Pallet", cached([] {
+            MeshBuilder mesh;
+            mesh.at({}, {}, {1.5f, 1, 1}).append(props::pallet().mesh);
+            for (const float y : {0.16f, 0.66f, 1.16f})
+                for (const Vec2 place : {Vec2{-1, -1}, {-1, 1}, {1, -1}, {1, 1}})
+                    mesh.at({0.52f * place.x, y, 0.35f * place.y}).append(props::fruitCrate().mesh);
+            return mesh.build();
+        }));
 }
 
 Object addStandingPallet(const Stage& stage, const Spot& spot) {
-    const Object pallet = addPallet(stage.place  ).place(spot);
+    const Object pallet = addPallet(stage.place).place(spot);
     pallet.add<BoxCollider>(Vec3{2, 1.3f, 1.3f}, AxisY * 0.65f);
     return pallet;
 }

@@ -54,8 +54,7 @@ void buildAppleRun(Stage& stage) {
     // The guide arrow looks for its target by name, so the two bays share one.
     const Object pickUp =
         addBay(stage.root, "Collider2", {}, orchard, "Pull into the bay at the orchard to load").show();
-    const Object dropOff =
-        addBay(stage.root, "Collider2", "Point", market, "Take the apples to the market");
+    const Object dropOff = addBay(stage.root, "Collider2", "Point", market, "Take the apples to the market");
     const Loading picking{orchard, apples, false, "In go the apples!", Outfit::Farmer};
     callAt(stage, pickUp, rig, addLoadingScene(stage, rig, picking), dropOff);
     addRound(stage, rig,
@@ -97,11 +96,11 @@ void buildBucketRound(Stage& stage) {
         traffic.keepClear.push_back(kerb.position);
     }
     const Spot yard = onFarm(0, 0, -45);
-    points.push_back(
-        {addBay(stage.root, "Farmyard", "Point", yard, "Take the buckets to the farm"),
-         {yard, buckets, true, "Just in time for the harvest!", Outfit::Farmer}});
+    points.push_back({addBay(stage.root, "Farmyard", "Point", yard, "Take the buckets to the farm"),
+                      {yard, buckets, true, "Just in time for the harvest!", Outfit::Farmer}});
     // Nearer than the yard from anywhere in town, this draws the guide arrow to the lane first.
-    const Object laneMouth = markGoal(addTrigger(points.back().bay, "Lane", {}, {}, {40, 4, 4}).place({Countryside::LaneEnd + AxisZ * 14.0f}));
+    const Object laneMouth = markGoal(addTrigger(points.back().bay, "Lane", {}, {}, {40, 4, 4})
+                                          .place({Countryside::LaneEnd + AxisZ * 14.0f}));
     whenTouched(laneMouth, "Player", [=] { laneMouth.hide(); });
     addRound(stage, rig, points);
     addTraffic(stage.place, town, {rig.vehicle, rig.cart}, traffic);

@@ -3,6 +3,7 @@
 #include "missions/hitching.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "scenes/gameplay/course.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/people.h"
@@ -78,6 +79,7 @@ void buildHitch(Stage& stage) {
             .hide();
     addHint(hitching.jointbtn, "Stop here and press HITCH");
     addWinSwitch(stage);
+    whenShown(hitching.cart1, [=] { hitchPoint.hide(); });
 
     addFirstLevelArrows(stage, onFarm(22, 0, 90), "arrow1", -180);
     for (const Spot& spot : {Spot{Countryside::LaneEnd + AxisZ * 16.0f}, onFarm(0, -30), onFarm(4, -5, 50)})

@@ -125,14 +125,18 @@ void buildParcelRun(Stage& stage) {
         "Collect the prizes at two checkpoints, drop them at the fete, and dash for the finish line.");
 
     const auto bayAt = [&](int hamlet) { return route.spot(Hamlets.at(hamlet), 1.4f); };
-    const Object truck = stage.seatPlayer(buildVehicle(VehicleKind::Pickup, addHandBackFrame(bayAt(2).position.y), route.spot(Start, ParcelLane)), TruckSeat);
+    const Object truck =
+        stage.seatPlayer(buildVehicle(VehicleKind::Pickup, addHandBackFrame(bayAt(2).position.y),
+                                      route.spot(Start, ParcelLane)),
+                         TruckSeat);
     const Objects prizes = addCargo(truck.setName("Model_Truck"), PickupBed, parcel());
     const auto loading = [&](int hamlet, Objects goods, const char* caption) {
         return Loading{.bay = bayAt(hamlet),
                        .goods = std::move(goods),
                        .unloads = hamlet == 2,
                        .caption = caption,
-                       .bedBehind = -PickupBed.z, .camera = {-2.8f, 4.2f, -7.2f}};
+                       .bedBehind = -PickupBed.z,
+                       .camera = {-2.8f, 4.2f, -7.2f}};
     };
     const auto checkpoint = [&](int hamlet, const char* name, const char* shop, const char* hint) {
         addHamlet(stage.place, land, Hamlets.at(hamlet), shop, dice);
@@ -158,9 +162,9 @@ void buildParcelRun(Stage& stage) {
     standIn.setParent(unloading);
     const Object cue = stage.root.addChild("Cue").hide();
     whenTouched(fete, "Player", [=] {
- fete.hide();
- cue.show();
- });
+        fete.hide();
+        cue.show();
+    });
     const auto swapTruck = [=, bay = bayAt(2)] {
         for (const Object prize : prizes) prize.hide();
         truck.place(bay).send("animation");

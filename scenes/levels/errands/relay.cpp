@@ -1,6 +1,7 @@
 // A relay of checkpoints: by quad round the farm, and on by van through the town's traffic.
 #include "core/level/outcome_triggers.h"
 #include "platform/physics/body.h"
+#include "scenes/gameplay/course.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/props.h"
 #include "scenes/levels/errands/calls.h"
@@ -36,9 +37,8 @@ Object addFarmLeg(const Stage& stage) {
 void addTownLeg(const Stage& stage, Object leg, const Town& town, const Spot& market) {
     const Object finish = addBay(leg, "Finish", {}, market, "Finish in the bay at the market");
     const Object confetti = effects::confetti(stage.root, market.position + AxisY * 3.0f, 2).hide();
-    whenTouched(finish, "Player", {stage.gamePlay, "off"});
+    whenTouched(finish, "Player", addWinSwitch(stage));
     whenTouched(finish, "Player", [=] { confetti.show(); });
-    addWinSwitch(stage);
 
     std::vector<Spot> arches;
     for (const auto& [from, to] : {std::pair<Cell, Cell>{{1, 3}, {1, 2}},

@@ -69,7 +69,9 @@ void hitch(Driver& driver) {
 void appleRun(Driver& driver) {
     driver.follow({onFarm(85, 8), onFarm(77, 0), driver.goal().position()}, Towing);
     watchScene(driver);
-    driver.follow({onFarm(10, 0), onFarm(0, -10), onFarm(0, -160), nearLaneEnd(0, false), nearLaneEnd(25, false)}, Towing);
+    driver.follow(
+        {onFarm(10, 0), onFarm(0, -10), onFarm(0, -160), nearLaneEnd(0, false), nearLaneEnd(25, false)},
+        Towing);
     driveThroughTown(driver, driver.goal().position(), Towing);
     watchScene(driver);
 }
@@ -111,8 +113,9 @@ void parcelRun(Driver& driver) {
 
 void relay(Driver& driver) {
     if (driver.vehicle().position().z > Countryside::LaneEnd.z) {
-rideCheckpoints(driver); driver.follow({onFarm(-2, -160), nearLaneEnd(0, false), nearLaneEnd(42, false)}, TownPace);
-}
+        rideCheckpoints(driver);
+        driver.follow({onFarm(-2, -160), nearLaneEnd(0, false), nearLaneEnd(42, false)}, TownPace);
+    }
     while (driver.hasControl()) {
         const Object goal = driver.goal();
         const bool arch = goal.name() == "Checkpoint";
