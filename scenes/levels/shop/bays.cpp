@@ -144,6 +144,7 @@ Object addBays(Stage& stage, Object cart, std::span<const Grocery> list, Object 
         showWhile(bays, turn, [stop] { return game().point == stop; });
         addStop(turn, "Point", bay,
                 formatted("Fetch the {} ({} of {})", nameOf(list[stop]), stop + 1, stops.size()));
+        markers::beacon(turn, bay.position + AxisY * 2.6f).setLocalScale({0.35f, 0.08f, 0.35f});
         const bool frozen = stops[stop].slide == ShopStop::Slide::LiftThenZ;
         addDisplay(stage, cart, stop, list[stop], bay, frozen).controls = controls;
     }

@@ -3,6 +3,7 @@
 #include "core/hud/texts.h"
 #include "missions/drags.h"
 #include "platform/physics/body.h"
+#include "scenes/kit/palette.h"
 #include "scenes/levels/shop/close_up.h"
 
 namespace roadshow {
@@ -109,6 +110,15 @@ void addKeypad(Object view, atmcard& machine) {
     ok.setParentInPlace(machine.okbtn);
 }
 
+void addWall(Object view) {
+    constexpr Vec2 Brick{2.4f, 1.25f};
+    const Object wall = inFront(view, -1);
+    for (int row = -4; row <= 4; ++row)
+        for (int column = -5; column <= 5; ++column)
+            sheet(wall, Brick * Vec2{column + (row % 2 == 0 ? 0 : 0.5f), row}, Brick - 0.1f,
+                  palette::Brick.shaded(0.9f + 0.05f * ((row * 2 + column + 15) % 3)));
+}
+
 /// Lays out the screen's pages and messages.
 class Pages {
 public:
@@ -207,10 +217,11 @@ private:
 }  // namespace
 
 CashMachineView addCashMachineView(Stage& stage) {
-    const Object view = addCloseUp(stage, "CashMachine", Vec2{atmcard::CardRest} - CardAt, ui::Navy);
+    const Object view = addCloseUp(stage, "CashMachine", Vec2{atmcard::CardRest} - CardAt, palette::Paving);
     // Taking the cart's seat releases a body here, when the view is long gone.
     view.add<Body>().freeze();
-    ui::panel(view, "Casing", {0, -1.6f}, {12.9f, 8.9f}, {Casing, 0.5f, false});
+    addWall(view);
+    sheet(sheet(view, {0, -1.6f}, {13.6f, 9.3f}, ui::Navy, 0.7f), Vec2{0}, {13, 8.9f}, Casing, 0.5f);
 
     auto& machine = addCatch(view, "CardSlot", CardSlot, {1.6f, 0.5f}).add<atmcard>();
     machine.text.resize(atmcard::PageCount);

@@ -60,6 +60,16 @@ Model shelves(Color trim, int variant) {
     });
 }
 
+Model shelfEnd(int discount) {
+    MeshBuilder mesh;
+    mesh.color(White).panel({0, 1.15f, 0.02f}, AxisZ, {1.15f, 1.5f});
+    mesh.color(Yellow).disc({0, 1.3f, 0.04f}, AxisZ, 0.5f);
+    return {.mesh = mesh.build(),
+            .lettering = {{formatted("-{}%", discount), {{0, 1.3f, 0.06f}}, {0.85f, 0.5f}, Red},
+                          {"SALE", {{0, 0.6f, 0.06f}}, {0.9f, 0.35f}, Navy}},
+            .castsShadow = false};
+}
+
 Model offerStand(Grocery goods, Color color) {
     MeshBuilder mesh;
     mesh.color(color).block({}, {1, 0.3f, 1}).block({0, 0.3f, -0.15f}, {0.9f, StandHeight - 0.36f, 0.5f});

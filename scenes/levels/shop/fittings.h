@@ -12,6 +12,8 @@ inline constexpr Vec3 ChestSize{2.4f, 0.95f, 1.1f};
 
 /// Stocked shelves whose back is at the origin.
 Model shelves(Color trim, int variant);
+/// A poster that offers so many per cent off, for the end of two runs of shelves.
+Model shelfEnd(int discount);
 /// A metre square, with more of the same goods round its foot and a price on its front.
 Model offerStand(Grocery goods, Color color);
 Model freezerChest();  ///< Open.

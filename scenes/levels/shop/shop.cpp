@@ -1,6 +1,7 @@
 // A shopping trip: cash from the machine, a cart round the aisles, and the bill at the counter.
 #include "core/controls/views.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/vehicles/car.h"
 #include "scenes/levels/levels.h"
 #include "scenes/levels/shop/bays.h"
@@ -39,6 +40,17 @@ Trip tripOf(int level) {
         {Milk, Cereal, Pineapple, Bread, Juice, Cheese, IceCream, Melon, Honey, Cake}};
 }
 
+/// A weak sun nearly overhead and a strong fill, which pass for strip lights indoors.
+void lightEvenly(Stage& stage, Weather weather) {
+    stage.setWeather(weather);
+    Sky even = *skyOf(weather);
+    even.sunlight = rgb(0x48453c);
+    even.ambient = rgb(0xdcdde2);
+    setSky(std::make_shared<const Sky>(even));
+    std::ranges::fill(stage.controller.skyboxes, sky());
+    find("Sun").setEuler({68, 205, 0});
+}
+
 void addShopCoins(Object parent) {
     constexpr float Scale = 0.6f;
     const Object coins = parent.addChild("Coins").setLocalScale(Scale);
@@ -69,6 +81,8 @@ void addWalk(Stage& stage, Object shopper, Object cart, Object bays) {
     addStop(stage.root, "AtmOn", supermarket::AtCashMachine, "Walk to the cash machine");
     const Object cartStop =
         addStop(stage.root, "", supermarket::CartPark, "Go inside and get on the cart").hide();
+    // Leaving any trigger takes the button away, so only the wide one may count.
+    cartStop.get<BoxCollider>().setEnabled(false);
     addTrigger(cartStop, "Seat", "MissionCollider", {}, {5, 2, 6});
 
     const auto [view, machine] = addCashMachineView(stage);
@@ -106,7 +120,7 @@ void addWalk(Stage& stage, Object shopper, Object cart, Object bays) {
 void buildShop(Stage& stage) {
     const Trip trip = tripOf(stage.level);
     stage.brief(trip.objective);
-    stage.setWeather(trip.weather);
+    lightEvenly(stage, trip.weather);
     stage.minimap().strokes = supermarket::build(stage.place);
     stage.minimap().range = 32;
     // Nothing here can overturn, and a reset's hop would clear the shelves.

@@ -44,7 +44,7 @@ void addFloorAndCeiling(Object parent) {
     for (int row = 0; row < Rows; ++row)
         for (int column = 0; column < Columns; ++column) {
             const Vec3 centre{-HalfWidth + Tile.x * (column + 0.5f), DecalLift, Back + Tile.y * (row + 0.5f)};
-            floor.color((row + column) % 2 == 0 ? rgb(0xc9bda0) : rgb(0x9dbfae)).panel(centre, AxisY, Tile);
+            floor.color((row + column) % 2 == 0 ? rgb(0xd2c7ab) : rgb(0xa6c7b6)).panel(centre, AxisY, Tile);
             if (row % 3 == 0 && column % 3 == 1)
                 ceiling.color(colors::White).panel(centre + AxisY * (Height - 0.15f), -AxisY, {0.9f, 4.5f});
         }
@@ -116,6 +116,8 @@ void addAisles(Object parent, Strokes& map) {
         for (const Vec3 end : {from, to})
             put(parent, fittings::hangingSign(gondola.sign, gondola.color, 3.2f, Height - SignHeight),
                 {end + AxisY * SignHeight});
+        put(parent, fittings::shelfEnd(10 + dice.below(4) * 5), {from, 180});
+        put(parent, fittings::shelfEnd(10 + dice.below(4) * 5), {to});
         map.push_back({{from, to}, 1.8f, gondola.color});
     }
     for (const float side : {-1.0f, 1.0f})
