@@ -7,26 +7,22 @@
 
 namespace roadshow {
 
-namespace {
-
-bool nearCardinal(float yaw) {
+bool force::boostsAt(float yaw) {
     // With a hair to spare, since a heading does not read back exactly as it was set.
     constexpr float Window = 10.001f;
     return std::abs(std::remainder(yaw, 90.0f)) <= Window;
 }
-
-}  // namespace
 
 void force::onCollision(const Contact& contact) {
     if (contact.other.hasTag("force")) self().get<Body>().addForce(self().right() * Bump);
 }
 
 void force::onTrigger(const Contact& contact) {
-    if (contact.other.hasTag("force") && nearCardinal(self().yaw())) {
+    if (contact.other.hasTag("force") && boostsAt(self().yaw())) {
         self().get<Body>().addForce(self().forward() * Boost);
     } else if (contact.other.hasTag("slow")) {
         time::setScale(0.1f);
-        after(0.35f, &force::wait);
+        after(SlowTime, &force::wait);
     }
 }
 
@@ -54,8 +50,8 @@ void freez::takeOff(int section, Object colliders) {
     auto& body = player.get<Body>();
     body.setGravity(false);
     colliders.show();
-    body.setAngularDrag(0.05f);
-    body.addTorque(player.forward() * 15'000.0f * time::frame());
+    body.setAngularDrag(Drag);
+    body.addTorque(player.forward() * Twist * time::frame());
     camer.show();
     use[section].show();
 }

@@ -12,6 +12,9 @@ class force final : public Component {
 public:
     static constexpr float Bump = 40'000;
     static constexpr float Boost = 800'000;  ///< Only within ten degrees of north, east, south or west.
+    static constexpr float SlowTime = 0.35f;  ///< Game time.
+
+    static bool boostsAt(float yaw);
 
     void wait();  ///< Ends the slow motion.
 
@@ -24,6 +27,8 @@ private:
 class freez final : public Component {
 public:
     static constexpr float LandingMass = 1000;
+    static constexpr float Twist = 15'000;  ///< Times the frame time, it is the torque at a gate.
+    static constexpr float Drag = 0.05f;
 
     Object player;
     Object camer;         ///< The stunt camera, shown while the vehicle floats.

@@ -3,6 +3,7 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "scenes/kit/props.h"
 
 namespace roadshow {
 namespace {
@@ -218,6 +219,23 @@ Minimap::Stroke Road::mapStroke() const {
     if (curve_.closed()) stroke.points.push_back(stroke.points.front());
     if (style_.surface == RoadStyle::Surface::Track) stroke.color = palette::Sand;
     return stroke;
+}
+
+void addLine(const Road& road, float distance, const std::string& word, Color color) {
+    constexpr int Columns = 14, Rows = 3;
+    const float width = 2 * (road.halfWidth() - Road::Shoulder), square = width / Columns;
+    const Curve& route = road.curve();
+    MeshBuilder band;
+    for (int row = 0; row < Rows; ++row)
+        for (int column = 0; column < Columns; ++column) {
+            const Vec3 centre =
+                route.point(distance + (row - 1) * square, (column + 0.5f) * square - width / 2);
+            band.at(centre + AxisY * 0.04f, toEuler(facing(route.direction(distance))))
+                .color((row + column) % 2 ? palette::Black : palette::White, 0.4f)
+                .panel(Vec3{0}, AxisY, Vec2{square});
+        }
+    addScenery(road.object(), band.build(), {}, {.castsShadow = false});
+    put(road.object(), ghost(props::gantry(word, 2 * road.halfWidth() + 1.5f, color)), route.spot(distance));
 }
 
 }  // namespace roadshow

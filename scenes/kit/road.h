@@ -59,4 +59,7 @@ private:
     RoadStyle style_;
 };
 
+/// A start or finish line: a gantry over a chequered band.
+void addLine(const Road& road, float distance, const std::string& word, Color color);
+
 }  // namespace roadshow

@@ -45,6 +45,9 @@ std::span<const LevelKind> levelKinds() {
         // Stunts and special vehicles
 
         // Open courses
+        {BikeMode, {25, 28}, "Stunt park", buildStuntPark},
+        {BikeMode, {26, 29}, "Lagoon", buildLagoon},
+        {BikeMode, {27, 30}, "The long ride", buildLongRide},
     };
     return table;
 }

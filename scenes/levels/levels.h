@@ -58,5 +58,8 @@ void buildSeaBattle(Stage& stage);
 // Stunts and special vehicles
 
 // Open courses
+void buildStuntPark(Stage& stage);
+void buildLagoon(Stage& stage);
+void buildLongRide(Stage& stage);
 
 }  // namespace roadshow

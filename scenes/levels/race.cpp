@@ -1,11 +1,11 @@
 #include "missions/race.h"
 
-#include "core/hud/guidance.h"
 #include "missions/finish_line.h"
 #include "missions/racing_driver.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "scenery/camera_drifts.h"
+#include "scenes/gameplay/wrong_way.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/props.h"
@@ -34,43 +34,6 @@ constexpr Rival Rivals[] = {
     {VehicleKind::RallyRival, 64}, {VehicleKind::StockRival, 85}, {VehicleKind::PrototypeRival, 72}};
 /// Its driver brakes for every touch of the steering, and needs this much to keep near its top speed.
 constexpr float RivalAcceleration = 14;
-
-/// Keeps its object on the road ahead, as a goal for the guide arrow whenever the player faces the wrong way.
-/// The barriers are guide enough otherwise.
-class RoadAhead final : public Component {
-public:
-    RoadAhead(Curve route, Object player) : route_(std::move(route)), player_(player) {}
-
-private:
-    void onFrame() override {
-        const float distance = route_.nearest(player_.position()).distance;
-        self().setPosition(route_.point(distance + 60));
-        const bool astray = glm::dot(player_.forward(), route_.direction(distance)) < 0.3f;
-        self().get<Goal>().setEnabled(astray);
-        self().get<Hint>().setEnabled(astray);
-    }
-
-    Curve route_;
-    Object player_;
-};
-
-/// A gantry over a chequered band.
-void addLine(const Road& road, float distance, const std::string& word, Color color) {
-    constexpr int Columns = 14, Rows = 3;
-    constexpr float Square = RoadWidth / Columns;
-    const Curve& route = road.curve();
-    MeshBuilder band;
-    for (int row = 0; row < Rows; ++row)
-        for (int column = 0; column < Columns; ++column) {
-            const Vec3 centre =
-                route.point(distance + (row - 1) * Square, (column + 0.5f) * Square - RoadWidth / 2);
-            band.at(centre + AxisY * 0.04f, toEuler(facing(route.direction(distance))))
-                .color((row + column) % 2 ? palette::Black : palette::White, 0.4f)
-                .panel(Vec3{0}, AxisY, Vec2{Square});
-        }
-    addScenery(road.object(), band.build(), {}, {.castsShadow = false});
-    put(road.object(), ghost(props::gantry(word, 2 * road.halfWidth() + 1.5f, color)), route.spot(distance));
-}
 
 /// The level controller lays the marker on its back at the level's finish. Its trigger is turned to stand
 /// across the road from there.
@@ -225,10 +188,7 @@ void buildRace(Stage& stage) {
     addCoinRuns(stage, route, finish);
     addProgressBars(stage, player);
     addCelebration(stage, route, finish, player, rival);
-    const Object ahead = stage.root.addChild("RoadAhead");
-    ahead.add<Goal>().setEnabled(false);
-    ahead.add<Hint>("Wrong way!").setEnabled(false);
-    ahead.add<RoadAhead>(route, player);
+    warnOfWrongWay(stage, route, player);
 
     const std::string objective =
         formatted("Beat {} to the finish, {:.1f} km away!", rival.name(), (finish - StartLine) / 1000);

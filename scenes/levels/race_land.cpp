@@ -57,9 +57,9 @@ float heightIn(District district, const GroundPoint& point) {
     return point.position.y;
 }
 
-GroundLook lookOf(const GroundPoint& point, Season season) {
+GroundLook lookOf(const GroundPoint& point, Season season, Itinerary itinerary) {
     const Vec2 plan{point.position.x, point.position.z};
-    const Stretch& stretch = stretchAt(point.distance + 50 * (noise(plan / 40.0f, 2) - 0.5f));
+    const Stretch& stretch = stretchAt(point.distance + 50 * (noise(plan / 40.0f, 2) - 0.5f), itinerary);
     const bool desert = stretch.district == District::Desert;
     if (point.steepness > 0.2f) return {desert ? rgb(0xffb48c) : colors::White, Rock};
     if (desert || point.position.y < WaterLevel + 1.6f) return {colors::White, Sand};
@@ -89,15 +89,15 @@ Season seasonOf(int level) {
     return meadow == Snow ? Season::Winter : meadow == SummerGrass ? Season::Summer : Season::Autumn;
 }
 
-RoadsideStyle landStyle(const GameController& controller, Season season) {
-    const auto reshape = [](const GroundPoint& point) {
-        const Stretch& stretch = stretchAt(point.distance);
+RoadsideStyle landStyle(const GameController& controller, Season season, Itinerary itinerary) {
+    const auto reshape = [itinerary](const GroundPoint& point) {
+        const Stretch& stretch = stretchAt(point.distance, itinerary);
         return std::lerp(point.position.y, heightIn(stretch.district, point), stretch.depth(point.distance));
     };
     return {.hills = 42,
             .roam = 16,
             .reshape = reshape,
-            .look = [season](const GroundPoint& point) { return lookOf(point, season); },
+            .look = [=](const GroundPoint& point) { return lookOf(point, season, itinerary); },
             .materials = controller.environmentmaterial};
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/level/game_controller.h"
 #include "scenes/kit/roadside.h"
+#include "scenes/levels/race_route.h"
 
 namespace roadshow::race {
 
@@ -14,9 +15,9 @@ enum class Season { Summer, Autumn, Winter };
 List<TextureRef> groundTextures();
 Season seasonOf(int level);
 
-RoadsideStyle landStyle(const GameController& controller, Season season);
+RoadsideStyle landStyle(const GameController& controller, Season season, Itinerary itinerary = stretches());
 
 /// Everything that stands beside the road: woods, farms, lakes, towns, and the crowds at both ends.
-void addSurroundings(const Road& road, const Roadside& land, Season season, float finish);
+void addSurroundings(const Road& road, const Roadside& land, Season season, float finish, Itinerary itinerary = stretches());
 
 }  // namespace roadshow::race

@@ -49,14 +49,14 @@ float Stretch::depth(float distance) const {
     return glm::smoothstep(0.0f, 90.0f, std::min(distance - from, to - distance));
 }
 
-std::span<const Stretch> stretches() {
+Itinerary stretches() {
     return Stretches;
 }
 
-const Stretch& stretchAt(float distance) {
-    for (const Stretch& stretch : Stretches)
+const Stretch& stretchAt(float distance, Itinerary itinerary) {
+    for (const Stretch& stretch : itinerary)
         if (distance < stretch.to) return stretch;
-    return stretches().back();
+    return itinerary.back();
 }
 
 }  // namespace roadshow::race

@@ -26,7 +26,10 @@ struct Stretch {
     float depth(float distance) const;
 };
 
-std::span<const Stretch> stretches();
-const Stretch& stretchAt(float distance);
+/// What a road passes through, from end to end.
+using Itinerary = std::span<const Stretch>;
+
+Itinerary stretches();
+const Stretch& stretchAt(float distance, Itinerary itinerary = stretches());
 
 }  // namespace roadshow::race

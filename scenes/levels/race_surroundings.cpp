@@ -27,18 +27,19 @@ Model sailingBoat(Color sail) {
 /// Furnishes the land along the race road. The barriers keep the racers off it all, so nothing here is solid.
 class Surroundings {
 public:
-    Surroundings(const Road& road, const Roadside& land, Season season, float finish)
+    Surroundings(const Road& road, const Roadside& land, Season season, float finish, Itinerary itinerary)
         : root_(road.object()),
           route_(road.curve()),
           land_(land),
           season_(season),
           edge_(road.halfWidth()),
-          finish_(finish) {}
+          finish_(finish), itinerary_(itinerary) {}
 
     void build() {
-        for (const float line : {StartLine, finish_}) addCrowd(line);
+        addCrowd(StartLine);
+        if (finish_ != StartLine) addCrowd(finish_);
         addBendSigns();
-        for (Stretch stretch : stretches()) {
+        for (Stretch stretch : itinerary_) {
             stretch.to = std::min(stretch.to, route_.length());
             if (stretch.from < stretch.to) furnish(stretch);
         }
@@ -256,8 +257,8 @@ private:
     bool claim(const Model& model, float distance, float offset, float radius) {
         const Spot spot = land_.beside(distance, offset);
         if (distance > route_.length() || !reserve(spot.position, radius)) return false;
-        const bool paved =
-            stretchAt(distance).district == District::Town || stretchAt(distance).district == District::City;
+        const District district = stretchAt(distance, itinerary_).district;
+        const bool paved = district == District::Town || district == District::City;
         put(root_, ghost(model), paved ? onVerge(distance, offset) : spot);
         return true;
     }
@@ -292,14 +293,15 @@ private:
     Season season_;
     float edge_;
     float finish_;
+    Itinerary itinerary_;
     Dice dice_{5};
     std::vector<Plot> plots_;
 };
 
 }  // namespace
 
-void addSurroundings(const Road& road, const Roadside& land, Season season, float finish) {
-    Surroundings{road, land, season, finish}.build();
+void addSurroundings(const Road& road, const Roadside& land, Season season, float finish, Itinerary itinerary) {
+    Surroundings{road, land, season, finish, itinerary}.build();
 }
 
 }  // namespace roadshow::race

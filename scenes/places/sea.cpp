@@ -10,7 +10,6 @@ namespace {
 
 using namespace palette;
 
-constexpr float HalfWidth = 300;
 constexpr float Horizon = 380;  ///< Water beyond the boom, so that it ends in the haze.
 
 constexpr Island Coast[] = {{0, 255, 140, 52, Island::Wooded},
@@ -159,13 +158,13 @@ MeshRef gulls() {
 void addSea(Object parent, float length, std::span<const Island> islands, Minimap& map) {
     map.ground = Water.shaded(0.8f).withAlpha(0.85f);
     map.range = 220;
-    addWater(parent, {0, 0, -length / 2}, Vec2{2 * HalfWidth, length} + 2 * Horizon);
+    addWater(parent, {0, 0, -length / 2}, Vec2{2 * SeaHalfWidth, length} + 2 * Horizon);
     for (const Island& island : Coast) addIsland(parent, island, map);
     for (const Island& island : islands) addIsland(parent, island, map);
     addHarbour(parent, map);
 
     const Vec3 corners[] = {
-        {HalfWidth, 0, -length}, {HalfWidth, 0, 0}, {-HalfWidth, 0, 0}, {-HalfWidth, 0, -length}};
+        {SeaHalfWidth, 0, -length}, {SeaHalfWidth, 0, 0}, {-SeaHalfWidth, 0, 0}, {-SeaHalfWidth, 0, -length}};
     for (const int from : {0, 2, 3}) addBoom(parent, corners[from], corners[(from + 1) % 4], map);
 }
 

@@ -8,6 +8,8 @@
 
 namespace roadshow {
 
+inline constexpr float SeaHalfWidth = 300;  ///< To the boom on either side.
+
 struct Island {
     enum Kind { Palms, Wooded, Crag };
 

@@ -67,7 +67,8 @@ private:
 
     void onAfterFrame() override {
         constexpr float FullAt = 25;
-        const float strength = clamp01(self().get<BoatController>().forwardSpeed() / FullAt);
+        const auto& boat = self().get<BoatController>();
+        const float strength = boat.afloat() ? clamp01(boat.forwardSpeed() / FullAt) : 0;
         for (const Object spray : sprays) {
             auto& drops = spray.get<Particles>();
             drops.startColor.a = strength * strength;
@@ -76,7 +77,7 @@ private:
 
         // The newest mark stays under the bow until it is time to leave it behind.
         if (marks_.size() > 1 && ageOf(marks_.end()[-2]) < Interval) marks_.pop_back();
-        const Vec3 bow = flat(self().toWorld(AxisZ * (0.33f * build_.length))) + AxisY * Height;
+        const Vec3 bow = flat(self().toWorld(AxisZ * (0.33f * build_.length))) + AxisY * (boat.waterLevel + Height);
         const float run = marks_.empty() ? 0 : marks_.back().run + glm::distance(bow, marks_.back().centre);
         marks_.push_back({bow, heading(self().yaw() + 90), run, std::sqrt(strength), time::now()});
         while (ageOf(marks_.front()) > Life) marks_.pop_front();
@@ -119,6 +120,7 @@ Object addCraft(Object parent, std::string name, MeshRef mesh, const Build& buil
     craft.add<BoxCollider>(size, AxisY * (size.y / 2 - Draught)).friction = 0.05f;
 
     auto& boat = craft.add<BoatController>();
+    boat.waterLevel = spot.position.y;
     boat.topSpeed = build.topSpeed;
     boat.acceleration = build.acceleration;
     boat.turnRate = build.turnRate;

@@ -45,6 +45,9 @@ Plan forLevel(int mode, int level) {
         // Stunts and special vehicles
 
         // Open courses
+        {buildStuntPark, stuntPark},
+        {buildLagoon, lagoon},
+        {buildLongRide, longRide},
     };
     for (const auto& [builder, plan] : byBuilder)
         if (builder == levelKind(mode, level)->build) return plan;

@@ -49,5 +49,8 @@ void seaBattle(Driver& driver);
 // Stunts and special vehicles
 
 // Open courses
+void stuntPark(Driver& driver);
+void lagoon(Driver& driver);
+void longRide(Driver& driver);
 
 }  // namespace roadshow::plans

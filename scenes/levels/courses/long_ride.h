@@ -1,0 +1,13 @@
+// The long ride's road.
+#pragma once
+
+#include "scenes/kit/curve.h"
+
+namespace roadshow::ride {
+
+inline constexpr int Laps = 2;
+inline constexpr float RoadWidth = 14;
+
+Curve circuit();
+
+}  // namespace roadshow::ride

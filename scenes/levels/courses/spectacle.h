@@ -1,0 +1,21 @@
+// What makes a show of a course.
+#pragma once
+
+#include "scenes/gameplay/stage.h"
+
+namespace roadshow::courses {
+
+/// A camera's way past a vehicle. The points are measured from it: x to its right, z ahead.
+struct Sweep {
+    Vec3 from, to;
+    float seconds = 1;
+    float floor = 0;  ///< The camera stays above this height of the world.
+};
+
+/// A hidden camera that sweeps past the vehicle each time it is shown.
+Object addSweepingShot(const Stage& stage, Object parent, Object vehicle, const Sweep& sweep);
+
+/// Rockets and confetti to both sides of a spot, and beyond it, while `owner` is active.
+void addCelebration(Object owner, const Spot& spot, float halfWidth);
+
+}  // namespace roadshow::courses
