@@ -11,7 +11,7 @@ namespace roadshow {
 class force final : public Component {
 public:
     static constexpr float Bump = 40'000;
-    static constexpr float Boost = 800'000;  ///< Only within ten degrees of north, east, south or west.
+    static constexpr float Boost = 800'000;   ///< Only within ten degrees of north, east, south or west.
     static constexpr float SlowTime = 0.35f;  ///< Game time.
 
     static bool boostsAt(float yaw);

@@ -18,6 +18,7 @@ Season seasonOf(int level);
 RoadsideStyle landStyle(const GameController& controller, Season season, Itinerary itinerary = stretches());
 
 /// Everything that stands beside the road: woods, farms, lakes, towns, and the crowds at both ends.
-void addSurroundings(const Road& road, const Roadside& land, Season season, float finish, Itinerary itinerary = stretches());
+void addSurroundings(const Road& road, const Roadside& land, Season season, float finish,
+                     Itinerary itinerary = stretches());
 
 }  // namespace roadshow::race

@@ -33,7 +33,8 @@ public:
           land_(land),
           season_(season),
           edge_(road.halfWidth()),
-          finish_(finish), itinerary_(itinerary) {}
+          finish_(finish),
+          itinerary_(itinerary) {}
 
     void build() {
         addCrowd(StartLine);
@@ -300,7 +301,8 @@ private:
 
 }  // namespace
 
-void addSurroundings(const Road& road, const Roadside& land, Season season, float finish, Itinerary itinerary) {
+void addSurroundings(const Road& road, const Roadside& land, Season season, float finish,
+                     Itinerary itinerary) {
     Surroundings{road, land, season, finish, itinerary}.build();
 }
 

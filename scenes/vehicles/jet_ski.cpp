@@ -13,7 +13,9 @@ namespace {
 using namespace palette;
 
 constexpr ships::Build JetSki{3.3f, 1.25f, 0.4f, 1.3f, 80, 11, 72};
-constexpr Posture Seated{{0, 0.98f, -0.42f}, {0.36f, 1.22f, 0.3f}, {0.42f, 0.5f, -0.2f},
+constexpr Posture Seated{{0, 0.98f, -0.42f},
+                         {0.36f, 1.22f, 0.3f},
+                         {0.42f, 0.5f, -0.2f},
                          {Orange, White, Navy, Yellow, Headgear::Peaked}};
 
 /// A cut across a moulding that narrows toward its top or its bottom.
@@ -37,15 +39,27 @@ MeshRef jetSkiMesh() {
     mesh.color(Yellow, 0.2f).taperedBox({0.58f, 0.47f, -0.55f}, {0.1f, 0.16f, 2}, {0.6f, 0.85f});
     mesh.color(Charcoal).bevelledBox({0.36f, 0.88f, 0.72f}, {0.18f, 0.09f, 0.1f}, 0.02f).mirrorX();
 
-    addMoulding(mesh, Navy, {{-1.55f, -0.2f, 0.26f, 0.3f, 0.58f}, {0.4f, -0.25f, 0.26f, 0.15f, 0.62f},
-                             {1.15f, -0.1f, 0.32f, 0.05f, 0.42f}, {1.68f, 0.34f, 0.42f, 0.02f, 0.07f}});
-    addMoulding(mesh, White, {{-1.6f, 0.26f, 0.4f, 0.62f, 0.58f}, {0.4f, 0.26f, 0.4f, 0.66f, 0.62f},
-                              {1.15f, 0.32f, 0.46f, 0.46f, 0.42f}, {1.74f, 0.42f, 0.5f, 0.1f, 0.07f}});
-    addMoulding(mesh, Red, {{-1.3f, 0.4f, 0.56f, 0.3f, 0.22f}, {0.05f, 0.4f, 0.7f, 0.3f, 0.2f},
-                            {0.45f, 0.4f, 0.98f, 0.58f, 0.22f}, {1.1f, 0.46f, 0.76f, 0.42f, 0.2f},
-                            {1.66f, 0.48f, 0.53f, 0.1f, 0.04f}});
-    addMoulding(mesh, Charcoal, {{-1.22f, 0.55f, 0.78f, 0.23f, 0.14f}, {-0.85f, 0.58f, 0.95f, 0.25f, 0.18f},
-                                 {-0.6f, 0.6f, 0.86f, 0.25f, 0.18f}, {0.25f, 0.66f, 0.88f, 0.22f, 0.14f}});
+    addMoulding(mesh, Navy,
+                {{-1.55f, -0.2f, 0.26f, 0.3f, 0.58f},
+                 {0.4f, -0.25f, 0.26f, 0.15f, 0.62f},
+                 {1.15f, -0.1f, 0.32f, 0.05f, 0.42f},
+                 {1.68f, 0.34f, 0.42f, 0.02f, 0.07f}});
+    addMoulding(mesh, White,
+                {{-1.6f, 0.26f, 0.4f, 0.62f, 0.58f},
+                 {0.4f, 0.26f, 0.4f, 0.66f, 0.62f},
+                 {1.15f, 0.32f, 0.46f, 0.46f, 0.42f},
+                 {1.74f, 0.42f, 0.5f, 0.1f, 0.07f}});
+    addMoulding(mesh, Red,
+                {{-1.3f, 0.4f, 0.56f, 0.3f, 0.22f},
+                 {0.05f, 0.4f, 0.7f, 0.3f, 0.2f},
+                 {0.45f, 0.4f, 0.98f, 0.58f, 0.22f},
+                 {1.1f, 0.46f, 0.76f, 0.42f, 0.2f},
+                 {1.66f, 0.48f, 0.53f, 0.1f, 0.04f}});
+    addMoulding(mesh, Charcoal,
+                {{-1.22f, 0.55f, 0.78f, 0.23f, 0.14f},
+                 {-0.85f, 0.58f, 0.95f, 0.25f, 0.18f},
+                 {-0.6f, 0.6f, 0.86f, 0.25f, 0.18f},
+                 {0.25f, 0.66f, 0.88f, 0.22f, 0.14f}});
     addMoulding(mesh, Glass, {{0.52f, 0.95f, 1.14f, 0.2f, 0.13f}, {0.9f, 0.8f, 0.85f, 0.18f, 0.14f}});
     mesh.color(Charcoal).beam({0, 0.9f, 0.48f}, {0, 1.16f, 0.41f}, {0.14f, 0.12f});
     mesh.color(Steel).cone({0, 0.1f, -1.5f}, {0, 0.12f, -1.75f}, 0.14f, 0.1f);

@@ -77,7 +77,8 @@ private:
 
         // The newest mark stays under the bow until it is time to leave it behind.
         if (marks_.size() > 1 && ageOf(marks_.end()[-2]) < Interval) marks_.pop_back();
-        const Vec3 bow = flat(self().toWorld(AxisZ * (0.33f * build_.length))) + AxisY * (boat.waterLevel + Height);
+        const Vec3 bow =
+            flat(self().toWorld(AxisZ * (0.33f * build_.length))) + AxisY * (boat.waterLevel + Height);
         const float run = marks_.empty() ? 0 : marks_.back().run + glm::distance(bow, marks_.back().centre);
         marks_.push_back({bow, heading(self().yaw() + 90), run, std::sqrt(strength), time::now()});
         while (ageOf(marks_.front()) > Life) marks_.pop_front();

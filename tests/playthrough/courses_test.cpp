@@ -68,7 +68,8 @@ TEST_P(AnyVehicle, MeetsAChangeOfWeatherOnTheLongRide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Courses, AnyVehicle,
-                         testing::Combine(testing::Values(Bikes, Cars), testing::Range(0, VehiclesPerFamily)));
+                         testing::Combine(testing::Values(Bikes, Cars),
+                                          testing::Range(0, VehiclesPerFamily)));
 
 TEST_F(Course, AJumpThatFallsShortOrMissesItsRingIsTakenAgain) {
     start(StuntPark);
@@ -76,7 +77,8 @@ TEST_F(Course, AJumpThatFallsShortOrMissesItsRingIsTakenAgain) {
     for (const float beside : {0.0f, 7.0f}) {
         driver.play(
             [&](Driver&) {
-                while (!find("Retry")) driver.driveTowards({beside, 0, driver.vehicle().position().z + 12}, 20);
+                while (!find("Retry"))
+                    driver.driveTowards({beside, 0, driver.vehicle().position().z + 12}, 20);
                 driver.letGo();
                 EXPECT_LT(driver.vehicle().position().z, lip.position.z - 100);
                 driver.waitUntil([] { return !find("Retry"); }, "the notice to go");
@@ -140,7 +142,6 @@ TEST_F(Course, TheClubsRidersKeepGoingRound) {
         for (std::size_t rider = 0; rider < riders.size(); ++rider) {
             const Curve::Nearest now = road.nearest(riders[rider]->self().position());
             EXPECT_GT(std::remainder(now.distance - before[rider], road.length()), 400) << "rider " << rider;
-            if (getenv("DBG")) printf("%.1f%c", now.offset, rider + 1 == riders.size() ? '\n' : ' ');
         }
     }
 }

@@ -19,21 +19,32 @@ namespace {
 
 using namespace palette;
 
-/// The big jump counts the jet ski as under once it is below a fixed height, so the whole lagoon lies just above it.
+/// The big jump counts the jet ski as under once it is below a fixed height, so the whole lagoon lies just
+/// above it.
 constexpr float SeaLevel = jet_ski_stunt_1::DiveHeight + 0.45f;
 constexpr float Length = 640;
 
 constexpr Island Islands[] = {
-    {-52, -215, 34, 7},  {70, -190, 26, 5},   {-175, -190, 30, 14},        {-120, -345, 44, 24, Island::Wooded},
-    {-235, -380, 20, 4}, {-165, -505, 28, 6}, {-50, -450, 15, 17, Island::Crag}, {-35, -560, 22, 5},
-    {95, -440, 46, 12},  {215, -470, 24, 6},  {45, -320, 18, 20, Island::Crag},  {225, -320, 32, 9},
-    {130, -300, 20, 4},  {185, -150, 24, 6},
+    {-52, -215, 34, 7},
+    {70, -190, 26, 5},
+    {-175, -190, 30, 14},
+    {-120, -345, 44, 24, Island::Wooded},
+    {-235, -380, 20, 4},
+    {-165, -505, 28, 6},
+    {-50, -450, 15, 17, Island::Crag},
+    {-35, -560, 22, 5},
+    {95, -440, 46, 12},
+    {215, -470, 24, 6},
+    {45, -320, 18, 20, Island::Crag},
+    {225, -320, 32, 9},
+    {130, -300, 20, 4},
+    {185, -150, 24, 6},
 };
 
 /// Out of the harbour, round the islands and back. A ring stands on each point but the first and the last.
-constexpr Vec2 Way[] = {{0, -40},     {0, -135},    {12, -215},   {-20, -280},  {-105, -268}, {-178, -295},
-                        {-192, -375}, {-150, -440}, {-90, -490},  {-10, -505},  {70, -520},   {150, -495},
-                        {172, -415},  {176, -335},  {165, -250},  {135, -175},  {80, -125},   {20, -105}};
+constexpr Vec2 Way[] = {{0, -40},     {0, -135},    {12, -215},  {-20, -280}, {-105, -268}, {-178, -295},
+                        {-192, -375}, {-150, -440}, {-90, -490}, {-10, -505}, {70, -520},   {150, -495},
+                        {172, -415},  {176, -335},  {165, -250}, {135, -175}, {80, -125},   {20, -105}};
 
 constexpr int BigJump = 14;              // Points of the way: where the ring hangs over the big ramp,
 constexpr std::array Kickers{4, 7, 10};  // and over a small one.
@@ -74,9 +85,11 @@ void addTarget(Object parent, const Spot& spot) {
             const auto rim = [&](int out, int step) { return heading(18.0f * step) * (Radius * out / 4); };
             mat.color((band % 2 ? White : Red).withAlpha(0.75f), 0.5f);
             for (int step = 0; step < 5; ++step)
-                mat.quad(rim(band + 1, step), rim(band + 1, step + 1), rim(band, step + 1) + AxisX * 0.01f, rim(band, step));
+                mat.quad(rim(band + 1, step), rim(band + 1, step + 1), rim(band, step + 1) + AxisX * 0.01f,
+                         rim(band, step));
         }
-        const Object object = addPart(parent, formatted("Tile{}", tile + 1), mat.build(), Vec3{0}, materials::transparent());
+        const Object object =
+            addPart(parent, formatted("Tile{}", tile + 1), mat.build(), Vec3{0}, materials::transparent());
         object.place(beside(spot, AxisY * 0.17f, 90.0f * tile)).get<MeshRenderer>().castsShadow = false;
         object.add<BoxCollider>(Vec3{Radius, 0.2f, Radius}, Vec3{Radius / 2, -1.7f, Radius / 2}).friction = 0;
     }
@@ -109,9 +122,11 @@ void addBigJump(Stage& stage, Object jetSki) {
     addTarget(stage.place, beside(lip, AxisZ * 40.0f));
     addDome(stage.place);
     const courses::Sweep sweep{{7, -1, 5}, {8, 1, -2.5f}, 1.8f, SeaLevel + 1.8f};
-    hideAfter(courses::addSweepingShot(stage, stage.place.addChild("0A"), jetSki, sweep).setName("CameraX"), LongestShot);
+    hideAfter(courses::addSweepingShot(stage, stage.place.addChild("0A"), jetSki, sweep).setName("CameraX"),
+              LongestShot);
 
-    const Object takeOff = addTrigger(stage.root, "TakeOff", "", beside(lip, {0, BigRamp.y - 1, 3}), {BigRamp.x, 4, 2});
+    const Object takeOff =
+        addTrigger(stage.root, "TakeOff", "", beside(lip, {0, BigRamp.y - 1, 3}), {BigRamp.x, 4, 2});
     takeOff.add<jet_ski_stunt_1>();
     takeOff.add<slow_motion>();
 }
@@ -120,12 +135,14 @@ void addBigJump(Stage& stage, Object jetSki) {
 void addDolphins(Object parent, const Spot& spot) {
     MeshBuilder mesh;
     mesh.at(AxisY * 5.0f).color(rgb(0x7fa3c4)).sphere({}, Vec3{0.42f, 0.45f, 1.5f}, 7);
-    mesh.cone({0, -0.1f, 1.3f}, {0, -0.2f, 1.95f}, 0.16f, 0.07f, 5).cone({0, 0, -1}, {0, -0.35f, -2.1f}, 0.3f, 0.08f, 6);
+    mesh.cone({0, -0.1f, 1.3f}, {0, -0.2f, 1.95f}, 0.16f, 0.07f, 5)
+        .cone({0, 0, -1}, {0, -0.35f, -2.1f}, 0.3f, 0.08f, 6);
     mesh.profile({{0.3f, 0.35f}, {-0.45f, 0.95f}, {-0.4f, 0.35f}}, 0.08f);
     mesh.slab({{0, -1.9f}, {0.7f, -2.5f}, {0, -2.3f}, {-0.7f, -2.5f}}, -0.4f, -0.33f);
     for (int dolphin = 0; dolphin < 3; ++dolphin) {
         // It circles about a point under the water, and so is seen only at the top of each turn.
-        const Object pivot = addPart(parent, "Dolphin", mesh.build()).place(beside(spot, {2.2f * dolphin, -3, 4.0f * dolphin}));
+        const Object pivot = addPart(parent, "Dolphin", mesh.build())
+                                 .place(beside(spot, {2.2f * dolphin, -3, 4.0f * dolphin}));
         keepSpinning(pivot.turn({120.0f * dolphin, 0, 0}), AxisX, 3.6f);
     }
 }
@@ -147,8 +164,7 @@ void addHolidaymakers(Object sea, const Curve& line) {
             put(sea, ghost(props::parasol(Paints.at(3 * shade))),
                 {centre + heading(yaw + 16.0f * (shade - 1)) * (0.8f * island.radius) + AxisY * 1.1f}, 1.5f);
     }
-    for (const float distance : {150.0f, 420.0f, 690.0f, 900.0f})
-        addDolphins(sea, line.spot(distance, 9));
+    for (const float distance : {150.0f, 420.0f, 690.0f, 900.0f}) addDolphins(sea, line.spot(distance, 9));
 }
 
 /// Tows a jet ski that is beached, or has got over the boom, back to the last ring that it took.
@@ -159,7 +175,8 @@ void addRescue(Object owner, Object jetSki) {
         dryFor = jetSki.get<BoatController>().afloat() ? 0 : dryFor + time::frame();
         if (dryFor < Patience && std::abs(at.x) < SeaHalfWidth && at.z > -Length) return;
         const int last = game().rings_collected;
-        putBack(jetSki, beside({{Way[last].x, SeaLevel, Way[last].y}, arrivalAt(last + 1).yaw}, AxisZ * 8.0f));
+        putBack(jetSki,
+                beside({{Way[last].x, SeaLevel, Way[last].y}, arrivalAt(last + 1).yaw}, AxisZ * 8.0f));
         dryFor = 0;
     });
 }
@@ -189,7 +206,9 @@ void buildLagoon(Stage& stage) {
 
     const Object jetSki = addJetSki(stage.place, line.spot(0)).setName("JETSKI").setTag("JET");
     jetSki.get<BoatController>().playerDriven = true;
-    stage.seatPlayer(jetSki, {.cameraDistance = 5.6f, .cameraHeight = 2.5f, .bonnetCamera = {0, 1.1f, 0.9f}, .arrowHeight = 3});
+    stage.seatPlayer(
+        jetSki,
+        {.cameraDistance = 5.6f, .cameraHeight = 2.5f, .bonnetCamera = {0, 1.1f, 0.9f}, .arrowHeight = 3});
     addBigJump(stage, jetSki);
     addRescue(stage.root, jetSki);
 

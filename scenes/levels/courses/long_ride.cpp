@@ -20,16 +20,16 @@ using race::StartLine;
 
 /// The club's riders can only go straight on and turn, so the road is straights between these corners.
 constexpr Vec3 Corners[] = {
-    {0, 8, 0},       {0, 8, 340},     {55, 11, 480},  {70, 14, 630},  {145, 13, 760}, {280, 9, 835},
-    {410, 8, 925},   {565, 8, 945},   {715, 8, 890},  {820, 10, 775}, {865, 14, 625}, {935, 18, 490},
-    {940, 19, 335},  {875, 16, 195},  {760, 12, 90},  {675, 9, -40},  {545, 8, -125}, {390, 8, -150},
-    {240, 8, -180},  {120, 8, -160},  {35, 8, -90},
+    {0, 8, 0},      {0, 8, 340},    {55, 11, 480}, {70, 14, 630},  {145, 13, 760}, {280, 9, 835},
+    {410, 8, 925},  {565, 8, 945},  {715, 8, 890}, {820, 10, 775}, {865, 14, 625}, {935, 18, 490},
+    {940, 19, 335}, {875, 16, 195}, {760, 12, 90}, {675, 9, -40},  {545, 8, -125}, {390, 8, -150},
+    {240, 8, -180}, {120, 8, -160}, {35, 8, -90},
 };
 constexpr int CornerCount = std::size(Corners);
 constexpr float CornerReach = 24;
 
 using enum race::District;
-constexpr race::Stretch Country[] = {{Paddock, 0, 330},     {Farmland, 330, 720},    {Forest, 720, 1010},
+constexpr race::Stretch Country[] = {{Paddock, 0, 330},      {Farmland, 330, 720},    {Forest, 720, 1010},
                                      {Lakeside, 1010, 1480}, {Mountains, 1480, 1950}, {Desert, 1950, 2480},
                                      {City, 2480, 2900},     {Village, 2900, 3300}};
 
@@ -73,8 +73,9 @@ void addRiders(Object parent, const Curve& line) {
         const bool second = number % 2 != 0;
         const Vec3 middle = glm::mix(cornerAt(corner), cornerAt(corner + 1), corner == 0 ? 0.64f : 0.3f);
         const Spot spot = line.spot(line.nearest(middle).distance + (second ? 14 : 0), second ? 2.5f : -2.5f);
-        const Object bike = buildVehicle(bikeKind(number % BikeCount), parent, {spot.position, yawAfter(corner)},
-                                         palette::Paints[number % palette::Paints.size()]);
+        const Object bike =
+            buildVehicle(bikeKind(number % BikeCount), parent, {spot.position, yawAfter(corner)},
+                         palette::Paints[number % palette::Paints.size()]);
         Rider& rider = second ? static_cast<Rider&>(bike.add<bikeAIv2>()) : bike.add<bikeAI1>();
         rider.index = corner;
         auto& icon = bike.add<MapIcon>();
@@ -87,9 +88,14 @@ void addRiders(Object parent, const Curve& line) {
 class Odometer final : public Component {
 public:
     Odometer(Curve line, Object player, Object finish)
-        : line_(std::move(line)), player_(player), finish_(finish), reading_(line_.nearest(player.position()).distance) {}
+        : line_(std::move(line)),
+          player_(player),
+          finish_(finish),
+          reading_(line_.nearest(player.position()).distance) {}
 
-    int lap() const { return std::clamp(1 + static_cast<int>((reading_ - StartLine) / line_.length()), 1, Laps); }
+    int lap() const {
+        return std::clamp(1 + static_cast<int>((reading_ - StartLine) / line_.length()), 1, Laps);
+    }
 
 private:
     static constexpr float FinishInSight = 300;
@@ -111,7 +117,8 @@ void addChangingWeather(Stage& stage, Weather atFirst) {
     const Object rain = stage.controller.rain;
     stage.setWeather(atFirst);
     auto& weather = stage.place.addChild("Weather").add<daynightrain>();
-    weather.skyboxes = {skyOf(Weather::Clear), skyOf(Weather::Rain), skyOf(Weather::Night), skyOf(Weather::RainyNight)};
+    weather.skyboxes = {skyOf(Weather::Clear), skyOf(Weather::Rain), skyOf(Weather::Night),
+                        skyOf(Weather::RainyNight)};
     weather.rain = rain;
     weather.cam = stage.cameraRig;
 }
@@ -122,9 +129,11 @@ void addCountry(Stage& stage, const Road& road, int raceAlike) {
     for (std::size_t slot = 0; slot < chosen.size(); ++slot)
         stage.controller.environmentmaterial[slot]->texture = textures[chosen.at(slot)];
     const race::Season season = race::seasonOf(raceAlike);
-    race::addSurroundings(road, Roadside{road, race::landStyle(stage.controller, season, Country)}, season, StartLine, Country);
+    race::addSurroundings(road, Roadside{road, race::landStyle(stage.controller, season, Country)}, season,
+                          StartLine, Country);
     for (std::size_t balloon = 0; balloon < 7; ++balloon)
-        addBalloon(stage.place, road.curve().point(380.0f + 310 * balloon, balloon % 2 ? 28 : -28) + AxisY * 30.0f,
+        addBalloon(stage.place,
+                   road.curve().point(380.0f + 310 * balloon, balloon % 2 ? 28 : -28) + AxisY * 30.0f,
                    palette::Paints.at(balloon), palette::Cream);
 }
 
@@ -148,7 +157,8 @@ Curve ride::circuit() {
     const std::vector<Vec3> rounded = roundCorners(outline, CornerReach, 8);
     points.push_back(rounded.front());
     for (const Vec3 next : rounded)
-        while (glm::distance(points.back(), next) > Spacing) points.push_back(approach(points.back(), next, Spacing));
+        while (glm::distance(points.back(), next) > Spacing)
+            points.push_back(approach(points.back(), next, Spacing));
     if (glm::distance(points.back(), points.front()) < Spacing / 2) points.pop_back();
     return Curve{points, Curve::Ends::Closed};
 }
@@ -158,8 +168,12 @@ void buildLongRide(Stage& stage) {
     const bool summer = stage.level == 27;
     addChangingWeather(stage, summer ? Weather::Morning : Weather::Sunset);
     const auto& grounds = stage.controller.environmentmaterial;
-    const Road road{stage.place, circuit(),
-                    {.width = RoadWidth, .lanes = 3, .surfaceMaterial = grounds[race::Tarmac], .vergeMaterial = grounds[race::Meadow]}};
+    const Road road{stage.place,
+                    circuit(),
+                    {.width = RoadWidth,
+                     .lanes = 3,
+                     .surfaceMaterial = grounds[race::Tarmac],
+                     .vergeMaterial = grounds[race::Meadow]}};
     const Curve& line = road.curve();
     addCountry(stage, road, summer ? SummerRace : AutumnRace);
     addLine(road, StartLine, "GRAND TOUR", palette::Purple);
@@ -180,8 +194,9 @@ void buildLongRide(Stage& stage) {
     const Object laterCoins = stage.root.addChild("Coins").hide();
     addCoinRuns(laterCoins, line, 145);
     showWhile(stage.root, laterCoins, [odometer] { return odometer->lap() > 1; });
-    stage.brief(formatted("Tour the country with the riders' club: two laps, {:.1f} km, whatever the weather.",
-                          Laps * line.length() / 1000));
+    stage.brief(
+        formatted("Tour the country with the riders' club: two laps, {:.1f} km, whatever the weather.",
+                  Laps * line.length() / 1000));
 }
 
 }  // namespace roadshow

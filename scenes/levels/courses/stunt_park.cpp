@@ -35,10 +35,12 @@ struct Stunt {
 constexpr std::array<Stunt, Straights> Stunts{{
     {"CAR PARK", "Hit the boost pad, then jump the ring", Green, Obstacle::Cars, 16, 0, Flight::Plain},
     {"BUS STOP", "Boost, and clear the buses", Red, Obstacle::Buses, 26, 0, Flight::SlowMotion},
-    {"ZERO G", "Jump into the spinning tube", Purple, Obstacle::Lava, TubeLength - 6, 0, Flight::Weightless, true},
+    {"ZERO G", "Jump into the spinning tube", Purple, Obstacle::Lava, TubeLength - 6, 0, Flight::Weightless,
+     true},
     {"INFERNO", "Next boost pad: keep left", Orange, Obstacle::Fire, 36, -3, Flight::Plain},
     {"SHARK TANK", "Keep right for the boost: sharks!", Blue, Obstacle::Sharks, 48, 3, Flight::SlowMotion},
-    {"CORKSCREW", "Mind the bumpers: the last tube", Teal, Obstacle::Lava, TubeLength - 6, 0, Flight::Weightless, true},
+    {"CORKSCREW", "Mind the bumpers: the last tube", Teal, Obstacle::Lava, TubeLength - 6, 0,
+     Flight::Weightless, true},
 }};
 
 constexpr float PadBefore = 36;  // From the lip.
@@ -70,29 +72,37 @@ void addBoostPad(Stage& stage, const Spot& spot, Object afterburner) {
     pad.color(Navy).panel(AxisY * 0.04f, AxisY, Size);
     for (float tip = -2.6f; tip < Size.y / 2; tip += 2.8f)
         pad.color(tip < 1 ? Lime : Yellow)
-            .quad({0, 0.07f, tip - 1.4f}, {0, 0.07f, tip}, {2.7f, 0.07f, tip - 1.8f}, {2.7f, 0.07f, tip - 3.2f});
+            .quad({0, 0.07f, tip - 1.4f}, {0, 0.07f, tip}, {2.7f, 0.07f, tip - 1.8f},
+                  {2.7f, 0.07f, tip - 3.2f});
     // Seen from the saddle the paint is a thin line, so a haze stands along its edges.
     MeshBuilder haze;
     for (int band = 0; band < 4; ++band)
-        haze.color(Lime.withAlpha(0.6f - 0.14f * band)).panel({Size.x / 2, 0.2f + 0.35f * band, 0}, AxisX, {Size.y, 0.35f});
-    addScenery(stage.place, pad.mirrorX().build(), spot, {.castsShadow = false, .material = materials::unlit()});
-    addScenery(stage.place, haze.mirrorX().build(), spot, {.castsShadow = false, .material = materials::halo()});
-    whenTouched(addTrigger(stage.root, "Boost", "force", spot, {Size.x, 1.5f, Size.y}), "Player", [afterburner] {
-        const Object vehicle = afterburner.parent();
-        if (force::boostsAt(vehicle.yaw())) afterburner.show();
-    });
+        haze.color(Lime.withAlpha(0.6f - 0.14f * band))
+            .panel({Size.x / 2, 0.2f + 0.35f * band, 0}, AxisX, {Size.y, 0.35f});
+    addScenery(stage.place, pad.mirrorX().build(), spot,
+               {.castsShadow = false, .material = materials::unlit()});
+    addScenery(stage.place, haze.mirrorX().build(), spot,
+               {.castsShadow = false, .material = materials::halo()});
+    whenTouched(addTrigger(stage.root, "Boost", "force", spot, {Size.x, 1.5f, Size.y}), "Player",
+                [afterburner] {
+                    const Object vehicle = afterburner.parent();
+                    if (force::boostsAt(vehicle.yaw())) afterburner.show();
+                });
 }
 
 /// Fat posts to both sides that leave a narrowing way between them, and shove aside what strays.
 void addBumpers(Object parent, const Spot& lip) {
     MeshBuilder post;
     for (int band = 0; band < 3; ++band)
-        post.color(band % 2 ? White : Pink, 0.6f).cylinder(AxisY * (0.7f * band), AxisY * (0.7f * band + 0.7f), 1, 10);
+        post.color(band % 2 ? White : Pink, 0.6f)
+            .cylinder(AxisY * (0.7f * band), AxisY * (0.7f * band + 0.7f), 1, 10);
     const MeshRef mesh = post.color(Yellow, 1).sphere(AxisY * 2.1f, Vec3{1, 0.7f, 1}, 10).build();
     for (int pair = 0; pair < 4; ++pair)
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 place{side * (7 - 0.9f * pair), 0, 14.0f * pair - 96};
-            auto& skin = addScenery(parent, mesh, beside(lip, place)).setTag("force").add<SphereCollider>(1.1f, AxisY * 0.8f);
+            auto& skin = addScenery(parent, mesh, beside(lip, place))
+                             .setTag("force")
+                             .add<SphereCollider>(1.1f, AxisY * 0.8f);
             skin.friction = 0;
         }
 }
@@ -107,7 +117,8 @@ void addSafetyNet(Stage& stage, Object player, int number, Object notice) {
     };
     const float height = stunt.obstacle == Obstacle::Buses ? 2.7f : 1.2f;
     const Spot pit = beside(lip, AxisZ * (stunt.gap / 2 + 1));
-    whenTouched(addTrigger(stage.root, "Pit", "", pit, {TrackWidth + 4, height, stunt.gap - 1}), "Player", retry);
+    whenTouched(addTrigger(stage.root, "Pit", "", pit, {TrackWidth + 4, height, stunt.gap - 1}), "Player",
+                retry);
     const Spot beyond = beside(lip, AxisZ * (stunt.gap + 22));
     whenTouched(addTrigger(stage.root, "Beyond", "", beyond, {TrackWidth + 4, 40, 4}), "Player", [=] {
         if (game().rings_collected <= number) retry();
@@ -117,18 +128,20 @@ void addSafetyNet(Stage& stage, Object player, int number, Object notice) {
 void addStunt(Stage& stage, int number, Object afterburner, Object slowShot) {
     const Spot lip = lipOf(number);
     const Stunt& stunt = Stunts.at(number);
-    put(stage.place, ghost(props::gantry(stunt.name, TrackWidth + 3.5f, stunt.color)), beside(lip, AxisZ * -118.0f));
-    put(stage.place, props::ramp(RampSize, stunt.color),
-        beside(lip, AxisZ * (-RampSize.z / 2)));
+    put(stage.place, ghost(props::gantry(stunt.name, TrackWidth + 3.5f, stunt.color)),
+        beside(lip, AxisZ * -118.0f));
+    put(stage.place, props::ramp(RampSize, stunt.color), beside(lip, AxisZ * (-RampSize.z / 2)));
     addObstacle(stage.place, lip, stunt.obstacle, stunt.gap);
     addBoostPad(stage, beside(lip, {stunt.padSide, 0, -PadBefore}), afterburner);
     if (stunt.bumpers) addBumpers(stage.place, lip);
     if (stunt.flight == Flight::SlowMotion) {
-        const Object zone = addTrigger(stage.root, "Slow", "slow", beside(lip, {0, 3.6f, 13}), {RampSize.x, 7, 1});
+        const Object zone =
+            addTrigger(stage.root, "Slow", "slow", beside(lip, {0, 3.6f, 13}), {RampSize.x, 7, 1});
         whenTouched(zone, "Player", [slowShot] { slowShot.show(); });
     }
     for (const auto& [from, side] : {std::pair{-88.0f, stunt.padSide}, {125.0f, 0.0f}})
-        addCoins(stage.root, beside(lip, {side, 0, from}).position, beside(lip, {side, 0, from + 36}).position, 5);
+        addCoins(stage.root, beside(lip, {side, 0, from}).position,
+                 beside(lip, {side, 0, from + 36}).position, 5);
 }
 
 Spot ringOf(int number) {
@@ -136,9 +149,11 @@ Spot ringOf(int number) {
     return beside(lipOf(number), {0, RingHeight, tube ? TubeLength - 2 : 11});
 }
 
-/// Each ring says what its stunt is. The arrow would hide the ramps, so it shows only to turn the player round.
+/// Each ring says what its stunt is. The arrow would hide the ramps, so it shows only to turn the player
+/// round.
 void addDirections(Stage& stage, const Curve& line, Object player, const Objects& rings) {
-    for (int number = 0; number < Straights; ++number) rings[number].get<Hint>().text = Stunts.at(number).hint;
+    for (int number = 0; number < Straights; ++number)
+        rings[number].get<Hint>().text = Stunts.at(number).hint;
     for (const Object ring : rings) ring.get<Goal>().setEnabled(false);
     warnOfWrongWay(stage, line, player);
 }
@@ -159,9 +174,11 @@ void buildStuntPark(Stage& stage) {
     road.keepBetweenBarriers(player);
 
     const Object afterburner = addAfterburner(player);
-    const Object slowShot = courses::addSweepingShot(stage, stage.root, player, {{6, 1.6f, 4}, {5.5f, 2.6f, -4}, force::SlowTime});
+    const Object slowShot = courses::addSweepingShot(stage, stage.root, player,
+                                                     {{6, 1.6f, 4}, {5.5f, 2.6f, -4}, force::SlowTime});
     hideAfter(slowShot, force::SlowTime);
-    const Object notice = hideAfter(addHint(stage.root.addChild("Retry").hide(), "Missed! Again, straight and flat out"), 3);
+    const Object notice =
+        hideAfter(addHint(stage.root.addChild("Retry").hide(), "Missed! Again, straight and flat out"), 3);
     notice.add<AudioSource>(sounds::bump()).playsWhenShown = true;
 
     RingCourse course{.radius = RingRadius, .label = "Stunts"};

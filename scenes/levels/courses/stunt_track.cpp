@@ -31,12 +31,13 @@ void addAudience(Object parent, int straight) {
         const auto facingTrack = [&](float out, float ahead) {
             return onGround(lip, side * out, ahead, side * -90);
         };
-        put(parent, ghost(buildings::grandstand(straight + (side > 0))), facingTrack(Trackside + 5, 18), 1.2f);
+        put(parent, ghost(buildings::grandstand(straight + (side > 0))), facingTrack(Trackside + 5, 18),
+            1.2f);
         put(parent, ghost(props::floodlight()), facingTrack(Trackside, side > 0 ? -8 : 44));
         put(parent, ghost(props::marketStall(straight + (side > 0))), facingTrack(Trackside + 3, -30), 1.3f);
         for (const float ahead : {-21.0f, -16.0f})
-            addPerson(parent, facingTrack(Trackside - 2, ahead), {straight * 7 + static_cast<int>(side - ahead)},
-                      Stance::Cheer);
+            addPerson(parent, facingTrack(Trackside - 2, ahead),
+                      {straight * 7 + static_cast<int>(side - ahead)}, Stance::Cheer);
         for (int flag = 0; flag < 5; ++flag)
             props::addFlag(parent, facingTrack(Trackside - 2, 56 + 18.0f * flag).position,
                            Paints[(straight + flag) % Paints.size()]);
@@ -72,7 +73,8 @@ void addBendSigns(Object parent, const Curve& line) {
         const float bend = line.curvature(distance);
         if (std::abs(bend) < 0.01f) continue;
         const Spot foot = onGround(line.spot(distance), bend > 0 ? -11 : 11, 0, 180);
-        put(parent, ghost(props::sign(bend > 0 ? props::Sign::BendRight : props::Sign::BendLeft)), foot, 1.6f);
+        put(parent, ghost(props::sign(bend > 0 ? props::Sign::BendRight : props::Sign::BendLeft)), foot,
+            1.6f);
     }
     for (float distance = 20; distance < line.length(); distance += 47)
         put(parent, ghost(props::lamp()), beside(line.spot(distance), {10.2f, -0.15f, 0}, -90), 1.3f);
@@ -125,7 +127,8 @@ void addRank(Object pit, float length, std::span<const VehicleKind> kinds) {
             if (side > 0 && size.z > TrackWidth / 2) continue;
             const float across = size.z > TrackWidth / 2 ? 0 : 3 * side;
             addScenery(pit, vehicleMesh(kinds[number % kinds.size()], Paints[number % Paints.size()]),
-                       {{across, 0, along}, 90 * side}, {.drawDistance = 130, .material = materials::glossy()});
+                       {{across, 0, along}, 90 * side},
+                       {.drawDistance = 130, .material = materials::glossy()});
             ++number;
         }
 }
@@ -148,7 +151,8 @@ Curve track() {
             points.push_back(beside(head, AxisZ * along).position);
         const Vec3 pivot = beside(head, AxisZ * StraightLength).position + AxisX * Radius;
         for (int step = 1; step < BendSteps && !last; ++step)
-            points.push_back(pivot + heading((straight % 2 ? -180.0f : 180.0f) * step / BendSteps - 90) * Radius);
+            points.push_back(pivot +
+                             heading((straight % 2 ? -180.0f : 180.0f) * step / BendSteps - 90) * Radius);
     }
     return Curve{points};
 }

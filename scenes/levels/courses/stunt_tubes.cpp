@@ -14,8 +14,8 @@ constexpr float Mouth = 7;  // From the lip: far enough for the longest car to h
 constexpr float StreamSpeed = 21;
 constexpr float FlightTime = (TubeLength - Mouth) / StreamSpeed;
 
-/// The mouth of a weightless tube. It readies the vehicle for `freez`, and then draws it along the tube's axis,
-/// so that every vehicle comes out on its wheels however it went in.
+/// The mouth of a weightless tube. It readies the vehicle for `freez`, and then draws it along the tube's
+/// axis, so that every vehicle comes out on its wheels however it went in.
 class Tube final : public Component {
 public:
     Object player;
@@ -57,7 +57,8 @@ private:
     float rollingMass() const {
         const Vec3 hull = player.get<BoxCollider>().size;
         const float inertiaPerKilo = (hull.x * hull.x + hull.y * hull.y) / 12;
-        const float spin = 2 * Pi * static_cast<float>(rolls) * freez::Drag / (1 - std::exp(-freez::Drag * FlightTime));
+        const float spin =
+            2 * Pi * static_cast<float>(rolls) * freez::Drag / (1 - std::exp(-freez::Drag * FlightTime));
         return freez::Twist * time::Step * time::Step / (spin * inertiaPerKilo);
     }
 };
@@ -68,7 +69,8 @@ void addHoops(Object parent, const Spot& lip, Color color) {
     for (float along = Mouth; along < TubeLength - 4; along += Spacing) {
         const Object hoop = markers::ring(parent, beside(lip, {0, RingHeight, along}), Radius, color);
         keepSpinning(hoop, AxisZ, 3 + along / 20);
-        legs.color(palette::White, 0.3f).beam({TrackWidth / 2, 0, along}, {Radius + 0.4f, RingHeight, along}, {0.4f, 0.4f});
+        legs.color(palette::White, 0.3f)
+            .beam({TrackWidth / 2, 0, along}, {Radius + 0.4f, RingHeight, along}, {0.4f, 0.4f});
     }
     addScenery(parent, legs.mirrorX().build(), lip);
 }
@@ -97,9 +99,11 @@ Tube& addTube(Stage& stage, Object player, const Spot& lip, int rolls) {
     tube.player = player;
     tube.rolls = rolls;
     tube.gate = addTrigger(stage.root, "Gate", first ? "force" : "force2", beside(lip, AxisZ * Mouth),
-                           across + AxisZ * 8.0f).hide();
-    tube.exit = addTrigger(stage.root, "Exit", first ? "force1" : "force3", beside(lip, AxisZ * (TubeLength + 2)),
-                           across + AxisZ * 2.0f).hide();
+                           across + AxisZ * 8.0f)
+                    .hide();
+    tube.exit = addTrigger(stage.root, "Exit", first ? "force1" : "force3",
+                           beside(lip, AxisZ * (TubeLength + 2)), across + AxisZ * 2.0f)
+                    .hide();
     tube.stream = addHint(stage.root.addChild("Stream").hide(), first ? "Weightless!" : "Double roll!");
     tube.stream.add<AudioSource>(sounds::whoosh()).playsWhenShown = true;
     return tube;
@@ -113,7 +117,8 @@ void addTubes(Stage& stage, Object player, const std::array<Spot, 2>& lips) {
     auto& floating = player.add<freez>();
     floating.setEnabled(false);
     floating.player = player;
-    floating.camer = courses::addSweepingShot(stage, stage.root, player, {{3, 1, -4.5f}, {-1, 1.2f, -7}, FlightTime});
+    floating.camer =
+        courses::addSweepingShot(stage, stage.root, player, {{3, 1, -4.5f}, {-1, 1.2f, -7}, FlightTime});
     floating.coll = first.stream;
     floating.coll1 = first.exit;
     floating.coll2 = second.stream;

@@ -23,7 +23,8 @@ void keepToRoad(Driver& driver, const Curve& road, float here, float offset) {
         const float radius = 1 / std::max(std::abs(road.curvature(here + ahead)), 1e-4f);
         allowed = std::min(allowed, std::sqrt(Cornering * radius + 2 * Braking * ahead));
     }
-    driver.driveTowards(road.point(here + 5 + 0.55f * metresASecond(driver), offset), allowed * KmhPerMetreSecond);
+    driver.driveTowards(road.point(here + 5 + 0.55f * metresASecond(driver), offset),
+                        allowed * KmhPerMetreSecond);
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void longRide(Driver& driver) {
             if (std::remainder(at.distance - here, road.length()) > -3) taken.push_back(at.offset);
         }
         const auto cost = [&](float offset) {
-            const auto blocked = std::ranges::count_if(taken, [=](float other) { return std::abs(other - offset) < 2.4f; });
+            const auto blocked =
+                std::ranges::count_if(taken, [=](float other) { return std::abs(other - offset) < 2.4f; });
             return 100.0f * blocked + std::abs(offset - lane) + 0.2f * std::abs(offset);
         };
         lane = std::ranges::min({-4.6f, -2.3f, 0.0f, 2.3f, 4.6f}, {}, cost);
