@@ -26,7 +26,7 @@ LifterArm buildLifterArm(Object parent, const Spot& spot);
 /// A portal crane over a way that runs along z, with a `cranecontroller` on its root.
 struct PortalCrane {
     static constexpr float Span = 18;
-    static constexpr float Height = 12.5f;
+    static constexpr float Height = 15.5f;
 
     Object root;
     Object hook;  ///< A spreader on cables, which may be moved up and down. Its origin is on its underside.

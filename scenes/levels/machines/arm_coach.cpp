@@ -61,14 +61,17 @@ private:
     Move move_ = Arrived;
 };
 
-/// Takes back any frame's movement that would put the arm into something solid.
+/// Takes back any frame's movement that would put the arm into something solid. Rising is always
+/// allowed, so that there is a way out of every corner.
 class Buffer final : public Component {
 public:
     ArmRig rig;
 
 private:
     void onAfterFrame() override {
-        if (lastClear_.empty() || !rig.obstructed()) {
+        const float height = rig.tool.position().y;
+        if (lastClear_.empty() || height > lastHeight_ + 0.001f || !rig.obstructed()) {
+            lastHeight_ = height;
             lastClear_.clear();
             for (const Object joint : rig.joints) lastClear_.push_back(joint.localEuler());
             return;
@@ -79,6 +82,7 @@ private:
     }
 
     std::vector<Vec3> lastClear_;
+    float lastHeight_ = 0;
 };
 
 Object addHighlight(Object panel) {
@@ -118,7 +122,7 @@ void addArmControls(Object owner, Object panel, const ArmRig& rig) {
                              .color = ui::Blue}};
     addLever(left, {1.95f, 1.15f}, rig.base, levers[0]);
     addLever(left, {1.95f, 3.3f}, rig.base, levers[1]);
-    addLever(right, {-1.95f, 3.3f}, rig.base, levers[2]);
+    addLever(right, {-1.95f, 1.15f}, rig.base, levers[2]);
     ui::title(ui::touchPad(left, "ViewPad", {1.15f, 5.5f}, 0.7f, "Horizontl", "Verticl"), "VIEW", {0, 1},
               0.36f);
 

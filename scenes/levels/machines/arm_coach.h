@@ -10,6 +10,9 @@
 
 namespace roadshow {
 
+/// Moves a tally up into the corner, clear of the view pad, in a level that hides the minimap.
+inline constexpr Vec3 TallyWithoutMap{0, 2.5f, 0};
+
 /// Where the tool should go next, and what to do there.
 struct ArmTask {
     static constexpr float AnyHeight = 100;
@@ -44,7 +47,7 @@ struct ArmRig {
     Objects joints;
 };
 
-/// Puts the levers in `panel`, leaving the lower right corner free. While `owner` is active, the hint line
+/// Puts the levers in `panel`, leaving room above the right-hand one. While `owner` is active, the hint line
 /// and a ring named "NextMove" round a button say what to hold, and a plumb line shows what the tool is over.
 void addArmControls(Object owner, Object panel, const ArmRig& rig);
 

@@ -51,7 +51,8 @@ public:
 
     std::optional<ArmTask> task() const {
         if (done()) return std::nullopt;
-        return ArmTask{.at = goal(), .high = goal().y + CoilHeight};
+        const float touching = goal().y + CoilHeight;
+        return ArmTask{.at = goal(), .low = touching - 0.05f, .high = touching + 0.1f};
     }
 
     /// The magnet, or the coil on it, would be in the ground or the trailer.
@@ -95,8 +96,8 @@ Object addLoading(Stage& stage, Object cargo) {
 
     const Object view = addShot(stage.place, Vec3{0}, AxisZ);
     auto& orbit = view.add<MouseOrbit1>();
-    orbit.target = stage.place.addChild("Focus", ArmSpot.position + Vec3{1.5f, 0.5f, 2});
-    orbit.distance = 18;
+    orbit.target = stage.place.addChild("Focus", ArmSpot.position + Vec3{1, -0.8f, 0.5f});
+    orbit.distance = 21;
     orbit.x = -78;
     orbit.y = 27;
     orbit.yMinLimit = 20;
@@ -111,8 +112,9 @@ Object addLoading(Stage& stage, Object cargo) {
          .task = [magnet] { return magnet->task(); },
          .obstructed = [magnet] { return magnet->obstructed(); },
          .joints = arm.root.get<liftercontro>().controls});
-    const Object tally = addTally(
-        stage, "COILS", std::ssize(Berths), [magnet] { return magnet->loaded; }, -0.8f);
+    const Object tally = addTally(stage, "Coils", std::ssize(Berths), [magnet] {
+                             return magnet->loaded;
+                         }).advance(TallyWithoutMap);
 
     const Object finished = stage.root.addChild("Loaded").hide();
     showWhile(loading, finished, [magnet] { return magnet->done(); });
@@ -134,7 +136,7 @@ Object addLoading(Stage& stage, Object cargo) {
 
 /// A container blocks the gate until the crane is started. Returns the goal before it, hidden.
 Object addBlockedGate(Stage& stage, const Spot& gate, Object tractor, Object wayOut) {
-    constexpr float Hoisted = 9.5f;
+    constexpr float Hoisted = 13.4f;
     const Spot under{gate.position - AxisZ * 2.5f};
     const PortalCrane crane = buildPortalCrane(stage.place, under, props::ContainerSize.y);
     const Vec3 size = props::ContainerSize;
@@ -181,10 +183,11 @@ void dressYard(Object place) {
 void buildCraneYard(Stage& stage) {
     stage.brief(
         "Load two steel coils with the lifter arm, back the lorry under the trailer, and deliver them.");
+    stage.dialogs.keys->text = "Keys: arrows and W, S work the arm, then drive";
     stage.setWeather(Weather::Sunset);
-    const Countryside country =
-        addCountryside(stage, {.clear = {44, 52}, .name = "STEEL YARD", .seed = 18},
-                       {{{{0, 0, -40}, {-25, 0, -100}, {-90, 0, -125}, {-150, 0, -160}, {-165, 0, -235}}}});
+    const RuralSite country =
+        addRuralSite(stage, {.clear = {44, 52}, .name = "STEEL YARD", .seed = 18},
+                     {{{{0, 0, -40}, {-25, 0, -100}, {-90, 0, -125}, {-150, 0, -160}, {-165, 0, -235}}}});
     dressYard(stage.place);
 
     const Object tractor =
@@ -202,7 +205,7 @@ void buildCraneYard(Stage& stage) {
     showWhile(stage.root, backing, [loading, towed] { return !loading.shown() && !towed.shown(); });
     for (const Object controls : {hud.driving, hud.tools})
         showWhile(stage.root, controls, [loading] { return !loading.shown(); });
-    showWhile(loading, hud.map, [] { return false; });
+    everyFrame(loading, [hud] { hud.map.hide(); });
     whenShown(backing, [hud] { hud.map.show(); });
     // It would lift the tractor and tear it from its trailer.
     hud.resetButton.hide();

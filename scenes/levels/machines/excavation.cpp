@@ -109,8 +109,9 @@ void dressSite(Object place) {
 
 void buildExcavation(Stage& stage) {
     stage.brief("Dig out the five marked spots and tip each bucketful into the dumper.");
+    stage.dialogs.keys->text = "Keys: arrows and W, S move; Q scoops, E tips";
     stage.setWeather(Weather::Morning);
-    addCountryside(stage, {.clear = {30, 24}, .surface = Surface::Dirt, .name = "GROUNDWORKS", .seed = 10});
+    addRuralSite(stage, {.clear = {30, 24}, .surface = Surface::Dirt, .name = "GROUNDWORKS", .seed = 10});
     dressSite(stage.place);
 
     const Excavator excavator = buildExcavator(stage.place, {});
@@ -126,8 +127,8 @@ void buildExcavation(Stage& stage) {
               [wrist] { return wrist.position().y < DiggingHeight; });
 
     auto& orbit = addShot(stage.place, Vec3{0}, AxisZ).add<MouseOrbit>();
-    orbit.target = stage.place.addChild("Focus", {0, 0.6f, 1.5f});
-    orbit.distance = 19.5f;
+    orbit.target = stage.place.addChild("Focus", {0, 0, 0.5f});
+    orbit.distance = 21;
     orbit.x = -20;
     orbit.y = 33;
     orbit.yMinLimit = 22;
@@ -161,16 +162,14 @@ void buildExcavation(Stage& stage) {
         if (!spots.empty()) soundWhenShown(spot, sounds::ring());
         mission.stops.set(dig.marker, spots.emplace_back(spot));
     }
-    addTally(
-        stage, "LOADS", std::ssize(spots),
-        [spots, soil] {
-            const bool between = game().dig > 0 && (soil.shown() || spots[game().dig - 1].shown());
-            return game().dig - (between ? 1 : 0);
-        },
-        -0.8f);
+    const auto tipped = [spots, soil] {
+        const bool underWay = game().dig > 0 && (soil.shown() || spots[game().dig - 1].shown());
+        return game().dig - (underWay ? 1 : 0);
+    };
+    addTally(stage, "Loads", std::ssize(spots), tipped).advance(TallyWithoutMap);
 
     excavator.bucket.add<BucketLever>(excavator);
-    const Object lever = addLever(ui::anchored(panel, ui::BottomRight), {-1.95f, 1.15f}, excavator.bucket,
+    const Object lever = addLever(ui::anchored(panel, ui::BottomRight), {-1.95f, 3.3f}, excavator.bucket,
                                   {.caption = "SCOOP       TIP   ",
                                    .first = {"Scoop", ui::Icon::Hook, "scoop", {Key::Space, Key::Q}},
                                    .second = {"Tip", ui::Icon::Replay, "tip", {Key::E}},
@@ -197,7 +196,7 @@ void buildExcavation(Stage& stage) {
                     .messages = {{"leftTurn", "rightTurn", "pauseTurn"},
                                  {"handDown", "handUp", "pauseHand"},
                                  {"armDown", "armUp", "pauseArm"}},
-                    .travelHeight = 2,
+                    .travelHeight = OverDumper + 0.1f,
                     .task = task,
                     .obstructed = hitsDumper,
                     .joints = {move.turn, move.arm, move.hand}});

@@ -142,9 +142,10 @@ Object addFitter(Object parent, Object delivered, const Place& place, int look) 
 pickitem& addDeliveries(Stage& stage, const Spot& start, const std::vector<Job>& jobs, Goods goods) {
     const Forklift forklift = buildForklift(stage.place, start);
     stage.seatPlayer(forklift.vehicle, Forklift::DriverSeat);
+    stage.dialogs.keys->text = "Keys: arrows drive, E and Q work the fork";
     stage.minimap().range = 60;
     // From straight behind the roof would hide the load.
-    stage.camera.setLocalPosition({2.2f, 1.5f, -0.9f}).setLocalEuler({9, -8, 0});
+    stage.camera.setLocalPosition({2.2f, 1.5f, -0.9f}).setLocalEuler({9, -13, 0});
 
     auto& mission = forklift.vehicle.add<pickitem>();
     mission.fadeImg = stage.hud.fade;
@@ -177,7 +178,7 @@ pickitem& addDeliveries(Stage& stage, const Spot& start, const std::vector<Job>&
             lists.delivered.set(delivery.placeholder, addFitter(stage.place, delivered, to, delivery.item));
     }
     lists.zones.set(pickitem::YardMarker,
-                    addTally(stage, "LOADS", std::ssize(jobs), [state] { return state->i; }));
+                    addTally(stage, "Loads", std::ssize(jobs), [state] { return state->i; }));
     return mission;
 }
 
@@ -198,14 +199,14 @@ void addDriveHome(Stage& stage, pickitem& mission, const Curve& way) {
 
 void buildStores(Stage& stage) {
     stage.brief("Carry five pallets to their bays with the forklift, then ride home.");
-    const Countryside country = addCountryside(stage, {.clear = {36, 26}, .name = "STORES", .seed = 4},
-                                               {{{{0, 0, -40},
-                                                  {25, 0, -95},
-                                                  {85, 0, -120},
-                                                  {150, 0, -95},
-                                                  {205, 0, -125},
-                                                  {230, 0, -190},
-                                                  {215, 0, -260}}}});
+    const RuralSite country = addRuralSite(stage, {.clear = {36, 26}, .name = "STORES", .seed = 4},
+                                           {{{{0, 0, -40},
+                                              {25, 0, -95},
+                                              {85, 0, -120},
+                                              {150, 0, -95},
+                                              {205, 0, -125},
+                                              {230, 0, -190},
+                                              {215, 0, -260}}}});
 
     std::vector<Job> jobs;
     const Spot stock[] = {
@@ -230,7 +231,7 @@ void buildStores(Stage& stage) {
 
 void buildLoadingYard(Stage& stage) {
     stage.brief("Load all six pallets onto the two lorries. Raise the fork to reach their decks.");
-    addCountryside(stage, {.clear = {44, 32}, .name = "HAULAGE", .seed = 6});
+    addRuralSite(stage, {.clear = {44, 32}, .name = "HAULAGE", .seed = 6});
     const Spot lorries[] = {{{-14, 0, -4}, 180}, {{14, 0, -4}, 180}};
     put(stage.place, artic::parkedRig(Red), lorries[0]);
     put(stage.place, artic::parkedRig(Teal), lorries[1]);
@@ -291,7 +292,7 @@ void buildMarket(Stage& stage) {
 void buildContainerMaze(Stage& stage) {
     stage.brief("The night shift needs power. Find a way through the containers with both generators.");
     stage.setWeather(Weather::Night);
-    addCountryside(stage, {.clear = {56, 52}, .name = "FREIGHT", .seed = 16});
+    addRuralSite(stage, {.clear = {56, 52}, .name = "FREIGHT", .seed = 16});
 
     // Three rows across the yard, each with its gap at another place.
     constexpr std::string_view Rows[] = {"#######.##", "#.########", "#####.####"};

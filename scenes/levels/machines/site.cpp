@@ -1,6 +1,5 @@
 #include "scenes/levels/machines/site.h"
 
-#include "core/level/outcome_triggers.h"
 #include "platform/navigation/path_mover.h"
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/effects.h"
@@ -8,7 +7,6 @@
 #include "scenes/kit/people.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/road.h"
-#include "scenes/ui/ui_kit.h"
 
 namespace roadshow {
 
@@ -18,17 +16,6 @@ constexpr float Approach = 32;
 constexpr float RoadLift = 0.07f;
 constexpr float CheckpointSpacing = 85;
 constexpr float RunOut = 28;  ///< Of road beyond the finish.
-
-class Tally final : public Component {
-public:
-    Tally(int total, std::function<int()> done) : total_(total), done_(std::move(done)) {}
-
-private:
-    void onFrame() override { self().get<Text>().text = formatted("{} / {}", done_(), total_); }
-
-    int total_;
-    std::function<int()> done_;
-};
 
 Curve curveOf(const CountryRoad& road, Vec3 circle) {
     constexpr float Rim = 11;
@@ -75,14 +62,10 @@ Object addCheckpoint(Object parent, const Spot& spot) {
     return gate;
 }
 
-Object addFinish(Stage& stage, Object parent, const Spot& spot) {
+Object addFinishArch(Stage& stage, Object parent, const Spot& spot) {
     put(parent, props::gantry("FINISH", 15), spot);
-    const Object line = addTrigger(parent, "Finish", "", spot, {18, 8, 2});
+    const Object line = addFinish(stage, spot, {18, 8, 2});
     markers::beacon(line);
-    const Hud& hud = stage.hud;
-    stage.gamePlay.add<controloff>().controls = {hud.forward, hud.backward,    hud.left, hud.right,
-                                                 hud.tools,   stage.cameraRig, hud.map};
-    whenTouched(line, "Player", Message{stage.gamePlay, "off"});
     const Object confetti = effects::confetti(parent, spot.position + AxisY * 5.0f, 3).hide();
     whenTouched(line, "Player", [confetti] { confetti.show(); });
     return line;
@@ -90,10 +73,10 @@ Object addFinish(Stage& stage, Object parent, const Spot& spot) {
 
 }  // namespace
 
-Countryside addCountryside(Stage& stage, WorksitePlan plan, const std::vector<CountryRoad>& roads) {
+RuralSite addRuralSite(Stage& stage, WorksitePlan plan, const std::vector<CountryRoad>& roads) {
     plan.approach = Approach;
     plan.landscape = roads.empty();
-    Countryside country{addWorksite(stage.place, plan)};
+    RuralSite country{addWorksite(stage.place, plan)};
     stage.minimap().strokes = country.site.strokes;
     if (roads.empty()) return country;
 
@@ -122,7 +105,7 @@ Countryside addCountryside(Stage& stage, WorksitePlan plan, const std::vector<Co
     const Vec3 middle{(low.x + high.x) / 2, 0, (low.y + high.y) / 2};
     const auto height = [&, swell = rolling(7, Vec2{0}, plan.seed)](Vec2 point) {
         float share = 1;
-        for (Clearing clearing : built)
+        for (const Clearing& clearing : built)
             for (const float ease : {0.5f, 0.0f})
                 if (Clearing{clearing.points, clearing.radius + 12 + ease * 30}.contains(
                         middle + Vec3{point.x, 0, point.y}))
@@ -157,7 +140,7 @@ Object addRunToFinish(Stage& stage, const Curve& way, const std::string& hint) {
     run.add<AudioSource>(sounds::ring());
     const float length = way.length() - RunOut;
     const int legs = static_cast<int>(length / CheckpointSpacing);
-    Object next = markGoal(addFinish(stage, run, way.spot(length)), "Cross the finish line");
+    Object next = addFinishArch(stage, run, way.spot(length));
     for (int leg = legs - 1; leg > 0; --leg) {
         const Object gate = markGoal(addCheckpoint(run, way.spot(length * leg / legs)), hint);
         whenTouched(gate, "Player", [gate, later = next.hide(), run] {
@@ -168,15 +151,6 @@ Object addRunToFinish(Stage& stage, const Curve& way, const std::string& hint) {
         next = gate;
     }
     return run;
-}
-
-Object addTally(Stage& stage, const std::string& caption, int total, std::function<int()> done, float y) {
-    const Object plate =
-        ui::plate(ui::anchored(stage.hud.readouts, ui::TopLeft), "Tally", {1.75f, y}, {2.9f, 0.72f});
-    ui::label(plate, caption, {-1.2f, 0}, {.size = 0.32f, .color = ui::Mist, .align = Align::Left});
-    ui::label(plate, "", {1.2f, 0}, {.size = 0.46f, .align = Align::Right})
-        .add<Tally>(total, std::move(done));
-    return plate;
 }
 
 void addWalker(Object parent, std::vector<Vec3> points, int look) {

@@ -1,9 +1,7 @@
-// What the machine levels share: a worksite in open country, a marked way to drive, and a score.
+// What the machine levels share: a worksite in open country, and a marked way to drive.
 #pragma once
 
-#include <functional>
-
-#include "scenes/gameplay/stage.h"
+#include "scenes/gameplay/course.h"
 #include "scenes/kit/curve.h"
 #include "scenes/kit/nature.h"
 #include "scenes/places/worksite.h"
@@ -17,22 +15,19 @@ struct CountryRoad {
     bool paved = true;         ///< A paved one leads to a village, a track to a clearing.
 };
 
-struct Countryside {
+struct RuralSite {
     Worksite site;
     std::vector<Curve> roads;
 };
 
 /// A worksite at the world's origin, among fields and woods. It also draws the minimap.
-Countryside addCountryside(Stage& stage, WorksitePlan plan, const std::vector<CountryRoad>& roads = {});
+RuralSite addRuralSite(Stage& stage, WorksitePlan plan, const std::vector<CountryRoad>& roads = {});
 
 /// Arrows and coins along a way, under an object named "Route" whose `Waypoints` trace it.
 Object addRoute(Object parent, const Curve& way);
 /// A route through checkpoints, one after another, to a finish that wins the level. It begins hidden.
 Object addRunToFinish(Stage& stage, const Curve& way, const std::string& hint);
 
-/// "2 / 5" beside a caption, in the top left corner, so far down.
-Object addTally(Stage& stage, const std::string& caption, int total, std::function<int()> done,
-                float y = -3.3f);
 /// A worker who walks round and round some points.
 void addWalker(Object parent, std::vector<Vec3> points, int look);
 /// Plays a sound each time the object appears.

@@ -49,7 +49,8 @@ void dressSite(Object place) {
 
 void buildTippingRun(Stage& stage) {
     stage.brief("Haul the earth to the building site and tip it, then drive home.");
-    const Countryside country = addCountryside(
+    stage.dialogs.keys->text = "Keys: arrows or WASD drive, Space tips";
+    const RuralSite country = addRuralSite(
         stage, {.clear = {36, 30}, .surface = Surface::Dirt, .name = "BUILDERS", .seed = 11},
         {{{{-28, 0, -28}, {-80, 0, -50}, {-135, 0, -25}, {-185, 0, -55}, {-190, 0, -125}}, false},
          {{{28, 0, -28}, {75, 0, -70}, {70, 0, -140}, {115, 0, -190}, {185, 0, -175}, {235, 0, -215}}}});
