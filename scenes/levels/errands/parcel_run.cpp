@@ -28,6 +28,9 @@ namespace {
 
 constexpr float Start = 40, Finish = 1680;
 constexpr std::array Hamlets{310.0f, 700.0f, 1060.0f};
+enum Hamlet { ToyShop, Bakery, Fete };  ///< Slots of `Hamlets`.
+/// This level's slots of the mission's `stops`.
+enum Stop { FinishShow = 0, FeteScene = 8, LastLeg = 19, LastLegControls };
 constexpr Vec3 PickupBed{0, 1.04f, -1.45f};
 constexpr float AtBlack = 0.15f;  ///< From the start of the mission's fade.
 constexpr std::array Sides{-1.0f, 1.0f};
@@ -109,6 +112,56 @@ Object addCelebration(const Stage& stage, const Curve& route, Object truck) {
     return show;
 }
 
+Spot bayAt(const Curve& route, Hamlet hamlet) {
+    return route.spot(Hamlets.at(hamlet), 1.4f);
+}
+
+Object addPrizeScene(const Stage& stage, const Curve& route, Hamlet hamlet, Object truck, Objects prizes,
+                     const char* caption) {
+    return addLoadingScene(stage, {truck},
+                           {.bay = bayAt(route, hamlet),
+                            .goods = std::move(prizes),
+                            .unloads = hamlet == Fete,
+                            .caption = caption,
+                            .bedBehind = -PickupBed.z,
+                            .camera = {-2.8f, 4.2f, -7.2f}});
+}
+
+/// The three checkpoints. Returns the fete's scene, for which the mission takes the truck out of sight and a
+/// double is unloaded.
+Object addCalls(const Stage& stage, const Curve& route, Object truck) {
+    const auto checkpoint = [&](Hamlet hamlet, const char* name, const char* hint) {
+        return addBay(stage.root, name, "MissionCollider", bayAt(route, hamlet), hint);
+    };
+    const Object toyShop = checkpoint(ToyShop, "Collider1", "Pull into the bay at the toy shop").show();
+    const Object bakery = checkpoint(Bakery, "Collider8", "Pull into the bay at the bakery");
+    const Object fete = checkpoint(Fete, "8complete", "Take the prizes to the fete");
+
+    const Objects prizes = addCargo(truck, PickupBed, parcel());
+    const Objects toys(prizes.begin(), prizes.begin() + 4), cakes(prizes.begin() + 4, prizes.end());
+    callAt(stage, toyShop, {truck}, addPrizeScene(stage, route, ToyShop, truck, toys, "Toys for the raffle!"),
+           bakery, AtBlack);
+    callAt(stage, bakery, {truck},
+           addPrizeScene(stage, route, Bakery, truck, cakes, "Careful with the cakes!"), fete, AtBlack);
+
+    const Object cue = stage.root.addChild("Cue").hide();
+    whenTouched(fete, "Player", [=] {
+        fete.hide();
+        cue.show();
+    });
+    const auto swapTruck = [=, bay = bayAt(route, Fete)] {
+        for (const Object prize : prizes) prize.hide();
+        truck.place(bay).send("animation");
+    };
+    whenShown(cue, swapTruck, AtBlack);
+
+    const Object standIn = buildVehicleProp(VehicleKind::Pickup, stage.root);
+    const Object unloading = addPrizeScene(stage, route, Fete, standIn,
+                                           addCargo(standIn, PickupBed, parcel()), "Let the fete begin!");
+    standIn.setParent(unloading);
+    return unloading;
+}
+
 }  // namespace
 
 void buildParcelRun(Stage& stage) {
@@ -119,70 +172,28 @@ void buildParcelRun(Stage& stage) {
     addCountry(stage.place, road, land, dice);
     addRoadworks(stage, route);
     addHamlet(stage.place, land, Start, "GARAGE", dice);
+    addHamlet(stage.place, land, Hamlets[ToyShop], "TOYS", dice);
+    addHamlet(stage.place, land, Hamlets[Bakery], "BAKERY", dice);
+    addHamlet(stage.place, land, Hamlets[Fete], "VILLAGE FETE", dice);
+    for (const float distance : {Hamlets[Fete] + 10, Finish - 4}) addCrowd(stage.place, land, distance, dice);
+    put(stage.place, props::gantry("FINISH", 15), route.spot(Finish));
+    addCoins(stage.root, route.point(Finish - 70), route.point(Finish - 15), 8);
     stage.minimap().strokes = {road.mapStroke()};
     stage.setWeather(Weather::Clear);
     stage.brief(
         "Collect the prizes at two checkpoints, drop them at the fete, and dash for the finish line.");
 
-    const auto bayAt = [&](int hamlet) { return route.spot(Hamlets.at(hamlet), 1.4f); };
-    const Object truck =
-        stage.seatPlayer(buildVehicle(VehicleKind::Pickup, addHandBackFrame(bayAt(2).position.y),
-                                      route.spot(Start, ParcelLane)),
-                         TruckSeat);
-    const Objects prizes = addCargo(truck.setName("Model_Truck"), PickupBed, parcel());
-    const auto loading = [&](int hamlet, Objects goods, const char* caption) {
-        return Loading{.bay = bayAt(hamlet),
-                       .goods = std::move(goods),
-                       .unloads = hamlet == 2,
-                       .caption = caption,
-                       .bedBehind = -PickupBed.z,
-                       .camera = {-2.8f, 4.2f, -7.2f}};
-    };
-    const auto checkpoint = [&](int hamlet, const char* name, const char* shop, const char* hint) {
-        addHamlet(stage.place, land, Hamlets.at(hamlet), shop, dice);
-        return addBay(stage.root, name, "MissionCollider", bayAt(hamlet), hint);
-    };
-    const Object toyShop = checkpoint(0, "Collider1", "TOYS", "Pull into the bay at the toy shop").show();
-    const Object bakery = checkpoint(1, "Collider8", "BAKERY", "Pull into the bay at the bakery");
-    const Object fete = checkpoint(2, "8complete", "VILLAGE FETE", "Take the prizes to the fete");
-    addCrowd(stage.place, land, Hamlets.back() + 10, dice);
-    callAt(stage, toyShop, {truck},
-           addLoadingScene(stage, {truck},
-                           loading(0, Objects(prizes.begin(), prizes.begin() + 4), "Toys for the raffle!")),
-           bakery, AtBlack);
-    callAt(stage, bakery, {truck},
-           addLoadingScene(stage, {truck},
-                           loading(1, Objects(prizes.begin() + 4, prizes.end()), "Careful with the cakes!")),
-           fete, AtBlack);
-
-    // At the fete the mission takes the truck out of sight, and a double is unloaded.
-    const Object standIn = buildVehicleProp(VehicleKind::Pickup, stage.root);
-    const Object unloading = addLoadingScene(
-        stage, {standIn}, loading(2, addCargo(standIn, PickupBed, parcel()), "Let the fete begin!"));
-    standIn.setParent(unloading);
-    const Object cue = stage.root.addChild("Cue").hide();
-    whenTouched(fete, "Player", [=] {
-        fete.hide();
-        cue.show();
-    });
-    const auto swapTruck = [=, bay = bayAt(2)] {
-        for (const Object prize : prizes) prize.hide();
-        truck.place(bay).send("animation");
-    };
-    whenShown(cue, swapTruck, AtBlack);
-
+    const Object frame = addHandBackFrame(bayAt(route, Fete).position.y);
+    const Object truck = buildVehicle(VehicleKind::Pickup, frame, route.spot(Start, ParcelLane));
+    stage.seatPlayer(truck.setName("Model_Truck"), TruckSeat);
     const Object line =
-        addTrigger(stage.root, "Finish Line", "MissionCollider", route.spot(Finish), {22, 6, 2}).hide();
-    markGoal(line, "Now dash for the finish line!");
-    put(stage.place, props::gantry("FINISH", 15), route.spot(Finish));
-    addCrowd(stage.place, land, Finish - 4, dice);
-    addCoins(stage.root, route.point(Finish - 70), route.point(Finish - 15), 8);
+        addTrigger(stage.root, "Finish Line", "MissionCollider", route.spot(Finish), {22, 6, 2});
 
     GameWin& run = addCheckpointMission(stage, truck);
-    run.stops[0] = addCelebration(stage, route, truck);
-    run.stops[8] = unloading;
-    run.stops[19] = line;
-    run.stops[20] = addDrivingSet(stage);
+    run.stops[FeteScene] = addCalls(stage, route, truck);
+    run.stops[LastLeg] = markGoal(line.hide(), "Now dash for the finish line!");
+    run.stops[LastLegControls] = addDrivingSet(stage);
+    run.stops[FinishShow] = addCelebration(stage, route, truck);
 }
 
 }  // namespace roadshow
