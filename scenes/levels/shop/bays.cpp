@@ -122,7 +122,7 @@ Object addBayShot(Stage& stage, Object cart) {
 Object addStop(Object parent, std::string tag, const Spot& spot, std::string hint) {
     constexpr float MarkerScale = 0.45f;
     const Object stop = addTrigger(parent, "Stop", std::move(tag), spot, {1.6f, 2, 1.6f});
-    markers::bay(stop, {}, Vec2{2, 2.8f} / MarkerScale).setLocalScale(MarkerScale);
+    markers::bay(stop, {}, Vec2{2, 2.8f} / MarkerScale, palette::Orange).setLocalScale(MarkerScale);
     return markGoal(stop, std::move(hint));
 }
 
@@ -144,7 +144,8 @@ Object addBays(Stage& stage, Object cart, std::span<const Grocery> list, Object 
         showWhile(bays, turn, [stop] { return game().point == stop; });
         addStop(turn, "Point", bay,
                 formatted("Fetch the {} ({} of {})", nameOf(list[stop]), stop + 1, stops.size()));
-        markers::beacon(turn, bay.position + AxisY * 2.6f).setLocalScale({0.35f, 0.08f, 0.35f});
+        markers::beacon(turn, bay.position + AxisY * 2.6f, palette::Orange)
+            .setLocalScale({0.35f, 0.08f, 0.35f});
         const bool frozen = stops[stop].slide == ShopStop::Slide::LiftThenZ;
         addDisplay(stage, cart, stop, list[stop], bay, frozen).controls = controls;
     }

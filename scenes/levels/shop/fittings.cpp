@@ -56,7 +56,7 @@ Model shelves(Color trim, int variant) {
             mesh.color(trim.mixed(White, 0.6f)).panel({0, y - 0.05f, depth}, AxisZ, {width - 0.12f, 0.1f});
             stockShelf(mesh, y, dice);
         }
-        return Model{.mesh = mesh.build(), .drawDistance = 80};
+        return Model{.mesh = mesh.build(), .drawDistance = 80, .castsShadow = false};
     });
 }
 

@@ -44,7 +44,7 @@ void addFloorAndCeiling(Object parent) {
     for (int row = 0; row < Rows; ++row)
         for (int column = 0; column < Columns; ++column) {
             const Vec3 centre{-HalfWidth + Tile.x * (column + 0.5f), DecalLift, Back + Tile.y * (row + 0.5f)};
-            floor.color((row + column) % 2 == 0 ? rgb(0xd2c7ab) : rgb(0xa6c7b6)).panel(centre, AxisY, Tile);
+            floor.color((row + column) % 2 == 0 ? rgb(0xbdb39a) : rgb(0x93b5a5)).panel(centre, AxisY, Tile);
             if (row % 3 == 0 && column % 3 == 1)
                 ceiling.color(colors::White).panel(centre + AxisY * (Height - 0.15f), -AxisY, {0.9f, 4.5f});
         }
