@@ -38,7 +38,11 @@ class downpos final : public Component {
 
 /// Puts a pedal in its place.
 class padelpos final : public Component {
-    void onStart() override { self().setLocalPosition({0.0082f, -0.154f, 0.71f}); }
+public:
+    static constexpr Vec3 Place{0.0082f, -0.154f, 0.71f};
+
+private:
+    void onStart() override { self().setLocalPosition(Place); }
 };
 
 /// Brings a pedal back to level every fifth frame, however its crank has turned.

@@ -4,6 +4,7 @@
 #include "missions/rings.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/vehicles/car.h"
 #include "scenes/kit/markers.h"
 #include "scenes/sounds/sounds.h"
 #include "scenes/ui/ui_kit.h"
@@ -20,10 +21,13 @@ Message addWinSwitch(const Stage& stage) {
 Object addFinish(Stage& stage, const Spot& spot, Vec3 size, std::string hint) {
     const Message win = addWinSwitch(stage);
     const Object finish = markGoal(addTrigger(stage.root, "Finish", "", spot, size), std::move(hint));
-    for (const char* tag : {"Player", "myCar", "JET"})
+    for (const char* tag : {"Player", "myCar", "JET", "win"})
         whenTouched(finish, tag, [win] {
             // A wreck may still roll over the line.
-            if (!game().gameover && !game().gamewin && !game().time) win.send();
+            if (game().gameover || game().gamewin || game().time) return;
+            win.send();
+            if (auto* car = win.target.get<GameController>().position.tryGet<CarController>())
+                car->canControl = false;
         });
     return finish;
 }

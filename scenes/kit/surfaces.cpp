@@ -145,6 +145,17 @@ std::vector<Vec3> shifted(const std::vector<Vec3>& points, float offset) {
     return line;
 }
 
+std::vector<std::vector<Vec3>> stretchesOf(const std::vector<Vec3>& points,
+                                           const std::function<bool(Vec3)>& passes) {
+    std::vector<std::vector<Vec3>> stretches;
+    for (auto from = std::ranges::find_if(points, passes); from != points.end();) {
+        const auto to = std::find_if_not(from, points.end(), passes);
+        stretches.emplace_back(from, to);
+        from = std::find_if(to, points.end(), passes);
+    }
+    return stretches;
+}
+
 std::vector<Vec3> roundCorners(const std::vector<Vec3>& points, float reach, int steps) {
     if (points.size() < 3) return points;
     const bool loops = points.front() == points.back();

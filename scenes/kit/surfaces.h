@@ -1,6 +1,7 @@
 // What the ground is made of, and flat pieces of it to lay over a terrain.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "scenes/kit/mesh_builder.h"
@@ -35,6 +36,9 @@ void addStrip(MeshBuilder& mesh, const std::vector<Vec3>& points, float width, f
 
 /// The line that runs `offset` to the right of another.
 std::vector<Vec3> shifted(const std::vector<Vec3>& points, float offset);
+/// The unbroken parts of a line whose points pass a test.
+std::vector<std::vector<Vec3>> stretchesOf(const std::vector<Vec3>& points,
+                                           const std::function<bool(Vec3)>& passes);
 /// The same line with each corner replaced by a curve that starts `reach` before it. Equal ends make a loop.
 std::vector<Vec3> roundCorners(const std::vector<Vec3>& points, float reach, int steps = 4);
 

@@ -43,6 +43,10 @@ std::span<const LevelKind> levelKinds() {
         {TukTukMode, {7}, "Sea battle", buildSeaBattle},
 
         // Stunts and special vehicles
+        {CycleMode, {9}, "Ice-cream round", buildIceCreamRound},
+        {CycleMode, {17}, "Amphibious coin run", buildCoinRun},
+        {CycleMode, {19}, "Collapsing bridges", buildBridgeRun},
+        {CycleMode, {20}, "Stunt show", buildStuntShow},
 
         // Open courses
         {BikeMode, {25, 28}, "Stunt park", buildStuntPark},

@@ -56,6 +56,10 @@ void buildHomecoming(Stage& stage);
 void buildSeaBattle(Stage& stage);
 
 // Stunts and special vehicles
+void buildIceCreamRound(Stage& stage);
+void buildCoinRun(Stage& stage);
+void buildBridgeRun(Stage& stage);
+void buildStuntShow(Stage& stage);
 
 // Open courses
 void buildStuntPark(Stage& stage);

@@ -43,6 +43,10 @@ Plan forLevel(int mode, int level) {
         {buildSeaBattle, seaBattle},
 
         // Stunts and special vehicles
+        {buildIceCreamRound, sellIceCream},
+        {buildCoinRun, collectCoins},
+        {buildBridgeRun, followCoins},
+        {buildStuntShow, followCoins},
 
         // Open courses
         {buildStuntPark, stuntPark},

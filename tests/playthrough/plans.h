@@ -47,6 +47,9 @@ void homecoming(Driver& driver);
 void seaBattle(Driver& driver);
 
 // Stunts and special vehicles
+void sellIceCream(Driver& driver);
+void collectCoins(Driver& driver);
+void followCoins(Driver& driver);
 
 // Open courses
 void stuntPark(Driver& driver);

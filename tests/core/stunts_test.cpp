@@ -1,0 +1,71 @@
+#include "core/controls/stunts.h"
+
+#include "platform/physics/body.h"
+#include "platform/physics/collider.h"
+#include "scenes/kit/wiring.h"
+#include "tests/support/world_test.h"
+
+namespace roadshow {
+namespace {
+
+class Stunts : public WorldTest {
+protected:
+    Stunts() {
+        body.setGravity(false);
+        vehicle.add<BoxCollider>();
+    }
+
+    void pass(const std::string& tag) {
+        const Object gate = addTrigger(Object::create(), "Gate", tag, {vehicle.position()}, Vec3{3});
+        frames(3);
+        gate.hide();
+    }
+
+    Object vehicle = Object::create("Vehicle");
+    Body& body = vehicle.add<Body>(2000);
+};
+
+TEST_F(Stunts, ABoostPadWorksWithinTenDegreesOfACardinalHeading) {
+    vehicle.add<force>();
+    for (const auto& [yaw, speed] :
+         {std::pair{5, 8}, {10, 8}, {11, 0}, {45, 0}, {80, 8}, {190, 8}, {259, 0}, {350, 8}}) {
+        vehicle.setEuler({0, yaw, 0});
+        body.setVelocity(Vec3{0});
+        pass("force");
+        EXPECT_NEAR(glm::dot(body.velocity(), vehicle.forward()), speed, 0.1) << yaw;
+    }
+}
+
+TEST_F(Stunts, SlowMotionEndsAtTimeScaleOne) {
+    vehicle.add<force>();
+    time::setScale(PlaySpeed);
+    pass("slow");
+    EXPECT_FLOAT_EQ(time::scale(), 0.1f);
+    run(0.4f);
+    EXPECT_EQ(time::scale(), 1);
+}
+
+TEST_F(Stunts, AVehicleFloatsBetweenEachPairOfGates) {
+    const auto hidden = [] { return Object::create().hide(); };
+    auto& roll = vehicle.add<freez>();
+    roll.player = vehicle;
+    for (Object* part : {&roll.camer, &roll.coll, &roll.coll1, &roll.coll2, &roll.coll3}) *part = hidden();
+    roll.use = {hidden(), hidden()};
+    body.setGravity(true);
+
+    for (const auto& [section, in, out] : {std::tuple{0, "force", "force1"}, {1, "force2", "force3"}}) {
+        const Objects shown{roll.camer, roll.use[section], section == 0 ? roll.coll : roll.coll2};
+        pass(in);
+        EXPECT_FALSE(body.hasGravity());
+        EXPECT_GT(body.angularVelocity().z, 0);
+        EXPECT_TRUE(std::ranges::all_of(shown, &Object::shown));
+        pass(out);
+        EXPECT_TRUE(body.hasGravity());
+        EXPECT_EQ(body.mass(), 1000);
+        EXPECT_TRUE(std::ranges::none_of(shown, &Object::shown));
+        EXPECT_EQ(game().down, section == 1);
+    }
+}
+
+}  // namespace
+}  // namespace roadshow
