@@ -6,6 +6,12 @@ namespace roadshow {
 void buildMainMenu();
 void buildVehicleScreen();
 void buildModeScreen();
+void buildGarage();
+void buildNameScreen();
+void buildCarousel();
+void buildStrip();
+void buildPages();
+void buildMap();
 void buildLights();
 void buildRanking();
 void buildAdvertsScreen();

@@ -14,10 +14,9 @@ struct Settings {
     std::string storeHost = "https://store.example.com";
     std::string storeScheme = "store";  ///< Of links that the store's own application opens.
     std::string policyAddress = "https://www.example.com/roadshow/privacy";
-    std::string probeAddress =
-        "https://www.example.com/";  ///< Fetched to see whether the web can be reached.
 
     // Empty means that nothing is requested.
+    std::string probeAddress;  ///< Fetched to see whether the web can be reached; with none, it cannot.
     std::string promotionAddress;
     std::string promotionPictureAddress;
 

@@ -5,6 +5,7 @@
 #include "scenes/kit/wiring.h"
 #include "scenes/menus/fairground.h"
 #include "scenes/menus/level_card.h"
+#include "scenes/menus/level_page.h"
 #include "scenes/menus/page.h"
 #include "scenes/menus/vignettes.h"
 #include "scenes/screens.h"
@@ -217,8 +218,7 @@ void buildModeScreen() {
 
     auto& choice = screen.add<modeselection>();
     choice.loadig = ui::loadingOverlay(screen);
-    choice.filling = ui::bar(choice.loadig, "Progress", {0, -0.4f}, {4.4f, 0.26f}, ui::Gold).fill;
-    choice.filling.get<Image>().setFill(0);
+    choice.filling = addLoadingBar(choice.loadig, 4.4f);
     choice.isok = true;
 
     const Object modes = addModePage(screen, choice);

@@ -8,14 +8,6 @@
 namespace roadshow::menus {
 namespace {
 
-Object addFrame(Object card) {
-    const Vec2 size = card.get<Sprite>().size;
-    const Object frame = ui::panel(card, "Frame", Vec2{0}, size + 0.24f,
-                                   {.color = ui::White, .corner = 0.58f, .raised = false});
-    // Behind the card, so that only its rim shows.
-    return frame.setLocalPosition({0, 0, 0.01f}).hide();
-}
-
 std::vector<Key> keysLeadingTo(int card, int chosen, int columns) {
     if (card == chosen + 1) return {Key::Right, Key::D};
     if (card == chosen - 1) return {Key::Left, Key::A};
@@ -67,6 +59,14 @@ Object addCard(Object parent, std::string name, Vec2 at, Vec2 size, Color color,
     const Object card = ui::panel(parent, std::move(name), at, size, {.color = color});
     ui::pressable(card, size, action).get<SpriteButton>().targetScale = 1;
     return card;
+}
+
+Object addFrame(Object card) {
+    const Vec2 size = card.get<Sprite>().size;
+    const Object frame = ui::panel(card, "Frame", Vec2{0}, size + 0.24f,
+                                   {.color = ui::White, .corner = 0.58f, .raised = false});
+    // Behind the card, so that only its rim shows.
+    return frame.setLocalPosition({0, 0, 0.01f}).hide();
 }
 
 void markChoice(Object owner, const Objects& cards, int columns, std::function<int()> chosen) {

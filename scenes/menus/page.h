@@ -25,6 +25,8 @@ Object addFootnote(Object page, std::string text);
 
 /// A large button to put things on. It does not swell under the finger, which leaves its scale to the screen.
 Object addCard(Object parent, std::string name, Vec2 at, Vec2 size, Color color, const ui::Action& action);
+/// A white rim round a card. It is hidden.
+Object addFrame(Object card);
 /// Frames the card that is `chosen` (its place in `cards`), and ties the arrow keys to its neighbours.
 void markChoice(Object owner, const Objects& cards, int columns, std::function<int()> chosen);
 

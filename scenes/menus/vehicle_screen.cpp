@@ -4,6 +4,7 @@
 #include "frontend/vehicles/showroom.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/wiring.h"
+#include "scenes/menus/browsing.h"
 #include "scenes/menus/hall.h"
 #include "scenes/menus/page.h"
 #include "scenes/screens.h"
@@ -104,15 +105,10 @@ private:
             const Object model = buildVehicleModel(kind, turntable).setShown(place == 0);
             room_.Carno.push_back(model);
             showWhile(panel_, addPacePlate(page_, kind), [=] { return model.shown(); });
-
-            const Object pip = ui::panel(page_, "Pip", {0.42f * (place - (count() - 1) / 2.0f), -3.55f},
-                                         Vec2{0.24f}, {.raised = false});
-            const Color color = vehicleOpen(family_, place) ? ui::White : ui::Ink;
-            everyFrame(pip, [=] {
-                pip.setLocalScale(model.shown() ? 1.35f : 0.8f).get<Sprite>().color =
-                    model.shown() ? ui::Gold : color;
-            });
         }
+        addPips(
+            page_, {0, -3.55f}, count(), [room = Ref{room_}] { return room->i; },
+            [family = family_](int place) { return vehicleOpen(family, place); });
     }
 
     void addCameras() {
@@ -122,38 +118,15 @@ private:
         room_.cam[carunlocking::EarnedView].show();
     }
 
-    Object addArrow(float side) {
-        const bool next = side > 0;
-        return ui::button(ui::anchored(page_, {side, 0}), next ? "BtnNext" : "BtnPrevious",
-                          next ? Icon::Right : Icon::Left, {-side * 1.05f, 0.4f},
-                          {panel_, next ? "next" : "back"},
-                          {.keys = {next ? Key::Right : Key::Left, next ? Key::D : Key::A}});
-    }
-
     void addButtons() {
-        room_.bac = addArrow(-1).hide();
-        room_.nex = addArrow(1);
+        room_.bac = addArrow(page_, -1, {panel_, "back"}).hide();
+        room_.nex = addArrow(page_, 1, {panel_, "next"});
         room_.sel = addMainButton(page_, "BtnSelect", "SELECT", {panel_, "selet"}, Icon::Tick);
         // The arrow goes at the last car that can be earned, so a second one leads on to the show cars.
         if (family_ == Cars)
-            showWhile(panel_, addArrow(1).hide(), [room = Ref{room_}] {
+            showWhile(panel_, addArrow(page_, 1, {panel_, "next"}).hide(), [room = Ref{room_}] {
                 return !room->nex.shown() && room->i < carunlocking::LastShowCar;
             });
-    }
-
-    static Object addNotice(Object parent, std::string text, Icon icon) {
-        const Object notice = ui::panel(parent, "Notice", {0, 3.05f}, {8.2f, 0.9f}, {.color = ui::Cream});
-        ui::icon(notice, icon, {-3.55f, 0}, 0.6f, ui::Orange);
-        ui::label(notice, std::move(text), {0.3f, 0}, {.size = 0.4f, .color = ui::Ink});
-        return notice.hide();
-    }
-
-    Object addPadlock(std::string text) {
-        const Object padlock = ui::panel(ui::anchored(page_, ui::BottomRight), "Padlock", {-2.15f, 1.1f},
-                                         {3.4f, 1.3f}, {.color = ui::Ink});
-        ui::icon(padlock, Icon::Lock, {-1.1f, 0.03f}, 0.7f, ui::Gold);
-        ui::label(padlock, std::move(text), {0.4f, 0}, {.size = 0.48f, .color = ui::Mist});
-        return padlock.hide();
     }
 
     void addLocks() {
@@ -168,9 +141,9 @@ private:
                     earned, formatted("Win level {} in any mode to unlock it", reward.level), Icon::Trophy));
         room_.pop2 = addNotice(onShow, "A show car: here only to be admired", Icon::Star);
 
-        room_.loc = Objects(carunlocking::FirstShowCarLock, addPadlock("LOCKED"));
+        room_.loc = Objects(carunlocking::FirstShowCarLock, addLockPlate(page_));
         for (int place = DrivableCarCount; place < count(); ++place)
-            room_.loc.push_back(addPadlock("ON SHOW"));
+            room_.loc.push_back(addLockPlate(page_, "ON SHOW"));
         // Vehicles are earned, never bought or got for an advert, so these have nothing to show.
         room_.unloc = room_.pop1 = room_.connect = room_.enough = ui::group(page_, "Spare");
     }

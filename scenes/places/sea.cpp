@@ -72,35 +72,11 @@ void plant(Object root, const Island& island, const Ring& ring, Dice& dice) {
     }
 }
 
-void addIsland(Object parent, const Island& island, Minimap& map) {
-    const Vec3 centre{island.x, 0, island.z};
-    const Object root = parent.addChild("Island", centre).setTag("road");
-    const bool bare = island.kind == Island::Crag;
-    Dice dice(static_cast<std::uint64_t>(std::abs(island.x * 7 + island.z)));
-
-    MeshBuilder land;
-    for (std::size_t band = 1; band < std::size(Contours); ++band) {
-        const Color green = Grass.mixed(PineLeaf, 0.8f * Contours[band].share);
-        const Ring inner = ringOf(island, Contours[band]);
-        addBand(land, ringOf(island, Contours[band - 1]), inner,
-                bare        ? Rock
-                : band <= 2 ? Sand
-                            : green,
-                dice);
-        if (bare ? band == 1 : band >= 2 && band <= 4) plant(root, island, inner, dice);
-    }
-    addScenery(root, land.build(), {}, {.solid = Solid::Mesh, .drawDistance = 600}).setTag("road");
-    addShallows(root, island, dice);
-
-    // A hull would slide up the beach, so an unseen wall stands at the waterline.
-    MeshBuilder::Outline shore;
-    for (const Vec3 point : ringOf(island, {1.03f, 0, 0})) shore.emplace_back(point.x, point.z);
-    shore.pop_back();
-    root.add<MeshCollider>(MeshBuilder().slab(shore, -3, 3).build()).friction = 0;
-
+void addChartedIsland(Object parent, const Island& island, Minimap& map) {
+    addIsland(parent, island);
     Ring outline = ringOf(island, {0.5f, 0, 0});
-    for (Vec3& point : outline) point += centre;
-    map.strokes.push_back({outline, island.radius, bare ? Rock : Grass});
+    for (Vec3& point : outline) point += Vec3{island.x, 0, island.z};
+    map.strokes.push_back({outline, island.radius, island.kind == Island::Crag ? Rock : Grass});
 }
 
 /// A chain of floats, and behind it the wall that it stands for.
@@ -155,12 +131,38 @@ MeshRef gulls() {
 
 }  // namespace
 
+void addIsland(Object parent, const Island& island) {
+    const Object root = parent.addChild("Island", {island.x, 0, island.z}).setTag("road");
+    const bool bare = island.kind == Island::Crag;
+    Dice dice(static_cast<std::uint64_t>(std::abs(island.x * 7 + island.z)));
+
+    MeshBuilder land;
+    for (std::size_t band = 1; band < std::size(Contours); ++band) {
+        const Color green = Grass.mixed(PineLeaf, 0.8f * Contours[band].share);
+        const Ring inner = ringOf(island, Contours[band]);
+        addBand(land, ringOf(island, Contours[band - 1]), inner,
+                bare        ? Rock
+                : band <= 2 ? Sand
+                            : green,
+                dice);
+        if (bare ? band == 1 : band >= 2 && band <= 4) plant(root, island, inner, dice);
+    }
+    addScenery(root, land.build(), {}, {.solid = Solid::Mesh, .drawDistance = 600}).setTag("road");
+    addShallows(root, island, dice);
+
+    // A hull would slide up the beach, so an unseen wall stands at the waterline.
+    MeshBuilder::Outline shore;
+    for (const Vec3 point : ringOf(island, {1.03f, 0, 0})) shore.emplace_back(point.x, point.z);
+    shore.pop_back();
+    root.add<MeshCollider>(MeshBuilder().slab(shore, -3, 3).build()).friction = 0;
+}
+
 void addSea(Object parent, float length, std::span<const Island> islands, Minimap& map) {
     map.ground = Water.shaded(0.8f).withAlpha(0.85f);
     map.range = 220;
     addWater(parent, {0, 0, -length / 2}, Vec2{2 * SeaHalfWidth, length} + 2 * Horizon);
-    for (const Island& island : Coast) addIsland(parent, island, map);
-    for (const Island& island : islands) addIsland(parent, island, map);
+    for (const Island& island : Coast) addChartedIsland(parent, island, map);
+    for (const Island& island : islands) addChartedIsland(parent, island, map);
     addHarbour(parent, map);
 
     const Vec3 corners[] = {

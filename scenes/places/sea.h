@@ -28,7 +28,8 @@ struct Harbour {
 
 /// The water reaches `length` out from the harbour, where a boom closes it. The map is made its chart.
 void addSea(Object parent, float length, std::span<const Island> islands, Minimap& map);
-/// Part of `addSea`.
+// Parts of `addSea`.
+void addIsland(Object parent, const Island& island);
 void addHarbour(Object parent, Minimap& map);
 
 /// Red and green buoys to either side of a course.

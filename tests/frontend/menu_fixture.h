@@ -18,6 +18,11 @@ public:
     }
     ~MenuVisit() { EXPECT_EQ(world.dropReports(), std::vector<std::string>{}); }
 
+    /// The scene may have come already, during the tap that asked for it.
+    void arriveAt(int index) {
+        waitUntil([=] { return scene::current() == index; }, "another scene");
+    }
+
     void press(Key key, float seconds = 0.1f) {
         input::feed::key(key, true);
         wait(seconds);
