@@ -121,7 +121,7 @@ void addBigJump(Stage& stage, Object jetSki) {
     addRamp(stage.place, lip, BigRamp, Red);
     addTarget(stage.place, beside(lip, AxisZ * 40.0f));
     addDome(stage.place);
-    const courses::Sweep sweep{{7, -1, 5}, {8, 1, -2.5f}, 1.8f, SeaLevel + 1.8f};
+    const courses::Sweep sweep{{4.5f, 1.4f, 5.5f}, {7, 1, -2.5f}, 1.8f, SeaLevel + 1.8f};
     hideAfter(courses::addSweepingShot(stage, stage.place.addChild("0A"), jetSki, sweep).setName("CameraX"),
               LongestShot);
 

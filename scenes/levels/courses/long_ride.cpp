@@ -33,7 +33,7 @@ constexpr race::Stretch Country[] = {{Paddock, 0, 330},      {Farmland, 330, 720
                                      {Lakeside, 1010, 1480}, {Mountains, 1480, 1950}, {Desert, 1950, 2480},
                                      {City, 2480, 2900},     {Village, 2900, 3300}};
 
-constexpr int Riders = 20;
+constexpr int Riders = 14;
 
 Vec3 cornerAt(int number) {
     return Corners[(number + CornerCount) % CornerCount];
@@ -69,7 +69,7 @@ void addRidersLoop(Object parent) {
 /// In pairs all round the circuit, one of each kind.
 void addRiders(Object parent, const Curve& line) {
     for (int number = 0; number < Riders; ++number) {
-        const int corner = number / 2 * 2;
+        const int corner = number / 2 * 3;
         const bool second = number % 2 != 0;
         const Vec3 middle = glm::mix(cornerAt(corner), cornerAt(corner + 1), corner == 0 ? 0.64f : 0.3f);
         const Spot spot = line.spot(line.nearest(middle).distance + (second ? 14 : 0), second ? 2.5f : -2.5f);

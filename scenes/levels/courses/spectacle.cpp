@@ -1,5 +1,6 @@
 #include "scenes/levels/courses/spectacle.h"
 
+#include "platform/render/light.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/model.h"
 
@@ -43,6 +44,10 @@ private:
 Object addSweepingShot(const Stage& stage, Object parent, Object vehicle, const Sweep& sweep) {
     const Object shot = addShot(parent, Vec3{0}, AxisZ, 55).hide();
     shot.add<SweepingShot>(vehicle, stage.guide, sweep);
+    auto& flash = shot.add<Light>();
+    flash.range = 30;
+    flash.intensity = 0.55f;
+    flash.onlyInTheDark = true;
     return shot;
 }
 

@@ -136,7 +136,7 @@ void addStunt(Stage& stage, int number, Object afterburner, Object slowShot) {
     if (stunt.bumpers) addBumpers(stage.place, lip);
     if (stunt.flight == Flight::SlowMotion) {
         const Object zone =
-            addTrigger(stage.root, "Slow", "slow", beside(lip, {0, 3.6f, 13}), {RampSize.x, 7, 1});
+            addTrigger(stage.root, "Slow", "slow", beside(lip, {0, 3.4f, 13}), {RampSize.x, 7, 1});
         whenTouched(zone, "Player", [slowShot] { slowShot.show(); });
     }
     for (const auto& [from, side] : {std::pair{-88.0f, stunt.padSide}, {125.0f, 0.0f}})
@@ -175,8 +175,8 @@ void buildStuntPark(Stage& stage) {
 
     const Object afterburner = addAfterburner(player);
     const Object slowShot = courses::addSweepingShot(stage, stage.root, player,
-                                                     {{6, 1.6f, 4}, {5.5f, 2.6f, -4}, force::SlowTime});
-    hideAfter(slowShot, force::SlowTime);
+                                                     {{6, 1.6f, 4}, {5, 3.2f, -3.5f}, force::SlowTime});
+    hideAfter(addHint(slowShot, "Big air!"), force::SlowTime);
     const Object notice =
         hideAfter(addHint(stage.root.addChild("Retry").hide(), "Missed! Again, straight and flat out"), 3);
     notice.add<AudioSource>(sounds::bump()).playsWhenShown = true;
