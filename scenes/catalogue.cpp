@@ -32,7 +32,7 @@ constexpr ScreenRow Screens[] = {
     {{"ranking", "The board of the eight best racers"}, buildRanking},
     {{"lights", "A lamp, falling blocks and their shadows"}, buildLights},
     {{"adverts", "The advert test panel"}, buildAdvertsScreen},
-    {{"yard", "A seafront where the props and effects are on show"}, buildYard},
+    {{"yard", "A seafront, and a fair where the props and effects are on show"}, buildYard},
 };
 
 /// The screens that no menu leads to follow the gameplay scene, in the order of the table.

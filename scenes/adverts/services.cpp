@@ -3,6 +3,7 @@
 #include "ads/background_sound.h"
 #include "ads/promotion.h"
 #include "ads/promotion_icons.h"
+#include "core/hud/display.h"
 #include "core/state/game_manager.h"
 #include "core/state/settings.h"
 #include "scenes/adverts/adverts.h"
@@ -91,6 +92,9 @@ void addServices() {
     addHouseAdverts();
     addPromotion();
     addTune();
+    const Object window = Object::create("Window");
+    window.add<FullScreenOption>();
+    window.keepAcrossScenes();
 }
 
 }  // namespace roadshow

@@ -2,7 +2,9 @@
 
 #include "core/controls/fuel.h"
 #include "core/controls/views.h"
+#include "core/hud/display.h"
 #include "core/hud/guidance.h"
+#include "core/state/save_keys.h"
 #include "missions/coins.h"
 #include "missions/racing_driver.h"
 #include "platform/physics/body.h"
@@ -79,6 +81,10 @@ Stage::Stage(const std::string& title)
     dialogs = buildDialogs(overlay, gamePlay, title);
     addRatePopup(overlay);
     addServices();
+    gamePlay.add<LevelHandler>();
+    gamePlay.add<CamsHandler>();
+    gamePlay.add<CapsuleManController>();
+    gamePlay.add<prefs1>();
     // The bonnet camera covers the follow camera, which can stay on for the missions that switch it
     // themselves.
     Objects views(1 + 2 * VehiclesPerFamily, bonnetCamera_);

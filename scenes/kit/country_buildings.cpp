@@ -2,6 +2,7 @@
 #include "scenes/kit/facade.h"
 #include "scenes/kit/people.h"
 
+#include "scenery/spinners.h"
 namespace roadshow::buildings {
 namespace {
 
@@ -147,7 +148,7 @@ Object addWindmill(Object parent, const Spot& spot, bool turns) {
     });
     const Object windmill = put(parent, mill, spot).setName("Windmill");
     const Object rotor = addPart(windmill, "Rotor", cached([] { return windmillRotor(); }), {0, 11.4f, 3.4f});
-    if (turns) keepSpinning(rotor, AxisZ, 9);
+    if (turns) rotor.add<zroatation3>();
     return windmill;
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/kit/funfair.h"
 
+#include "scenery/spinners.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/wiring.h"
 
@@ -40,7 +41,8 @@ void addBigWheel(Object fair, const Spot& spot) {
         .torus(Vec3{0}, AxisZ, Radius * 0.6f, 0.2f, 24, 4);
     for (int cabin = 0; cabin < Cabins; ++cabin)
         spokes.color(White, 0.7f).beam(Vec3{0}, rimPoint(cabin), {0.22f, 0.22f});
-    const Object wheel = keepSpinning(addPart(base, "Big wheel", spokes.build(), AxisY * Hub), AxisZ, 50);
+    const Object wheel = addPart(base, "Big wheel", spokes.build(), AxisY * Hub);
+    wheel.add<LoopRotate>();
 
     for (int number = 0; number < Cabins; ++number) {
         MeshBuilder mesh;
@@ -48,8 +50,8 @@ void addBigWheel(Object fair, const Spot& spot) {
             .cone({0, -2.3f, 0}, {0, -1.4f, 0}, 0.9f, 1.2f, 6)
             .cone({0, -0.6f, 0}, Vec3{0}, 1.3f, 0, 6);
         mesh.color(LampLight, 1).cylinder({0, -1.4f, 0}, {0, -0.6f, 0}, 0.7f, 6);
-        // It turns against the wheel, and so hangs upright.
-        keepSpinning(addPart(wheel, "Cabin", mesh.build(), rimPoint(number) - AxisZ * 1.2f), -AxisZ, 50);
+        const Object cabin = addPart(wheel, "Cabin", mesh.build(), rimPoint(number) - AxisZ * 1.2f);
+        everyFrame(cabin, [=] { cabin.setRotation(base.rotation()); });
     }
 }
 

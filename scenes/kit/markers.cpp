@@ -1,6 +1,7 @@
 #include "scenes/kit/markers.h"
 
 #include "platform/animation/clips.h"
+#include "scenery/spinners.h"
 #include "scenes/kit/model.h"
 
 namespace roadshow::markers {
@@ -130,7 +131,7 @@ Object coin(Object parent, Vec3 at, bool spins) {
     const Object holder = parent.addChild("Coin", at);
     const Object model = addPart(holder, "Model", coinMesh(), {}, materials::unlit());
     model.get<MeshRenderer>().drawDistance = 140;
-    if (spins) keepSpinning(model, AxisY, 1.6f);
+    if (spins) model.add<StopRotation>();
     return holder;
 }
 

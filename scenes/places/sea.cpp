@@ -1,6 +1,7 @@
 #include "scenes/places/sea.h"
 
 #include "platform/physics/collider.h"
+#include "scenery/spinners.h"
 #include "scenes/kit/curve.h"
 #include "scenes/kit/nature.h"
 #include "scenes/vehicles/ships.h"
@@ -182,7 +183,7 @@ void addYacht(Object parent, Vec3 centre, float radius, Color sail) {
     const Object yacht = addPart(pivot, "Yacht", ships::yacht(sail), AxisX * -radius).setLocalScale(1.3f);
     yacht.add<Afloat>();
     yacht.add<BoxCollider>(Vec3{2.4f, 3, 7});
-    keepSpinning(addPart(parent, "Gulls", gulls(), centre + AxisY * 16.0f), AxisY, 13);
+    addPart(parent, "Gulls", gulls(), centre + AxisY * 16.0f).add<yroatation3>();
 }
 
 }  // namespace roadshow

@@ -4,7 +4,7 @@
 
 namespace roadshow {
 
-/// Level grass inside the circuit and behind the shops, 50 m square, kept free for exhibits.
+/// The level grass inside the circuit and behind the shops, where the fair stands.
 inline constexpr Vec3 ShowLawn{56, 0, -10};
 
 /// The yard's setting: a little circuit along a beach, with vehicles going round it. Its parent must stand

@@ -8,6 +8,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/vehicles/car.h"
+#include "scenery/spinners.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/model.h"
@@ -59,7 +60,7 @@ Object addTrophy(Object parent) {
                    {{0.6f, 0}, {0.5f, 0.2f}, {0.14f, 0.4f}, {0.14f, 1}, {0.7f, 1.4f}, {0.95f, 2.4f}});
         return mesh.color(DarkWood).box(-AxisY * 0.2f, {1.4f, 0.4f, 1.4f}).build();
     });
-    return keepSpinning(addPart(parent, "Trophy", cup, AxisY * 0.55f, materials::glossy()), AxisY, 5);
+    return addPart(parent, "Trophy", cup, AxisY * 0.55f, materials::glossy()).add<yroatation2>().self();
 }
 
 /// The platform in the middle of the ring, and the shot that shows it move.
