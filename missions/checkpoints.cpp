@@ -182,9 +182,9 @@ void GameWin::hide() {
 
 Routine GameWin::fade() {
     listener().paused = true;
-    co_await darken({});
+    co_await fadeOut({});
     changeSceneAtBlack();
-    co_await brighten({});
+    co_await fadeIn({});
     if (driving_ && !game().pause) listener().paused = false;
     if (game().count == SecondStage) ok();
     if (latchFirstFade()) revealSuccessor();

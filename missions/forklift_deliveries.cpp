@@ -115,11 +115,11 @@ Routine pickitem::changeVehicle() {
     listener().paused = true;
     // A pause now would freeze the forklift, and the hand-over would put the controls on top of the dialog.
     hud::showPauseButton(false);
-    co_await darken(Fade);
+    co_await fadeOut(Fade);
     drivingControls().useSteeringWheel = false;
     game().i = 1;
     lifterun();
-    co_await brighten(Fade);
+    co_await fadeIn(Fade);
     latchFirstFade();
     hud::showPauseButton(true);
     listener().paused = false;

@@ -89,17 +89,13 @@ void Parkingnew::Animations() {
 }
 
 void Parkingnew::startfading() {
-    runRoutine(fadeOut());
+    runRoutine(changeScene());
 }
 
-Routine Parkingnew::fadeOut() {
-    co_await darken(Timing);
+Routine Parkingnew::changeScene() {
+    co_await fadeOut(Timing);
     if (const auto* stop = currentStop()) perform(stop->atBlack);
-    co_await fadeIn();
-}
-
-Routine Parkingnew::fadeIn() {
-    co_await brighten(Timing);
+    co_await fadeIn(Timing);
     latchFirstFade();
 }
 

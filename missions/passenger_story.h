@@ -47,8 +47,7 @@ private:
 
     void stopWaiting();
     void showControls(bool shown);
-    Routine fadeOut();
-    Routine fadeIn();
+    Routine changeScene();
     void perform(std::span<const story::Step> steps);
     void perform(const story::Step& step);
     void showCard(int frame);

@@ -6,7 +6,7 @@ namespace roadshow {
 
 void rings_collect::onTrigger(const Contact&) {
     if (once || !self().hasTag("point")) return;
-    once = true;
+    pass();
     const int passed = ++game().rings_collected;
     sound.get<AudioSource>().play();
     if (passed > LastArrow) return;

@@ -14,6 +14,7 @@ public:
 
 private:
     void onTrigger(const Contact& contact) override;
+    void pass() { once = true; }
 
     bool once = false;  ///< It has been counted.
 };

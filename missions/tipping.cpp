@@ -60,10 +60,10 @@ Routine damperdust::changeVehicle() {
     // Nothing else leads on from an empty dumper, so a pause or a fail only puts the fade off.
     while (!canFade()) co_await nextFrame();
     listener().paused = true;
-    co_await darken({});
+    co_await fadeOut({});
     if (job() == Job::SecondStage) game().count = 2;
     lifterun();
-    co_await brighten({});
+    co_await fadeIn({});
     latchFirstFade();
     if (job() == Job::None) co_return;
     hud::showPauseButton(true);

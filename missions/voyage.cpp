@@ -73,10 +73,10 @@ void controlshide::fad() {
 
 Routine controlshide::cutIn() {
     listener().paused = true;
-    co_await darken(SlowFade);
+    co_await fadeOut(SlowFade);
     came.hide();
     ship.hide();
-    co_await brighten(SlowFade);
+    co_await fadeIn(SlowFade);
     latchFirstFade();
     animation();
 }
@@ -134,9 +134,9 @@ void echeckingdistanc::onFrame() {
 
 Routine echeckingdistanc::arrive() {
     listener().paused = false;
-    co_await darken(SlowFade);
+    co_await fadeOut(SlowFade);
     find("GamePlay").get<controlshide>().shipcontrols();
-    co_await brighten(SlowFade);
+    co_await fadeIn(SlowFade);
     latchFirstFade();
     after(0.5f, &echeckingdistanc::wait);
 }

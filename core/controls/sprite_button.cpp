@@ -94,7 +94,7 @@ Routine SpriteButton::completePress() {
     sendActionUp();
     raise(ButtonUpEvent);
     raise(ButtonPressedEvent);
-    if (self().active() && pressedWaitTime > 0) co_await realSeconds(pressedWaitTime);
+    if (self().active()) co_await LocalWaitForSeconds(pressedWaitTime);
     showFrame(buttonUpSpriteId);
 }
 
@@ -105,6 +105,10 @@ Routine SpriteButton::coScale(float startFactor, float endFactor) {
         co_await nextFrame();
     }
     setScaleFactor(endFactor);
+}
+
+Routine SpriteButton::LocalWaitForSeconds(float duration) {
+    if (duration > 0) co_await realSeconds(duration);
 }
 
 // A scale that the game has set meanwhile, to put the control away perhaps, is the new size at rest.

@@ -61,6 +61,7 @@ private:
     Routine coHandleButtonPress(int fingerId);
     Routine completePress();
     Routine coScale(float startFactor, float endFactor);
+    static Routine LocalWaitForSeconds(float duration);
     void setScaleFactor(float factor);
     void showDown();
     void showUp();

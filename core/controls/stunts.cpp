@@ -67,6 +67,11 @@ void freez::comeDown(int section, Object colliders, Object gate) {
     use[section].hide();
 }
 
+const Operations& freez::operations() const {
+    static const Operations table{{"wait", &freez::wait}};
+    return table;
+}
+
 void damager::onTrigger(const Contact& contact) {
     auto& body = self().get<Body>();
     if (contact.other.hasTag("jump")) {

@@ -38,6 +38,8 @@ public:
 
     void wait() { camer.hide(); }
 
+    const Operations& operations() const override;
+
 private:
     void onTrigger(const Contact& contact) override;
     void takeOff(int section, Object colliders);

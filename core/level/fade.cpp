@@ -4,7 +4,7 @@
 
 namespace roadshow {
 
-Routine FadingMission::darken(FadeTiming timing) {
+Routine FadingMission::fadeOut(FadeTiming timing) {
     setAlpha(0);
     do {
         fadeImg.show();
@@ -14,7 +14,7 @@ Routine FadingMission::darken(FadeTiming timing) {
     co_await seconds(timing.hold);
 }
 
-Routine FadingMission::brighten(FadeTiming timing) {
+Routine FadingMission::fadeIn(FadeTiming timing) {
     do {
         co_await seconds(timing.brightenWait);
         setAlpha(tranparancy1 -= timing.alphaStep);

@@ -14,16 +14,16 @@ struct FadeTiming {
 
 /// Base of a mission that fades the screen to black and back, to change the scene unseen:
 ///
-///     co_await darken(Timing);  handOver();  co_await brighten(Timing);  latchFirstFade();
+///     co_await fadeOut(Timing);  handOver();  co_await fadeIn(Timing);  latchFirstFade();
 class FadingMission : public Component {
 public:
     Object fadeImg;  ///< A full-screen image, hidden at rest.
 
 protected:
     /// Shows the image, steps to black and holds there.
-    Routine darken(FadeTiming timing);
+    Routine fadeOut(FadeTiming timing);
     /// Steps back to clear and hides the image.
-    Routine brighten(FadeTiming timing);
+    Routine fadeIn(FadeTiming timing);
     /// True once a level, after its first fade, which also resets the alphas. A later fade that finds them
     /// not reset takes a single step each way.
     bool latchFirstFade();

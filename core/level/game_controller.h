@@ -85,6 +85,7 @@ public:
     void ShowNewLevelInstructions();  ///< Moves on to the next level root within this scene.
     void Cars();
     void resetcar();  ///< Puts the vehicle back on its wheels.
+    static Routine tweenDelay() { co_await seconds(3); }
 
     // Ending. Missions come here through the steps in outcome.h.
     void ShowLevelCompleteDialog();

@@ -3,6 +3,7 @@
 #include "combat/naval_guns.h"
 #include "combat/ship_battle.h"
 #include "core/hud/texts.h"
+#include "missions/voyage.h"
 #include "platform/physics/body.h"
 #include "platform/ui/canvas.h"
 #include "tests/playthrough/seamanship.h"
@@ -101,6 +102,24 @@ TEST_F(AtSea, TheVoyageEndsFortyFiveMetresFromItsLandfall) {
     EXPECT_EQ(outcomeWithin(8), Outcome::Open);
     driver.vehicle().place({flat(landfall) - AxisZ * 44.9f});
     EXPECT_EQ(outcomeWithin(8), Outcome::Won);
+}
+
+TEST_F(AtSea, InLevelOneTheFireNeverFadesAndInLevelElevenTheBoatHasACourseOfItsOwn) {
+    start(Smuggler);
+    auto& voyage = find("GamePlay").get<controlshide>();
+    voyage.fies[0] = Object::create().hide();
+    game().i_CurrentLevel = 1;
+    voyage.fire();
+    driver.wait(2);
+    EXPECT_TRUE(voyage.fies[0].shown() && !voyage.fadeImg.shown());
+
+    voyage.arr.resize(6);
+    for (Object& icon : voyage.arr) icon = Object::create().hide();
+    game().i_CurrentLevel = 11;
+    listener().paused = true;
+    voyage.ending();
+    for (int slot = 0; slot < 6; ++slot) EXPECT_EQ(voyage.arr[slot].shown(), slot >= 3) << slot;
+    EXPECT_TRUE(voyage.boatship.shown() && !listener().paused);
 }
 
 TEST_F(AtSea, AShellClearsAMineAndThreeMinesSinkTheShip) {

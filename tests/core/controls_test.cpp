@@ -8,6 +8,7 @@
 #include "platform/preferences/preferences.h"
 #include "platform/render/camera.h"
 #include "platform/vehicles/bike.h"
+#include "platform/window/screen.h"
 #include "scenes/ui/ui_kit.h"
 #include "tests/playthrough/proving_ground.h"
 
@@ -54,6 +55,35 @@ TEST_F(Controls, TheCameraButtonSwitchesToTheVehiclesOwnViewAndBack) {
     EXPECT_TRUE(Camera::main().self().isWithin(driver.vehicle()));
     driver.tap("CameraBtn");
     EXPECT_EQ(Camera::main().self().name(), "VelkMainCamera");
+}
+
+TEST_F(Controls, ThePadTurnsAnOrbitCameraWithinItsPitchLimits) {
+    Ref<MouseOrbit1> orbit;
+    start(11, [&](Stage& stage, Object player) {
+        orbit = stage.root.addChild().add<MouseOrbit1>();
+        orbit->target = player;
+        ui::touchPad(stage.hud.root, "Pad", {0, 0}, 1, "Horizontl", "Verticl");
+    });
+    driver.step();
+    const Vec3 away = orbit->self().position() - driver.vehicle().position();
+    EXPECT_LT(glm::distance(away, Vec3{-10, 2.5f, 0}), 0.05f);
+
+    const Vec2 centre = screen().size() / 2.0f;
+    input::feed::touchDown(0, centre);
+    driver.step();
+    input::feed::touchMove(0, centre + Vec2{240, 180});
+    driver.wait(10);
+    EXPECT_NEAR(orbit->x, 0.8f * 4 * 10, 0.5f);
+    EXPECT_EQ(orbit->y, -20);
+}
+
+TEST_F(Controls, TheHornIsTheChosenCars) {
+    game().carsno = 2;
+    start(11);
+    const auto& horn = driver.vehicle().get<AudioSource>();
+    EXPECT_FALSE(horn.playing());
+    driver.holdUntil(
+        "HornBtn", [&] { return horn.playing(); }, 1);
 }
 
 TEST_F(Controls, TheGearLeverHasNeutralBetweenItsEnds) {
@@ -187,6 +217,17 @@ TEST_F(Guidance, TheBriefingIsTypedAWholeCharacterAtATime) {
     EXPECT_EQ(text->text, "");
     driver.wait(8);
     EXPECT_EQ(text->text, "Load Fruits from Super Store and Deliver to Three Customers & a Café in City.");
+}
+
+TEST_F(Guidance, TheBriefingsButtonStopsTheTypingWhereItIs) {
+    Ref<Text> text;
+    load(1, [&](Stage& stage, Object) {
+        text = stage.gamePlay.add<BookReadingScript>().storywrite = stage.dialogs.objective;
+    });
+    driver.waitUntil([&] { return text->text == "Steer"; }, "the first word");
+    find("GamePlay").send("btnBook", 1);
+    driver.wait(2);
+    EXPECT_EQ(text->text, "Steer");
 }
 
 TEST_F(Guidance, TheShotCounterTurnsRedAndEndsTheLevelAtZero) {

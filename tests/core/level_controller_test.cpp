@@ -194,6 +194,16 @@ TEST_F(LevelController, ScriptedStepsMoveOnALevelAndEndIt) {
 
 using Saves = ProvingGround;
 
+TEST_F(Saves, JetSkisAndTheSecondWorldAreUnlockedOneByOne) {
+    auto& locks = Object::create().add<prefs1>();
+    locks.setFIRST();
+    locks.self().send("unlock_jetski", 3);
+    for (int ski = 1; ski <= 5; ++ski) EXPECT_EQ(locks.check_jetski_locked(ski), ski != 1 && ski != 3) << ski;
+    EXPECT_TRUE(locks.check_world2());
+    locks.unlock_WORLD2();
+    EXPECT_EQ(prefs::integer("WORLD22", 1), 0);
+}
+
 TEST_F(Saves, TheFirstRunLocksAllButLevelOneAndLaterRunsKeepWhatWasOpened) {
     EXPECT_FALSE(levelLocked(5));
     Object::create().add<LockInApps>();

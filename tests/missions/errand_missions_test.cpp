@@ -91,9 +91,56 @@ TEST_F(Errand, TheLiftStageHandsBackWithSoundAndTheNextCheckpointWins) {
     EXPECT_EQ(outcomeAfter(1.2f), Outcome::Won);
 }
 
+TEST_F(Errand, EachLevelsCheckpointsLeadToItsEnd) {
+    const std::pair<int, std::vector<const char*>> rounds[] = {
+        {4, {"4complete"}},
+        {13, {"any name"}},
+        {7, {"Collider4", "Collider72"}},
+        {7, {"7complete", "Finish Line"}},
+        {12, {"any name", "12complete", "13complete"}},
+    };
+    for (const auto& [level, checkpoints] : rounds) {
+        SCOPED_TRACE(checkpoints.back());
+        leaveLevel();
+        startCheckpoints(level);
+        mission->check1 = level == 12;  // Or the second checkpoint would end it, whatever its name.
+        for (const char* checkpoint : checkpoints) {
+            ASSERT_EQ(outcomeAfter(7), Outcome::Open);
+            vehicle.show();
+            enter(checkpoint);
+        }
+        EXPECT_EQ(outcomeAfter(7), Outcome::Won);
+    }
+}
+
+TEST_F(Errand, TheSecondVehiclesCheckpointClosesTheLevelAfterItsFade) {
+    startCheckpoints(2);
+    enter("21complete");
+    EXPECT_TRUE(mission->camers[GameWin::ClosingView].shown() && vehicle.shown());
+    EXPECT_FALSE(mission->controls[GameWin::SecondSet].shown());
+    EXPECT_EQ(outcomeAfter(1.2f), Outcome::Won);
+}
+
+TEST_F(Errand, TheLifterIsStoodOnItsStagesSpot) {
+    startCheckpoints(9);
+    mission->liftcontrol = Object::create().hide();
+    // A stage with no spot leaves it on the last.
+    for (const auto& [stage, z] : {std::pair{1, 321.57f}, {2, 209.12f}, {3, 323.25f}, {4, 323.25f}}) {
+        game().count = stage;
+        vehicle.send("hide1");
+        EXPECT_FLOAT_EQ(vehicle.localPosition().z, z) << stage;
+    }
+    EXPECT_TRUE(mission->liftcontrol.shown());
+    EXPECT_FALSE(driver.canTouch("Forward") || mission->map.shown());
+
+    vehicle.send("animation");
+    EXPECT_EQ(outcomeAfter(2.8f), Outcome::Open);
+    EXPECT_EQ(outcomeAfter(0.6f), Outcome::Won) << "a later stage's scene ends the level";
+}
+
 TEST_F(Errand, SoundComesBackAfterATruckStopsFade) {
-    startCheckpoints(8);
-    enter("Collider1", "MissionCollider", 0.15f);
+    startCheckpoints(6);
+    enter("Collider6", "MissionCollider", 0.15f);
     EXPECT_TRUE(held() && listener().paused && mission->fadeImg.shown());
     driver.wait(0.6f);
     EXPECT_FALSE(listener().paused);

@@ -89,6 +89,29 @@ TEST_F(Fares, AStopThatTheScriptLacksIsIgnored) {
     }
 }
 
+TEST_F(Fares, ASceneCanEndTheLevelThroughAStopPoint) {
+    const std::pair<const char*, float> endings[] = {
+        {"wait2", 0}, {"complete", 0}, {"free", 2.5f}, {"free1", 3}, {"free2", 2.5f}};
+    for (const auto& [message, delay] : endings) {
+        SCOPED_TRACE(message);
+        leaveLevel();
+        open(8);
+        const Object point = driver.goal().parent();
+        game().pause = true;
+        point.send("wait1");
+        game().pause = false;
+        EXPECT_FALSE(game().gamewin) << "the guarded ending wins nothing in a pause";
+
+        point.send(message);
+        if (delay > 0) {
+            driver.wait(delay - 0.2f);
+            EXPECT_EQ(driver.outcome(), Outcome::Open);
+        }
+        driver.wait(0.6f);
+        EXPECT_EQ(driver.outcome(), Outcome::Won);
+    }
+}
+
 TEST_F(Fares, APassengerStopNeedsFiveUnbrokenSeconds) {
     open(1);
     const Object zone = driver.goal();
