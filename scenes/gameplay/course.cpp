@@ -32,12 +32,16 @@ Object addFinish(Stage& stage, const Spot& spot, Vec3 size, std::string hint) {
     return finish;
 }
 
+Object addReadout(Stage& stage, std::string name) {
+    const Object plate = ui::plate(ui::anchored(stage.hud.readouts, ui::TopLeft), std::move(name),
+                                   {1.65f, -3.3f}, {2.9f, 0.7f});
+    return ui::label(plate, "", Vec2{0}, {.size = 0.42f});
+}
+
 Object addTally(Stage& stage, std::string label, int total, std::function<int()> count) {
-    const Object plate =
-        ui::plate(ui::anchored(stage.hud.readouts, ui::TopLeft), "Tally", {1.65f, -3.3f}, {2.9f, 0.7f});
-    const Object words = ui::label(plate, "", Vec2{0}, {.size = 0.42f});
-    everyFrame(plate, [=] { words.get<Text>().text = formatted("{} {} / {}", label, count(), total); });
-    return plate;
+    const Object words = addReadout(stage, "Tally");
+    everyFrame(words, [=] { words.get<Text>().text = formatted("{} {} / {}", label, count(), total); });
+    return words.parent();
 }
 
 Objects addRings(Stage& stage, const RingCourse& course, Object then) {

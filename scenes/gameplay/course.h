@@ -13,7 +13,9 @@ Message addWinSwitch(const Stage& stage);
 Object addFinish(Stage& stage, const Spot& spot, Vec3 size = {14, 8, 2},
                  std::string hint = "Cross the finish line");
 
-/// A readout of "`label` 3 / 12" under the minimap.
+/// A line on a plate under the minimap. Returns the object with its `Text`.
+Object addReadout(Stage& stage, std::string name);
+/// A readout of "`label` 3 / 12".
 Object addTally(Stage& stage, std::string label, int total, std::function<int()> count);
 
 struct RingCourse {

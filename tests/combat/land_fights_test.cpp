@@ -6,6 +6,7 @@
 #include "core/state/game_manager.h"
 #include "platform/navigation/path_mover.h"
 #include "platform/physics/body.h"
+#include "platform/ui/sprite.h"
 #include "tests/playthrough/plans.h"
 
 namespace roadshow {
@@ -43,21 +44,15 @@ INSTANTIATE_TEST_SUITE_P(Each, LostFight,
                                          Loss{11, "GameOverDialog"}, Loss{14, "GameOverDialog"}),
                          [](const auto& info) { return formatted("Level{}", info.param.level); });
 
-TEST_F(LandFight, EnemiesStandStillDuringAPause) {
+TEST_F(LandFight, ACarWreckedDuringAPauseLosesTheLevelOnResuming) {
     begin(17);
-    driver.wait(3);
-    const Object raider = findAll<Hunter>().front()->self();
-    const auto distanceCovered = [&] {
-        const Vec3 before = raider.position();
-        for (int frame = 0; frame < 30; ++frame) driver.step();
-        return glm::distance(before, raider.position());
-    };
     driver.tap("PauseBtn");
-    distanceCovered();
-    EXPECT_EQ(distanceCovered(), 0);
+    find("PlayerFilling").get<Image>().setFill(0);
+    driver.wait(8);
+    EXPECT_EQ(driver.outcome(), Outcome::Open);
     driver.tap("ResumeBtn");
-    EXPECT_GT(distanceCovered(), 1);
-    EXPECT_TRUE(driver.hasControl());
+    driver.wait(3);
+    EXPECT_EQ(driver.outcome(), Outcome::Lost);
 }
 
 TEST_F(LandFight, FourBlowsBeatARivalAndTheLastRivalLowersThePlatform) {

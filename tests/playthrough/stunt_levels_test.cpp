@@ -79,16 +79,12 @@ TEST_F(StuntLevels, WhoFallsIntoTheRiverIsPutBackBeforeAMendedBridge) {
     }
 }
 
-TEST_F(StuntLevels, TheCountdownWaitsForThePauseAndCanBeContinued) {
+TEST_F(StuntLevels, MissingTheDeadlineIsATimeOverAndTheContinueSetsANewOne) {
     open(19);
-    driver.tap("PauseBtn");
-    const float left = game().timer;
-    driver.wait(10);
-    EXPECT_NEAR(game().timer, left, 0.2);
-    levelController().ResumeBtnUp();
-    EXPECT_EQ(outcomeAfter(left + 3), Outcome::Lost);
-    levelController().unlock1();
-    EXPECT_EQ(outcomeAfter(25), Outcome::Open);
+    EXPECT_EQ(outcomeAfter(98), Outcome::Open);
+    EXPECT_EQ(outcomeAfter(3), Outcome::Lost);
+    driver.tap("ContinueBtn");
+    EXPECT_EQ(outcomeAfter(40), Outcome::Open);
     EXPECT_EQ(outcomeAfter(10), Outcome::Lost);
 }
 

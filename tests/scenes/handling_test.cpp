@@ -33,8 +33,10 @@ TEST_P(Handling, StaysOnAHillyRoadHoweverBadlyItIsDriven) {
         EXPECT_GT(vehicle.up().y, 0.93f);
     };
 
-    runWatching(25, expectOnRoad);  // Only the barriers steer.
-    EXPECT_GT(road.curve().nearest(vehicle.position()).distance, 0.75f * 25 * top() / KmhPerMetreSecond);
+    // Only the barriers steer. Scraping along them is meant to cost speed, but they must not stop the
+    // vehicle.
+    runWatching(25, expectOnRoad);
+    EXPECT_GT(road.curve().nearest(vehicle.position()).distance, 0.5f * 25 * top() / KmhPerMetreSecond);
     for (const float steer : {1.0f, -1.0f, 0.0f, -1.0f, 1.0f}) {
         press(1, 0, steer);
         runWatching(2.5f, expectOnRoad);

@@ -29,12 +29,10 @@ public:
 private:
     void onPhysicsStep() override {
         Body& body = self().get<Body>();
-        body.setFrozen(game().pause);
         body.setVelocity(heading(yaw_) * speed_ + AxisY * std::min(body.velocity().y, 2.0f));
     }
 
     void onFrame() override {
-        if (game().pause) return;
         if ((gustLeft_ -= time::frame()) < 0) {
             gustLeft_ = dice().real(2, 5);
             veer_ = dice().real(-28, 28);

@@ -102,11 +102,6 @@ Object addFighter(Stage& stage, const Spot& spot) {
     const Object fighter = stage.seatPlayer(buildVehicle(fighterKind(stage), {}, spot), seat);
     fighter.add<Knocks>();
     showWhile(fighter, effects::confetti(fighter, AxisY).hide(), [] { return game().gamewin; });
-
-    // The sound stops once the pause dialog has slid in, for which it needs game time.
-    everyFrame(stage.gamePlay, [] {
-        if (game().pause && listener().paused) time::setScale(0);
-    });
     return fighter;
 }
 

@@ -26,7 +26,8 @@ using namespace palette;
 constexpr Vec2 Country{140, 1120};
 constexpr float RoadWidth = 12;
 constexpr float RiverLevel = -13;
-constexpr float Allowance = 55;  ///< Seconds. It takes a pickup or two to get there.
+constexpr int Allowance = 100;  ///< Seconds: enough for one fall or two stopwatches, but not for both.
+constexpr int AfterContinue = 45;
 /// Spans of this length fall about as fast as the car can go.
 constexpr Vec3 Span{10, 0.5f, 6};
 constexpr float TopSpeed = 62;
@@ -44,7 +45,7 @@ struct Placing {
 };
 constexpr Placing Fires[] = {{-475, 3}, {-270, -3}, {-225, 3}, {-180, -3}, {60, 3},  {100, -3},
                              {140, 3},  {175, -3},  {415, -3}, {450, 3},   {485, -3}};
-constexpr Placing Pickups[] = {{-247, 0}, {120, 0}, {395, 3}};
+constexpr Placing Pickups[] = {{-495, -3.5f}, {-140, -3.5f}, {205, -3.5f}};
 
 /// The road winds over each plateau, and runs straight at the bridges.
 Vec3 onRoad(float z, float offset = 0) {
@@ -203,36 +204,40 @@ void addFires(Stage& stage, Object car) {
 
 MeshRef stopwatchMesh() {
     MeshBuilder mesh;
-    mesh.color(Green, 0.6f).torus(Vec3{0}, AxisZ, 0.36f, 0.07f, 14).block(AxisY * 0.4f, {0.16f, 0.14f, 0.1f});
+    mesh.color(Red, 0.6f).torus(Vec3{0}, AxisZ, 0.36f, 0.07f, 14).block(AxisY * 0.4f, {0.16f, 0.14f, 0.1f});
     mesh.color(White, 0.8f).cylinder(AxisZ * -0.03f, AxisZ * 0.03f, 0.35f, 14);
     mesh.color(Black).box({0, 0.11f, 0}, {0.05f, 0.28f, 0.08f}).box({0.08f, 0, 0}, {0.2f, 0.05f, 0.08f});
     return mesh.build();
 }
 
-/// Here the clock runs down, and stopwatches on the road wind it up again.
-void addCountdown(Stage& stage, Object car) {
+/// Stopwatches on the road, each of which puts seconds on the clock.
+void addStopwatches(Stage& stage, Object car) {
     auto& bonus = car.add<timerincrease>();
     bonus.sound = car.addChild("Chime");
     bonus.sound.add<AudioSource>(sounds::pickup());
     for (const Placing& pickup : Pickups) {
         const Object watch = addTrigger(stage.root, formatted("t{}", bonus.timers.size() + 1), "timer1",
-                                        {onRoad(pickup.z, pickup.offset)}, {4, 3, 2});
+                                        {onRoad(pickup.z, pickup.offset)}, {2.5f, 3, 2});
         addPart(watch, "Model", stopwatchMesh(), AxisY * 1.6f)
             .setLocalScale(timescale::Size - 0.6f)
             .add<timescale>();
         auto& icon = watch.add<MapIcon>();
-        icon.color = Lime;
+        icon.color = Red;
         icon.staysOnRim = false;
         bonus.timers.push_back(watch);
     }
+}
 
-    everyFrame(stage.root, [wound = false]() mutable {
+/// The clock reading by which the finish must be reached. A continue sets a new one.
+void addDeadline(Stage& stage) {
+    const Object words = addReadout(stage, "Deadline");
+    everyFrame(stage.root, [words, deadline = std::optional{Allowance}]() mutable {
         GameManager& state = game();
-        if (!std::exchange(wound, true)) state.timer = Allowance + 1;
-        if (!state.b_IsTimeEnable) return;
-        // The level's clock has added this frame, so that is taken back as well.
-        state.timer -= time::frame() * (state.pause ? 1 : 2);
-        if (state.timer >= 0.8f) return;
+        if (!state.b_IsTimeEnable || !canFail() || state.gameover) return;
+        if (!deadline) deadline = static_cast<int>(state.timer) + AfterContinue;
+        words.get<Text>().text = formatted("Be in by {:02}:{:02}", *deadline / 60, *deadline % 60);
+        if (state.timer < static_cast<float>(*deadline)) return;
+        deadline.reset();
         state.b_IsTimeEnable = false;
         state.time = true;
         levelController().ShowTimeOver();
@@ -283,8 +288,8 @@ std::vector<Vec3> safeLine() {
 void buildBridgeRun(Stage& stage) {
     stage.setWeather(Weather::Sunset);
     stage.brief(
-        "Beat the clock over three collapsing bridges. Keep out of the fires, and grab stopwatches for more "
-        "time.");
+        "Beat the clock over three collapsing bridges. Keep out of the fires, and miss the stopwatches: each "
+        "adds to your time.");
 
     const Terrain land = addTerrain(stage.place, {.size = Country,
                                                   .surface = Surface::Sand,
@@ -312,9 +317,10 @@ void buildBridgeRun(Stage& stage) {
     }
     watchCrossings(stage, car);
     addFires(stage, car);
-    addCountdown(stage, car);
+    addStopwatches(stage, car);
+    addDeadline(stage);
     addCoins(stage.root.addChild("CoinTrail"), safeLine());
-    addFinish(stage, {onRoad(End)}, {Country.x, 30, 2}, "Dodge fires, grab stopwatches");
+    addFinish(stage, {onRoad(End)}, {Country.x, 30, 2}, "Dodge the fires and the stopwatches");
 }
 
 }  // namespace roadshow
