@@ -45,6 +45,41 @@ TEST_F(Stunts, SlowMotionEndsAtTimeScaleOne) {
     EXPECT_EQ(time::scale(), 1);
 }
 
+TEST_F(Stunts, ABumperPushesToTheRightAndLevelOnesSlowMotionEndsUprightAndFacingNorth) {
+    vehicle.setEuler({0, 90, 0}).add<force>();
+    frames();
+    notify(vehicle, &Component::onCollision, Contact{Object::create().setTag("force")});
+    frames(2);
+    EXPECT_NEAR(body.velocity().z, -0.4f, 0.02f);
+
+    vehicle.setEuler({40, 120, 70});
+    pass("slow");
+    run(0.4f);
+    EXPECT_GT(vehicle.forward().z, 0.999f);
+    EXPECT_GT(vehicle.up().y, 0.999f);
+}
+
+TEST_F(Stunts, AJumpRaisesTheLevelsLinesForTwoSeconds) {
+    auto& damage = vehicle.add<damager>();
+    struct Case {
+        int level;
+        Vec3 raised, lowered;  ///< The heights of the three lines.
+    };
+    for (const auto& [level, raised, lowered] :
+         {Case{6, {-7.56f, -7.5f, 0}, {-9.33f, -9.26f, 0}}, Case{10, {0, 0, 4.5f}, {0, 0, 2.03f}}}) {
+        game().i_CurrentLevel = level;
+        for (Object* line : {&damage.line, &damage.line1, &damage.line2}) *line = Object::create();
+        const auto heights = [&] {
+            return Vec3{damage.line.position().y, damage.line1.position().y, damage.line2.position().y};
+        };
+        pass("jump");
+        run(1.7f);
+        EXPECT_LT(glm::distance(heights(), raised), 0.01f) << level;
+        run(1.5f);
+        EXPECT_LT(glm::distance(heights(), lowered), 0.01f) << level;
+    }
+}
+
 TEST_F(Stunts, AVehicleFloatsBetweenEachPairOfGates) {
     const auto hidden = [] { return Object::create().hide(); };
     auto& roll = vehicle.add<freez>();
