@@ -6,9 +6,9 @@
 namespace roadshow {
 
 // Screens keep their buttons out of the places where adverts appear unasked.
-inline constexpr Vec2 BannerRoom{5, 0.7f};           ///< At the bottom centre.
-inline constexpr Vec2 InterstitialRoom{4.5f, 1.2f};  ///< At the top centre.
-inline constexpr Vec2 PromotionRoom{1.8f, 6};        ///< At the middle of the main menu's left edge.
+inline constexpr Vec2 BannerRoom{4.5f, 0.55f};    ///< At the top centre.
+inline constexpr Vec2 InterstitialRoom{5, 0.7f};  ///< At the bottom centre.
+inline constexpr Vec2 PromotionRoom{1.8f, 6};     ///< At the middle of the main menu's left edge.
 
 /// Adds what lives through all scenes, unless it is there already: adverts, promotion, the back key's way to
 /// the main menu, and the tune.

@@ -62,30 +62,19 @@ void advertTag(Object card, Vec2 at) {
     ui::label(tag, "AD", Vec2{0}, {.size = 0.26f, .color = ui::Ink});
 }
 
-void addBanner(Object layer) {
-    const Object holder = ui::anchored(layer, ui::Bottom);
-    const Object card = ui::panel(holder, "Banner", {0, BannerRoom.y / 2}, BannerRoom - 0.1f,
+/// An advert that comes unasked is a slim strip at an edge of the screen, where no button lies.
+void addStrip(Object layer, const char* name, Format format, float duration, Vec2 edge, Vec2 room,
+              ui::Icon icon, const char* words) {
+    const Object holder = ui::anchored(layer, edge);
+    const Vec2 size = room - 0.06f;
+    const Object card = ui::panel(holder, name, -edge * room / 2.0f, size,
                                   {.color = ui::Cream, .corner = 0.2f, .raised = false})
                             .hide();
-    advertTag(card, {-2.08f, 0});
-    ui::icon(card, ui::Icon::Bicycle, {-1.47f, 0}, 0.48f, ui::Blue);
-    ui::label(card, "Dig and haul in Cycle mode", {0.35f, 0}, {.size = 0.27f, .color = ui::Ink});
-    closeButton(card, holder, {2.14f, 0}, 0.5f);
-    addView(holder, Format::Banner, 0).card = card;
-}
-
-void addInterstitial(Object layer) {
-    const Object holder = ui::anchored(layer, ui::Top);
-    const Object card = ui::panel(holder, "Interstitial", {0, -InterstitialRoom.y / 2},
-                                  InterstitialRoom - 0.15f, {.color = ui::Cream, .corner = 0.25f})
-                            .hide();
-    ui::icon(card, ui::Icon::TukTuk, {-1.62f, 0}, 0.8f, ui::Orange);
-    advertTag(card, {-0.85f, 0.2f});
-    ui::label(card, "Tuk-tuk mode", {-0.52f, 0.2f}, {.size = 0.33f, .color = ui::Ink, .align = Align::Left});
-    ui::label(card, "Fares, ships and fights", {-1.1f, -0.2f},
-              {.size = 0.27f, .color = ui::Navy, .align = Align::Left});
-    closeButton(card, holder, {1.78f, 0.02f}, 0.6f);
-    addView(holder, Format::Interstitial, InterstitialSeconds).card = card;
+    advertTag(card, {0.37f - size.x / 2, 0});
+    ui::icon(card, icon, {0.95f - size.x / 2, 0}, 0.44f, ui::Blue);
+    ui::label(card, words, {0.35f, 0}, {.size = 0.27f, .color = ui::Ink});
+    closeButton(card, holder, {size.x / 2 - 0.3f, 0}, size.y - 0.06f);
+    addView(holder, format, duration).card = card;
 }
 
 void addRewarded(Object layer) {
@@ -109,8 +98,10 @@ void addHouseAdverts() {
     const Object root = overlay::create("House adverts");
     root.keepAcrossScenes();
     const Object layer = ui::layer(root, "Adverts", AdvertLayer);
-    addBanner(layer);
-    addInterstitial(layer);
+    addStrip(layer, "Banner", Format::Banner, 0, ui::Top, BannerRoom, ui::Icon::Bicycle,
+             "Dig and haul in Cycle mode");
+    addStrip(layer, "Interstitial", Format::Interstitial, InterstitialSeconds, ui::Bottom, InterstitialRoom,
+             ui::Icon::TukTuk, "Fares and fights in Tuk-tuk mode");
     addRewarded(layer);
 }
 

@@ -110,8 +110,8 @@ TEST(Menus, KeepTheirButtonsOnScreenAndClearOfTheAdverts) {
                 SCOPED_TRACE(formatted("{} on {} at {}", button.name(), page, width));
                 const Vec2 at{button.position()}, size{area->size * button.worldScale()};
                 EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(at) + size / 2.0f, half)));
-                EXPECT_FALSE(overlap(at, size, {0, BannerRoom.y / 2 - half.y}, BannerRoom));
-                EXPECT_FALSE(overlap(at, size, {0, half.y - InterstitialRoom.y / 2}, InterstitialRoom));
+                EXPECT_FALSE(overlap(at, size, {0, half.y - BannerRoom.y / 2}, BannerRoom));
+                EXPECT_FALSE(overlap(at, size, {0, InterstitialRoom.y / 2 - half.y}, InterstitialRoom));
                 EXPECT_FALSE(page == "menu" &&
                              overlap(at, size, {PromotionRoom.x / 2 - half.x, 0}, PromotionRoom));
             }
