@@ -45,12 +45,14 @@ void playerwin::onFrame() {
 }
 
 void playerwin::rearmOneKillFlag() {
-    for (std::size_t kind = 0; kind < EnemyKinds.size(); ++kind) {
-        bool GameManager::*const flag = EnemyKinds.at(kind).killFlag;
-        if (!(game().*flag) || std::exchange(rearming_.at(kind), true)) continue;
-        after(KillFlagTime, [this, kind, flag] { game().*flag = rearming_.at(kind) = false; });
-        return;
-    }
+    constexpr std::array Clears{&playerwin::wait5, &playerwin::wait2, &playerwin::wait3, &playerwin::wait4};
+    for (std::size_t kind = 0; kind < EnemyKinds.size(); ++kind)
+        if (game().*EnemyKinds.at(kind).killFlag && !std::exchange(rearming_.at(kind), true))
+            return after(KillFlagTime, Clears.at(kind));
+}
+
+void playerwin::clearKillFlag(std::size_t kind) {
+    game().*EnemyKinds.at(kind).killFlag = rearming_.at(kind) = false;
 }
 
 void playerwin::becomeWreck() {

@@ -56,9 +56,16 @@ public:
     void wait();
     void wait1();
 
+    // Each lets cars of one kind be killed again.
+    void wait5() { clearKillFlag(0); }
+    void wait2() { clearKillFlag(1); }
+    void wait3() { clearKillFlag(2); }
+    void wait4() { clearKillFlag(3); }
+
 private:
     void onFrame() override;
     void rearmOneKillFlag();
+    void clearKillFlag(std::size_t kind);
     void becomeWreck();
     void endPlay();
 

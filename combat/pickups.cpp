@@ -35,8 +35,7 @@ void weaponcollect::beginCycle(float delay, void (weaponcollect::*step)()) {
 }
 
 void weaponcollect::active() {
-    check = false;
-    taken_ = {};
+    check = check1 = check2 = check3 = false;
     no = dice().below(KindCount);
     offer(no);
     after(OfferTime, &weaponcollect::disable);
@@ -48,12 +47,12 @@ void weaponcollect::disable() {
 }
 
 void weaponcollect::offer(int kind) {
-    latest_.at(kind) = dice().below(PerKind);
+    placeOf(kind) = dice().below(PerKind);
     latestOf(kind).show().get<AudioSource>().play();
 }
 
-Object weaponcollect::latestOf(int kind) const {
-    return (kind == Missiles ? missile : kind == Shots ? fire : health)[latest_.at(kind)];
+Object weaponcollect::latestOf(int kind) {
+    return (kind == Missiles ? missile : kind == Shots ? fire : health)[placeOf(kind)];
 }
 
 void weaponcollect::onTrigger(const Contact& contact) {
@@ -64,21 +63,21 @@ void weaponcollect::onTrigger(const Contact& contact) {
 }
 
 bool weaponcollect::take(Object pickup) {
-    const auto isFirst = [&](const char* tag, Kind kind) {
-        return pickup.hasTag(tag) && !std::exchange(taken_.at(kind), true);
+    const auto isFirst = [&](const char* tag, bool& taken) {
+        return pickup.hasTag(tag) && !std::exchange(taken, true);
     };
     const Ration ration = rationOf(game().i_CurrentLevel);
-    if (isFirst("collectbullet", Shots)) {
+    if (isFirst("collectbullet", check1)) {
         check4 = false;
         game().fireempty = true;
         game().shoot += ration.shots;
         shootbtn.show();
-    } else if (isFirst("collectmissile", Missiles)) {
+    } else if (isFirst("collectmissile", check2)) {
         check5 = false;
         game().missempty = true;
         game().missile += ration.missiles;
         missilebtn.show();
-    } else if (isFirst("Playerhealth", Health)) {
+    } else if (isFirst("Playerhealth", check3)) {
         filling->setFill(1);
     } else {
         return false;

@@ -35,15 +35,18 @@ private:
     void onTrigger(const Contact& contact) override;
     bool take(Object pickup);
     void offer(int kind);
-    Object latestOf(int kind) const;
+    int& placeOf(int kind) { return kind == Missiles ? mis : kind == Shots ? fir : heal; }
+    Object latestOf(int kind);
     void beginCycle(float delay, void (weaponcollect::*step)());
 
-    int no = Missiles;                     ///< The kind of the latest timed pickup.
-    std::array<int, KindCount> latest_{};  ///< Which of each kind was shown last.
-    std::array<bool, KindCount> taken_{};  ///< Since the latest timed pickup.
-    bool check = false;                    ///< Low health has had its pickup since then.
-    bool check4 = false;                   ///< The gun's button is hidden for want of shots.
-    bool check5 = false;                   ///< The same for the missile's.
+    int no = Missiles;               ///< The kind of the latest timed pickup.
+    int mis = 0, fir = 0, heal = 0;  ///< Which of each kind was shown last.
+    // Since the latest timed pickup:
+    bool check = false;                                   ///< low health has had its own,
+    bool check1 = false, check2 = false, check3 = false;  ///< and shots, missiles, health have been taken.
+
+    bool check4 = false;  ///< The gun's button is hidden for want of shots.
+    bool check5 = false;  ///< The same for the missile's.
     int cycles_ = 0;
 };
 

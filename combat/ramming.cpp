@@ -73,7 +73,14 @@ void enemyhealth::hit(const RammingField& field, int index) {
     killed_.at(index) = true;
     car.get<Body>().freeze();
     ++game().enemy;
-    after(BurnOutTime, [car] { car.hide(); });
+    constexpr std::array Removals{&enemyhealth::wait, &enemyhealth::wait1, &enemyhealth::wait2,
+                                  &enemyhealth::wait3, &enemyhealth::wait4};
+    after(BurnOutTime, Removals.at(index));
+}
+
+void enemyhealth::clearAway(int index) {
+    const RammingField* field = RammingField::of(game().i_CurrentLevel);
+    if (field && index < field->count) cars[field->firstSlot + index - 1].hide();
 }
 
 void enemyhealth::onFrame() {

@@ -39,10 +39,18 @@ public:
     Object winpoint;              ///< Carries `moveup`.
     float carspeed = 0;           ///< Above 40, touches are hard blows.
 
+    // Each takes the burnt-out car of one rank away.
+    void wait() { clearAway(0); }
+    void wait1() { clearAway(1); }
+    void wait2() { clearAway(2); }
+    void wait3() { clearAway(3); }
+    void wait4() { clearAway(4); }
+
 private:
     void onFrame() override;
     void onTrigger(const Contact& contact) override;
     void hit(const RammingField& field, int index);
+    void clearAway(int index);
 
     std::array<bool, RammingField::MostCars> catchesFire_{};
     std::array<bool, RammingField::MostCars> killed_{};

@@ -15,6 +15,7 @@ void GunController::onEnable() {
     reloadTimer = 0;
     cBurst = burstRate;
     currentRounds = clipSize;
+    shootDelay = 1 / fireRate;
     --totalClips;
     showFiring(false);
     hitContainer = find("ParticleGarbage");
@@ -56,7 +57,7 @@ void GunController::firingStep() {
     }
     if (time::now() <= lastShootTime || !freeToShoot || cBurst < 1) return;
 
-    lastShootTime = time::now() + 1 / fireRate;
+    lastShootTime = time::now() + shootDelay;
     if (fireMode == FireMode::BURST) --cBurst;
     if (fireMode == FireMode::SEMI_AUTO) freeToShoot = false;
     play(shotSound);

@@ -71,6 +71,7 @@ private:
     int currentRounds = 0;
     int cBurst = 0;  ///< Shots left of this burst.
     float reloadTimer = 0;
+    float shootDelay = 0;
     double lastShootTime = 0;  ///< No shot leaves before this.
     bool freeToShoot = false;
     bool reloading = false;

@@ -51,7 +51,7 @@ const Operations& select::operations() const {
                                   {"backxxx", &select::backxxx},
                                   {"adButton1", &select::adButton1},
                                   {"giveReward", &select::giveReward},
-                                  {"adbutton", &select::giveReward},
+                                  {"adbutton", &select::adbutton},
                                   {"nextlevel", &select::nextlevel},
                                   {"backlevel", &select::backlevel},
                                   {"here", &select::here},
@@ -149,6 +149,7 @@ void select::adButton1() {
 }
 
 Routine select::HasConnection() {
+    const int wanted = i;
     bool connected = false;
     if (!settings().probeAddress.empty()) {
         probing_ = true;
@@ -157,6 +158,9 @@ Routine select::HasConnection() {
         probing_ = false;
         connected = !probe.response().body.empty();
     }
+    // The reward goes to the car on show, so a player who has browsed on would watch for nothing.
+    if (i != wanted) co_return;
+
     const Ref<MobAdsNetwork> network = MobAdsNetwork::instance();
     if (!connected || !network) {
         adNotReady();
@@ -167,7 +171,7 @@ Routine select::HasConnection() {
                             [failed = Message{self(), "adNotReady"}] { failed.send(); });
 }
 
-void select::giveReward() {
+void select::adbutton() {
     adimage.hide();
     if (!hasKey(i)) return;
     const bool alreadyOpen = storedFlag(keyOfCar(i));

@@ -28,12 +28,13 @@ public:
 
     void next();
     void back();
-    void backxxx();     ///< A step back among the first three cars, which leaves the chosen car as it is.
-    void adButton1();   ///< Shows the advert, if the web can be reached.
-    void giveReward();  ///< Opens the car on show.
-    void nextlevel();   ///< Goes on to the modes.
-    void backlevel();   ///< Returns to the main menu.
-    void here();        ///< Records the day, and withdraws the offer.
+    void backxxx();    ///< A step back among the first three cars, which leaves the chosen car as it is.
+    void adButton1();  ///< Shows the advert, if the web can be reached.
+    void giveReward() { adbutton(); }
+    void adbutton();   ///< Opens the car on show.
+    void nextlevel();  ///< Goes on to the modes.
+    void backlevel();  ///< Returns to the main menu.
+    void here();       ///< Records the day, and withdraws the offer.
 
     void lock_show();
     void unlock_show();

@@ -4,18 +4,14 @@
 
 namespace roadshow {
 
-namespace {
-constexpr int LastDot = 2;
-}
-
-void Loadingdots::showDot(int dot) {
+void Loadingdots::showDot(int dot, void (Loadingdots::*next)()) {
     dots[dot].show();
-    after(1, [=, this] { dot < LastDot ? showDot(dot + 1) : hideDots(); });
+    after(1, next);
 }
 
-void Loadingdots::hideDots() {
+void Loadingdots::wait2() {
     for (Object dot : dots) dot.hide();
-    after(0.15f, [this] { showDot(0); });
+    after(0.15f, &Loadingdots::wait3);
 }
 
 void ScaleBtnEffect1::onStart() {

@@ -11,10 +11,13 @@ public:
     Objects dots;
 
 private:
-    void onStart() override { showDot(0); }
+    void onStart() override { wait3(); }
 
-    void showDot(int dot);
-    void hideDots();
+    void wait3() { showDot(0, &Loadingdots::wait); }
+    void wait() { showDot(1, &Loadingdots::wait1); }
+    void wait1() { showDot(2, &Loadingdots::wait2); }
+    void wait2();  ///< Hides them all.
+    void showDot(int dot, void (Loadingdots::*next)());
 };
 
 /// Makes a button swell and shrink for ever.

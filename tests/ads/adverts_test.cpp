@@ -170,6 +170,29 @@ TEST_F(Adverts, ARewardIsEarnedOnlyByWatchingToTheEnd) {
     EXPECT_FALSE(showing("Rewarded"));
 }
 
+TEST_F(Adverts, EventsAreLoggedUnderTheirNames) {
+    const auto log = std::make_shared<Lines>();
+    redirectLog([log](Severity, const std::string& line) { log->push_back(line); });
+    answerFirstRunQuestions();
+    enter(AdvertsScreen);
+    for (const char* button : {"ShowIntersitial", "Close advert"}) tap(button);
+    adverts::network().failsToShow = adverts::network().failsToLoad = true;
+    for (int request = 0; request < 2; ++request) tap("ShowRewardedAd");
+
+    for (const std::string_view start :
+         {"HandleAdLoaded event received", "HandleInterstitialOpened event received",
+          "HandleInterstitialClosed event received", "RewardedAdFailedToShow event received with message: ",
+          "RewardedAdFailedToLoad event received with message: ", "Rewarded ad is not ready yet"})
+        EXPECT_TRUE(std::ranges::any_of(*log, [=](const auto& line) { return line.starts_with(start); }))
+            << start;
+}
+
+TEST_F(Adverts, TheNetworksRateLinkGoesToTheStoresOwnApplication) {
+    enter(VehicleScene);
+    find("Advert network").send("RateUs");
+    EXPECT_EQ(opened, Lines{"store://details?id=com.example.roadshow"});
+}
+
 TEST_F(Adverts, TheTunePlaysOnThroughSceneLoadsAndHasNoDouble) {
     enter(VehicleScene);
     const Object tune = find("Tune");

@@ -70,6 +70,12 @@ protected:
     Lines log;
 };
 
+/// Runs the routines that nothing in the game starts.
+class Errands final : public Component {
+public:
+    using Component::runRoutine;
+};
+
 TEST_F(Promotion, ShowsOtherActiveGamesAndOpensTheirStorePages) {
     startWith(
         {record("retired", false), record(settings().applicationId), record("first"), record("a}b &c=$(d)")});
@@ -105,6 +111,34 @@ TEST_F(Promotion, ABadPictureCostsOnlyItsOwnIcon) {
     tap("Promoted game 1");
     tap("Promoted game 2");
     EXPECT_EQ(opened, Lines{"https://store.example.com/store/apps/details?id=good"});
+}
+
+TEST_F(Promotion, ARecordCanBeLoggedPutOnAPlainSpriteAndSaved) {
+    const ScratchFolder folder;
+    prefs::open(folder.path);
+    const std::string link = server.serve("/icon", png(50, 20));
+    startWith({formatted(R"({{"id": 7, "bundle_id": "b", "image_url": "u", "active": true, )"
+                         R"("image_link": "{}", "hit_link": "h"}})",
+                         link)});
+    await([] { return promotion().fetchedAds[0].ready; });
+    promotion().fetchedAds[0].Display();
+    EXPECT_EQ(log.back(), "7--b--u--True--" + link + "--h");
+
+    Sprite& sign = Object::create().add<Sprite>();
+    sign.self().add<TouchArea>();
+    promotion().ShowAdIcon(1, sign.self());
+    EXPECT_TRUE(sign.frames.empty());
+    promotion().ShowAdIcon(0, sign.self());
+    frames();
+    EXPECT_EQ(sign.frames.size(), 1u);
+    EXPECT_EQ(Vec2{sign.self().get<TouchArea>().size}, Vec2(0.5f, 0.2f));
+
+    settings().promotionPictureAddress = server.serve("/gone", "", 404);
+    auto& errands = Object::create().add<Errands>();
+    errands.runRoutine(promotion().GetTexture(0));
+    errands.runRoutine(promotion().SaveTexture());
+    await([&] { return !folder.read("photo.png").empty() && logged("A promotion picture is missing") == 1; });
+    EXPECT_EQ(folder.read("photo.png"), png(50, 20));
 }
 
 class MalformedPromotion : public Promotion, public testing::WithParamInterface<const char*> {};

@@ -175,6 +175,43 @@ TEST_F(Arena, ALauncherFiresAfterFifteenSecondsAndThenEveryThirtyFive) {
     }
 }
 
+TEST_F(Arena, EachKillFlagClearsByItselfAfterTwoSeconds) {
+    for (const EnemyKind& kind : EnemyKinds) {
+        game().*kind.killFlag = true;
+        driver.wait(1.8f);
+        EXPECT_TRUE(game().*kind.killFlag) << kind.tag;
+        driver.wait(0.4f);
+        EXPECT_FALSE(game().*kind.killFlag) << kind.tag;
+    }
+}
+
+TEST_F(Arena, ARaiderCanCallInAReplacementAtOnceButNoFifthCar) {
+    const Object caller = findTagged("Enemy")[0];
+    game().totalenemy = addenemy::FullCount - 1;
+    const std::size_t before = findAll<playheal>().size();
+    for (int call = 0; call < 2; ++call) caller.send("addobj1");
+    EXPECT_EQ(findAll<playheal>().size(), before + 1);
+    EXPECT_EQ(game().totalenemy, addenemy::FullCount);
+}
+
+TEST_F(Arena, ALockLeftFromTheLevelBeforeIsDropped) {
+    game().playermissile = true;
+    driver.openLevel(BikeMode, 24);
+    for (Hunter* hunter : findAll<Hunter>()) hunter->self().hide();
+    driver.begin();
+    EXPECT_FALSE(game().playermissile);
+}
+
+TEST_F(Arena, APickupIsOnOfferForThirtySecondsInEveryFiftyFive) {
+    for (aiweaponsystem* launcher : findAll<aiweaponsystem>()) launcher->remove();
+    const Object pickups = find("Pickups");
+    for (const Object pickup : pickups.children()) pickup.hide();
+    for (const auto& [wait, offers] : {std::pair{10, 0}, {6, 1}, {24, 1}, {6, 0}, {19, 0}, {6, 1}}) {
+        driver.wait(wait);
+        EXPECT_EQ(std::ranges::count_if(pickups.children(), &Object::shown), offers) << time::now();
+    }
+}
+
 TEST(ArenaRules, TargetsAndRationsGoInRoundsOfEight) {
     for (const auto& [level, kills, shots, missiles] : {std::array{1, 2, 4, 2},
                                                         {9, 2, 4, 2},

@@ -107,6 +107,16 @@ TEST_F(LandFight, AChaserCostsMoreAtSpeedAndCannotTakeBackAWin) {
     EXPECT_FALSE(game().gameover);
 }
 
+TEST_F(LandFight, AChaserCostsMoreInTheEarlyLevels) {
+    begin(11);
+    for (const auto& [level, cost] : {std::pair{7, 0.1f}, {8, 0.0675f}}) {
+        game().i_CurrentLevel = level;
+        game().barfilling = 1;
+        notify(findAll<PlayerHealth>().front()->self(), &Component::onTrigger, Contact{driver.vehicle()});
+        EXPECT_FLOAT_EQ(game().barfilling, 1 - cost);
+    }
+}
+
 TEST_F(LandFight, ARunnerWaitsWhileTheCarIsClose) {
     begin(14);
     const Object runner = find("Runner");

@@ -34,5 +34,15 @@ TEST_F(PointerWeapon, FiresOnceAPressTowardsThePointerUnlessLocked) {
     EXPECT_EQ(findTagged("Bullet").size(), 1);
 }
 
+TEST_F(PointerWeapon, ZoomsInWhileTheSecondaryButtonIsHeld) {
+    const Camera& camera = Object::create().add<Camera>();
+    Object::create().add<ShootFromMouse1>().weapon = Object::create();
+    for (const auto& [held, view] : {std::pair{true, 55}, {false, 90}}) {
+        input::feed::secondaryButton(held);
+        run(4);
+        EXPECT_NEAR(camera.fieldOfView, view, 0.1);
+    }
+}
+
 }  // namespace
 }  // namespace roadshow

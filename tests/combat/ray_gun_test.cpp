@@ -74,6 +74,15 @@ TEST_F(RayGun, FiresOnceForEachEnablingWhenSemiAutomatic) {
     EXPECT_EQ(butt.hits.size(), 2u);
 }
 
+TEST_F(RayGun, KeepsItsRateFromOneBurstToTheNextWhileTheTriggerIsHeld) {
+    gun.fireMode = FireMode::BURST;
+    gun.burstRate = 2;
+    gun.clipSize = 30;
+    gun.fireRate = 4;
+    holdTrigger(1.2f);
+    EXPECT_EQ(butt.hits.size(), 5u);
+}
+
 using Shake = WorldTest;
 
 TEST_F(Shake, RocksTheCameraForAMomentAndLeavesItStraight) {

@@ -178,6 +178,18 @@ TEST_F(AtSea, AShipSinksAtTheThirdHitAndCountsOnceWhereverItIsHitAfterwards) {
     EXPECT_EQ(outcomeWithin(5), Outcome::Open);
 }
 
+TEST_F(AtSea, AShotIsSpentOnWaterRoadAndShipsAndDoesNoHarmOutsideTheSeaFights) {
+    start(Homecoming);
+    for (const std::string tag : {"water", "road", "Projectile", "Projectile1", "floor"}) {
+        const Object shot = Object::create().add<LevelComplete>().self();
+        driver.step();
+        notify(shot, &Component::onCollision, Contact{Object::create().setTag(tag)});
+        driver.step();
+        EXPECT_EQ(static_cast<bool>(shot), tag == "floor") << tag;
+    }
+    EXPECT_FALSE(game().gamewin);
+}
+
 TEST_F(AtSea, TheRaidersSinkAShipThatLiesStillButHoldTheirFireInAPause) {
     start(Battle);
     closeIn(driver, 80);

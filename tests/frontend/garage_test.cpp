@@ -93,5 +93,37 @@ TEST(Garage, CarsOpenOnlyInOrder) {
     EXPECT_EQ(game().carsno, 0);
 }
 
+TEST(Garage, NoAdvertIsShownForACarThatWasLeftDuringTheProbe) {
+    LoopbackServer server;
+    MenuVisit player;
+    settings().probeAddress = server.serve("/", "Hello");
+    player.openScreen("garage");
+    player.tap("BtnNext");
+    player.wait(2);
+    garage().adButton1();
+    garage().next();
+    awaitProbe(player, [&] { return server.requestsFor("/") == 1; });
+    awaitProbe(player, [polls = 0]() mutable { return ++polls == 50; });
+    EXPECT_FALSE(find("Rewarded"));
+    EXPECT_FALSE(garage().adimage.shown());
+}
+
+TEST(Garage, TheShortStepBackKeepsTheChosenCarAndTheOfferCanBeWithdrawnForTheDay) {
+    MenuVisit player;
+    player.openScreen("garage");
+    for (int step = 0; step < 2; ++step) player.tap("BtnNext");
+    garage().self().send("here");
+    EXPECT_FALSE(garage().adbutt.shown());
+    EXPECT_EQ(prefs::integer("DayBool"), 1);
+    EXPECT_GE(prefs::integer("Day"), 1);
+
+    garage().self().send("backxxx");
+    EXPECT_TRUE(garage().car1.shown() && !garage().car2.shown());
+    garage().self().send("backxxx");
+    EXPECT_TRUE(garage().car.shown() && garage().select1.shown());
+    EXPECT_FALSE(garage().car1.shown() || garage().back1.shown());
+    EXPECT_EQ(game().carsno, 2);
+}
+
 }  // namespace
 }  // namespace roadshow

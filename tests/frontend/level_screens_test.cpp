@@ -1,9 +1,14 @@
+#include "core/controls/sprite_button.h"
 #include "core/state/save_keys.h"
+#include "frontend/carousel/level_carousel.h"
 #include "frontend/map/level_map.h"
 #include "frontend/modes/level_choice.h"
+#include "frontend/modes/mode_choice.h"
+#include "frontend/pages/level_pages.h"
 #include "menu_fixture.h"
 #include "platform/navigation/path_mover.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/sprite.h"
 #include "platform/window/screen.h"
 
 namespace roadshow {
@@ -154,6 +159,59 @@ TEST(Map, TheOpenLevelsRespondWhenThePlayersLevelHasNoStop) {
         player.tap("BtnPlay");
         player.expectToGoOnWith(5);
     }
+}
+
+TEST(Carousel, ItsArrowsCanBeHeldAndLetGo) {
+    LevelChooser player{"carousel", 1, 12};
+    const Object screen = find("Carousel");
+    const auto& carousel = screen.get<levelselection2>();
+    const auto arrowsWork = [&] {
+        return carousel.next.get<SpriteButton>().enabled() && carousel.back.get<SpriteButton>().enabled();
+    };
+    player.tapTimes("BtnNext", 2);
+    screen.send("nextfalse");
+    EXPECT_FALSE(arrowsWork());
+    screen.send("nexttrue");
+    EXPECT_TRUE(arrowsWork());
+    EXPECT_FALSE(carousel.next.shown());
+
+    player.tap("BtnPrevious");
+    screen.send("backfalse");
+    EXPECT_FALSE(arrowsWork());
+    screen.send("backtrue");
+    EXPECT_TRUE(arrowsWork() && carousel.next.shown());
+}
+
+TEST(Carousel, SelectTurnsToTheCardAfterAnOpenLevelButPlayKeepsToItsOwn) {
+    LevelChooser player{"carousel", 1, 2};
+    find("Carousel").send("select", 1);
+    EXPECT_TRUE(find("LevelCard2") && !find("LevelCard1"));
+    player.tap("BtnPlay");
+    player.expectToGoOnWith(1);
+}
+
+template <class Screen>
+void expectTheBarToRun(LevelChooser& player, std::string_view button) {
+    const Ref<Sprite> bar = findAll<Screen>().front()->filling.template get<Sprite>();
+    float longest = 0;
+    player.afterFrame = [&] {
+        if (bar && bar->self().active()) longest = std::max(longest, bar->clip.width);
+    };
+    const int from = scene::current();
+    EXPECT_EQ(bar->clip.width, 0);
+    player.tap(button);
+    player.waitUntil([=] { return scene::current() != from; }, "the load");
+    player.afterFrame = nullptr;
+    EXPECT_GT(longest, 0.2f);
+}
+
+TEST(LoadingBars, RunWhileTheirLoadDoes) {
+    LevelChooser player{"carousel", 1, 1};
+    expectTheBarToRun<levelselection2>(player, "BtnPlay");
+    player.openScreen("pages");
+    expectTheBarToRun<levelselection1>(player, "BtnPlay");
+    through::modes(player, BikeMode);
+    expectTheBarToRun<modeselection>(player, "BtnEnvironment");
 }
 
 }  // namespace

@@ -84,5 +84,17 @@ TEST(Loadingdots, CountToThreeAndBeginAgain) {
     EXPECT_EQ(counts, "123012");
 }
 
+TEST(MainMenu, PlayAndRateCanBeSentOutToTheLeftOneAfterTheOther) {
+    MenuVisit player;
+    player.openScreen("menu");
+    player.wait(3.5f);
+    find("Main menu").send("backBUtton");
+    player.wait(0.8f);
+    EXPECT_NEAR(find("BtnRate").position().x, -10, 0.01);
+    EXPECT_GT(find("BtnPlay").position().x, -9);
+    player.wait(0.3f);
+    EXPECT_NEAR(find("BtnPlay").position().x, -10, 0.01);
+}
+
 }  // namespace
 }  // namespace roadshow

@@ -1,6 +1,7 @@
 #include "core/controls/sprite_button.h"
 #include "core/state/save_keys.h"
 #include "frontend/modes/level_choice.h"
+#include "frontend/modes/mode_choice.h"
 #include "menu_fixture.h"
 #include "platform/input/touch_area.h"
 #include "platform/ui/overlay.h"
@@ -118,6 +119,47 @@ TEST(Menus, KeepTheirButtonsOnScreenAndClearOfTheAdverts) {
         };
         player.openScreen("menu");
         through::everyPage(player);
+    }
+}
+
+TEST(ModeScreen, AKeyOfExactlyOneEnablesItsModeButton) {
+    MenuVisit player;
+    prefs::setInteger("mode1", 2);
+    prefs::setInteger("mode3", 1);
+    auto& choice = Object::create().add<modeselection>();
+    for (int slot = 0; slot < 3; ++slot) {
+        choice.modelevel.push_back(Object::create());
+        choice.modelevel[slot].add<SpriteButton>().setEnabled(false);
+        choice.loc.push_back(Object::create());
+    }
+    player.step();
+    for (int slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(choice.modelevel[slot].get<SpriteButton>().enabled(), slot == 2);
+        EXPECT_EQ(choice.loc[slot].shown(), slot != 2);
+    }
+}
+
+TEST(ModeScreen, AnEnvironmentIsBoughtOnceAndOnlyAtItsFullPrice) {
+    for (const auto& [number, key, price] :
+         {std::tuple{2, "environment1", 1000}, {3, "environment2", 3000}}) {
+        MenuVisit player;
+        player.openScreen("modes");
+        through::modes(player, BikeMode);
+        modeselection& choice = *findAll<modeselection>().front();
+        player.tap(formatted("Environment{}", number));
+        prefs::setInteger("Dollars", price - 1);
+        player.tap("BtnBuy");
+        EXPECT_TRUE(choice.notenough.shown());
+        EXPECT_EQ(game().environment, 1);
+        player.wait(1.1f);
+        EXPECT_FALSE(choice.notenough.shown());
+
+        prefs::setInteger("Dollars", 2 * price);
+        player.tap("BtnBuy");
+        choice.unloc();
+        EXPECT_EQ(prefs::integer("Dollars"), price);
+        EXPECT_EQ(prefs::integer(key), 1);
+        EXPECT_EQ(game().environment, number);
     }
 }
 

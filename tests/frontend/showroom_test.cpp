@@ -1,5 +1,6 @@
 #include "frontend/vehicles/showroom.h"
 
+#include "frontend/vehicles/orbit_camera.h"
 #include "menu_fixture.h"
 #include "platform/render/camera.h"
 
@@ -69,6 +70,40 @@ TEST(Showroom, TurnsUnderTheFirstFingerOnly) {
     player.step();
     player.drag({500, 400}, {700, 400});
     EXPECT_NEAR(camera.yaw(), 60, 0.1);
+}
+
+TEST(Showroom, UnlockOpensTheChosenCarOnceIfItIsTheSecondOrThird) {
+    MenuVisit player;
+    const Object room = enterShowroom(player, Cars).self();
+    for (const auto& [car, second, third] :
+         {std::array{0, 1, 0}, {3, 1, 0}, {1, 2, 0}, {1, 2, 0}, {2, 2, 1}}) {
+        game().carsno = car;
+        room.send("unlock");
+        EXPECT_EQ(prefs::integer("carno"), second) << car;
+        EXPECT_EQ(prefs::integer("carno1"), third) << car;
+    }
+    EXPECT_FALSE(vehicleOpen(Cars, 3));
+}
+
+TEST(Showroom, GivesCoinsClosesItsNoticesAndWakesItsCameraWhenTold) {
+    MenuVisit player;
+    carunlocking& room = enterShowroom(player, Cars);
+    constexpr int Most = std::numeric_limits<int>::max();
+    for (const auto& [before, after] : {std::pair{50, 350}, {Most - 1, Most}}) {
+        prefs::setInteger("Dollars", before);
+        room.self().send("unlock1");
+        EXPECT_EQ(prefs::integer("Dollars"), after);
+    }
+    for (const auto& [operation, notice] :
+         {std::pair{"connection", &room.connect}, {"notmoney", &room.enough}}) {
+        *notice = Object::create();
+        room.self().send(operation);
+        EXPECT_FALSE(notice->shown()) << operation;
+    }
+    MoveCam& orbit = room.cam[0].get<MoveCam>();
+    orbit.setEnabled(false);
+    room.self().send("camtrue");
+    EXPECT_TRUE(orbit.enabled());
 }
 
 }  // namespace

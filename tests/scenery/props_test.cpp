@@ -144,6 +144,26 @@ TEST_F(SceneryProps, APedalIsLevelledEveryFifthFrame) {
     EXPECT_NEAR(signedAngle(pedal.euler().z), -178.826f, 0.01);
 }
 
+TEST_F(SceneryProps, FittingsHideLevelAndStillTheirParts) {
+    auto& jack = add<ok>();
+    for (int tyre = 0; tyre < 6; ++tyre) jack.trye.push_back(Object::create());
+    auto& boat = add<BarrelEffect>();
+    boat.self().setEuler({10, 20, 30});
+    boat.partic = Object::create().hide();
+    boat.particels = Object::create().hide();
+    const Object flicker = add<boas>().part = Object::create();
+    auto& runner = prop<Testscript>().add<Animator>();
+    runner.setFlag("Runing", true);
+    frames();
+    jack.self().send("end");
+
+    EXPECT_EQ(std::ranges::count_if(jack.trye, &Object::shown), 1);
+    EXPECT_TRUE(isNear(boat.self().up(), AxisY));
+    EXPECT_TRUE(boat.partic.shown() && boat.particels.shown());
+    EXPECT_FALSE(flicker.shown());
+    EXPECT_FALSE(runner.flag("Runing"));
+}
+
 TEST_F(SceneryProps, AGateSnapsByWhatPushesIt) {
     auto& gate = add<collisionmove>();
     const struct {
