@@ -9,6 +9,7 @@ namespace roadshow {
 namespace {
 
 constexpr float DialTilt = 50;
+constexpr float ArrivedWithin = 4;
 constexpr Vec2 PlateMargin{0.6f, 0.16f};
 
 /// The running components of a kind, oldest first.
@@ -57,7 +58,8 @@ void GuideArrow::onAfterFrame() {
     const Object goal = vehicle && vehicle.active() ? Goal::nearest(vehicle.position()) : Object{};
     // The boat of a ship level is driven after the win.
     const bool won = game().gamewin && game().cars == 0;
-    model.setShown(goal && game().b_IsTimeEnable && !won && !game().gameover);
+    const bool underWay = goal && goal.distanceTo(vehicle) > ArrivedWithin;
+    model.setShown(underWay && game().b_IsTimeEnable && !won && !game().gameover);
     if (!model.shown()) return;
     const float yaw = yawOf(aimsItself ? goal.position() - vehicle.position() : self().forward());
     // It turns on a dial that is tipped toward the camera; level, it would be seen edge on.

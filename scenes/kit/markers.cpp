@@ -112,7 +112,7 @@ Object guideArrow(Object parent, Vec3 at, Color color) {
             .slab(plan, -0.12f, -0.04f)
             .build();
     });
-    return addShining(parent, "GuideArrow", arrow, {at});
+    return addShining(parent, "GuideArrow", arrow, {at}, materials::unlit());
 }
 
 MeshRef coinMesh() {

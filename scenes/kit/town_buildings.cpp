@@ -184,7 +184,7 @@ Model fuelStation() {
         door(mesh, {0, 0, -4}, {1.6f, 2.5f}, Glass);
         mesh.color(Red).box({0, 4, -7.5f}, {14.6f, 0.7f, 7.6f});
         mesh.color(Red, 0.7f).box({0, 5.85f, 4}, {17, 1.1f, 11});
-        mesh.color(White, 1)
+        mesh.color(Cream, 0.45f)
             .box({0, 5.2f, 4}, {16.6f, 0.2f, 10.6f})
             .color(White)
             .block({0, 6.4f, 4}, {16, 0.1f, 10});

@@ -6,50 +6,64 @@ namespace roadshow::designs {
 using namespace palette;
 using enum Coachwork::End;
 
+namespace {
+
+/// A striped awning with a scalloped hem. It stops short of the tail, so that the passengers show from
+/// behind.
+MeshRef tukTukCanopy() {
+    constexpr float Glow = 0.35f, Rear = -0.92f, Front = 0.98f, Eaves = 1.72f, StripeWidth = 0.19f;
+    MeshBuilder mesh;
+    for (int stripe = -3; stripe <= 3; ++stripe) {
+        const float x = StripeWidth * stripe, top = 1.88f - 0.009f * stripe * stripe;
+        mesh.color(stripe % 2 ? Cream : Yellow, Glow)
+            .profile({{Rear, Eaves}, {Front, Eaves}, {0.6f, top}, {Rear + 0.18f, top}}, StripeWidth, x);
+        mesh.color(Red, Glow).disc({x, Eaves, Rear + 0.005f}, -AxisZ, StripeWidth / 2, 6);
+    }
+    for (const float side : {-1.0f, 1.0f})
+        mesh.box({side * 3.5f * StripeWidth, Eaves - 0.01f, (Rear + Front) / 2},
+                 {0.02f, 0.08f, Front - Rear});
+    return mesh.build();
+}
+
+}  // namespace
+
 VehicleDesign tukTuk(Color paint) {
     const Axle front{1.1f, 0, 0.27f, 0.17f, true, WheelStyle::Steel};
-    const Axle rear{-0.8f, 1.3f, 0.27f, 0.19f, false, WheelStyle::Steel};
-    constexpr Color Canopy = Yellow;
+    const Axle rear{-0.8f, 1.44f, 0.3f, 0.22f, false, WheelStyle::Steel};
     Coachwork car(paint, {front, rear});
-    car.hull({{-1.35f, 0.64f, 0.34f, 0.92f},
-              {-1.22f, 0.7f, 0.27f, 0.98f},
-              {-1.02f, 0.7f, 0.27f, 0.98f},
-              {-0.95f, 0.7f, 0.27f, 0.66f},
-              {-0.4f, 0.7f, 0.27f, 0.66f}})
-        .plaque(Tail, {0, 0.66f}, {0.62f, 0.3f}, paint.shaded(0.65f))
-        .lamps(Tail, {0.48f, 0.66f}, {0.18f, 0.22f})
-        .numberPlate(0.62f)
-        .plaque(Tail, {0, 0.36f}, {1.34f, 0.09f}, Chrome)
-        .mudguards(front, -50, 75, Canopy)
+    car.hull({{-1.25f, 0.54f, 0.4f, 0.9f},
+              {-1.16f, 0.6f, 0.32f, 0.94f},
+              {-1.02f, 0.6f, 0.3f, 0.94f},
+              {-0.95f, 0.6f, 0.27f, 0.66f},
+              {-0.4f, 0.6f, 0.27f, 0.66f}})
+        .roundLamps(Tail, {0.4f, 0.68f}, 0.08f)
+        .plaque(Tail, {0, 0.42f}, {1.14f, 0.08f}, Chrome)
+        .mudguards(front, -50, 75, Yellow)
+        .mudguards(rear, -35, 80, Yellow, 0.09f)
         .pod(paint, {{0.7f, 0.6f, 0.27f, 1.12f},
                      {0.86f, 0.58f, 0.5f, 1.12f},
                      {1.14f, 0.36f, 0.6f, 1.06f},
                      {1.22f, 0.2f, 0.68f, 0.98f}})
-        .pod(Canopy, {{-1.33f, 0.6f, 1.66f, 1.76f},
-                      {-1.1f, 0.7f, 1.68f, 1.88f},
-                      {0.55f, 0.67f, 1.68f, 1.88f},
-                      {0.98f, 0.54f, 1.68f, 1.76f}})
         .paired(MeshBuilder()
                     .color(Charcoal)
                     .cylinder({0.52f, 0.95f, 0.82f}, {0.52f, 1.72f, 0.72f}, 0.035f, 5)
-                    .cylinder({0.64f, 0.3f, -0.02f}, {0.62f, 1.72f, -0.02f}, 0.025f, 5)
+                    .cylinder({0.62f, 0.3f, -0.02f}, {0.62f, 1.72f, -0.02f}, 0.025f, 5)
+                    .cylinder({0.56f, 0.88f, -1.12f}, {0.62f, 1.74f, -0.86f}, 0.035f, 5)
                     .cylinder({0, 1.1f, 0.7f}, {0.28f, 1.1f, 0.62f}, 0.025f, 5)
                     .box({0.68f, 1.3f, 0.78f}, {0.12f, 0.17f, 0.03f})
                     .beam({0.56f, 1.2f, 0.78f}, {0.52f, 1.2f, 0.78f}, Vec2{0.03f})
-                    .color(Canopy)
-                    .profile({{-1.3f, 0.92f}, {-0.98f, 0.92f}, {-0.8f, 1.72f}, {-1.26f, 1.72f}}, 0.05f, 0.62f)
-                    .box({0.52f, 1.32f, -1.28f}, {0.22f, 0.8f, 0.05f})
                     .color(Indicator, 0.6f)
-                    .sphere({0.42f, 0.88f, 1.07f}, 0.06f, 6));
-    car.color(Canopy)
-        .box({0, 1.05f, -1.28f}, {0.84f, 0.24f, 0.05f})
-        .box({0, 1.65f, -1.28f}, {0.84f, 0.14f, 0.05f});
+                    .sphere({0.42f, 0.88f, 1.07f}, 0.06f, 6))
+        .append(tukTukCanopy());
+    const Vec3 spareWheel{0, 0.7f, -1.25f};
+    car.color(Black).cylinder(spareWheel, spareWheel - AxisZ * 0.13f, 0.24f, 10);
+    car.color(Yellow, 0.35f).disc(spareWheel - AxisZ * 0.14f, -AxisZ, 0.14f, 8);
     car.color(Charcoal)
         .box({0, 0.3f, 0.17f}, {1.3f, 0.08f, 1.2f})
         .block({0, 0.3f, 0.2f}, {0.36f, 0.34f, 0.34f});
     car.color(Red)
-        .bevelledBox({0, 0.73f, -0.68f}, {1.14f, 0.12f, 0.52f}, 0.04f)
-        .box({0, 0.96f, -0.97f}, {1.14f, 0.42f, 0.1f})
+        .bevelledBox({0, 0.73f, -0.68f}, {1.08f, 0.12f, 0.52f}, 0.04f)
+        .box({0, 0.9f, -0.97f}, {1.04f, 0.3f, 0.1f})
         .box({0, 0.68f, 0.2f}, {0.5f, 0.08f, 0.4f});
     car.color(Glass).box({0, 1.2f, 0.79f}, {1, 0.2f, 0.02f});
     car.color(Chrome).cylinder({0, 0.84f, 1.15f}, {0, 0.84f, 1.26f}, 0.13f);

@@ -1,6 +1,8 @@
 #include "scenes/levels/fares/fare_town.h"
 
+#include "core/hud/guidance.h"
 #include "core/hud/level_hud.h"
+#include "platform/render/light.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/props.h"
 #include "scenes/levels/fares/fare_hud.h"
@@ -19,6 +21,30 @@ Cell nextJunction(Cell from, char compass) {
 Cell blockOnTheRight(Cell from, Cell to) {
     return {std::min(from.x, to.x) - (to.z < from.z), std::min(from.z, to.z) - (to.x > from.x)};
 }
+
+/// Turns the guide arrow along the streets that lead to its object, so that it agrees with the arrows on the
+/// road. Off that route, and at its end, the arrow points as the crow flies.
+class StreetGuide final : public Component {
+public:
+    StreetGuide(Curve route, Object arrow, Object vehicle)
+        : route_(std::move(route)), arrow_(arrow), vehicle_(vehicle) {}
+
+private:
+    static constexpr float Lead = 22;
+
+    void onStart() override { end_ = route_.nearest(self().position()).distance; }
+
+    void onFrame() override {
+        const Curve::Nearest here = route_.nearest(vehicle_.position());
+        const bool onRoute = here.gap < Town::StreetWidth && here.distance + Lead < end_;
+        const Vec3 aim = onRoute ? route_.point(here.distance + Lead) : self().position();
+        arrow_.setEuler({0, yawOf(aim - vehicle_.position()), 0});
+    }
+
+    Curve route_;
+    Object arrow_, vehicle_;
+    float end_ = 0;
+};
 
 }  // namespace
 
@@ -71,12 +97,13 @@ void FareTown::addTukTuk() {
     for (int stop = 0; stop < std::ssize(ways_); ++stop) {
         if (round.calls[stop].act != Act::Board) continue;
         for (const int person : round.calls[stop].people) {
-            const Appearance looks = looksOf(stop, person);
-            riders_[looks.look] = addRider(tukTuk_, person, looks);
+            const Character who = characterAt(stop, person);
+            riders_[who.looks.look] = addRider(tukTuk_, person, who);
             if (person >= InsideSeats) seat.arrowHeight = 3.2f;
         }
     }
     stage_.seatPlayer(tukTuk_, seat);
+    stage_.guide.get<GuideArrow>().aimsItself = false;
 
     if (!round.tank) return;
     stage_.useFuel(tukTuk_, round.tank->seconds);
@@ -115,24 +142,39 @@ Spot FareTown::spot(int stop) const {
 
 void FareTown::signpost(Object marker, int stop) const {
     markGoal(marker, round.calls[stop].hint);
-    markers::beacon(marker, AxisY * 6.5f);
+    clearOnArrival(markers::beacon(marker, AxisY * 6.5f));
+    marker.add<StreetGuide>(routeTo(stop), stage_.guide, tukTuk_);
     for (const auto [from, to] : std::span{ways_[stop]}.subspan(stop == 0 ? 1 : 0))
         markers::groundArrow(marker, {}).place(town_.lane(from, to, 0.02f));
 }
 
-Appearance FareTown::looksOf(int stop, int person) const {
-    // A seat's next passenger is someone else.
-    int earlier = 0;
-    for (const Call& call : std::span{round.calls}.first(stop))
-        if (call.act == Act::Leave) earlier += static_cast<int>(std::ranges::count(call.people, person));
-    return {round.level * 5 + person + 8 * earlier};
+/// From the street of the stop before.
+Curve FareTown::routeTo(int stop) const {
+    std::vector<Cell> junctions{ways_[stop].front().from};
+    if (stop > 0) junctions.insert(junctions.begin(), ways_[stop - 1].back().from);
+    for (const Street& street : ways_[stop]) junctions.push_back(street.to);
+    return Curve{town_.route(junctions)};
+}
+
+/// Whoever last took that seat, or else one of the townsfolk.
+Character FareTown::characterAt(int stop, int person) const {
+    Character who{{round.level * 5 + person}};
+    std::size_t boarded = 0;
+    for (const Call& call : std::span{round.calls}.first(stop + 1)) {
+        if (call.act != Act::Board) continue;
+        for (const int seat : call.people) {
+            if (seat == person) who = round.passengers.at(boarded);
+            ++boarded;
+        }
+    }
+    return who;
 }
 
 Walk FareTown::walk(int stop, int place, float seconds) const {
     const Call& call = round.calls[stop];
-    const Appearance looks = looksOf(stop, call.people.at(place));
-    const Object rider = call.act == Act::Greet ? Object{} : riders_.at(looks.look);
-    return {call.act, looks, tukTuk_, rider, spot(stop), place, seconds};
+    const Character who = characterAt(stop, call.people.at(place));
+    const Object rider = call.act == Act::Greet ? Object{} : riders_.at(who.looks.look);
+    return {call.act, who, tukTuk_, rider, spot(stop), place, seconds};
 }
 
 Object FareTown::addScene(int stop) const {
@@ -145,6 +187,11 @@ Object FareTown::addSceneAt(Object parent, const Spot& spot, bool pumps, const s
                                 beside(spot, {1.2f, 1.1f, -0.5f}).position, 44);
     auto& chime = shot.add<AudioSource>(pumps ? sounds::cash() : sounds::pickup());
     chime.playsWhenShown = chime.ignoresListener = true;
+    auto& lamp = shot.addChild("Lamp", {0, 1.2f, 3}).add<Light>();
+    lamp.color = palette::LampLight;
+    lamp.intensity = pumps ? 0.25f : 0.5f;
+    lamp.range = 16;
+    lamp.onlyInTheDark = true;
     addCaption(stage_, shot, line);
     return shot;
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "scenes/gameplay/stage.h"
+#include "scenes/kit/curve.h"
 #include "scenes/levels/fares/travellers.h"
 
 namespace roadshow::fares {
@@ -38,7 +39,8 @@ private:
     static std::vector<std::vector<Street>> waysOf(const Round& round);
     TownPlan plan() const;
     Spot atPumps(Cell block) const;
-    Appearance looksOf(int stop, int person) const;
+    Character characterAt(int stop, int person) const;
+    Curve routeTo(int stop) const;
     Object addSceneAt(Object parent, const Spot& spot, bool pumps, const std::string& line) const;
     void addSign(Cell block, const std::string& text, Color color) const;
     void addTukTuk();

@@ -22,7 +22,7 @@ constexpr float RoofHeight = 1.88f;
 
 Object addZone(Object parent, const char* tag, const Spot& spot, Color color) {
     const Object zone = addTrigger(parent, "Zone", tag, spot, {1.6f * ZoneRadius, 3, 1.6f * ZoneRadius});
-    markers::stopZone(zone, Vec3{0}, ZoneRadius, color);
+    clearOnArrival(markers::stopZone(zone, Vec3{0}, ZoneRadius, color).findChild("Pointer"));
     return zone;
 }
 
@@ -99,8 +99,7 @@ private:
             const Walk walk = town_.walk(stop, place, seconds);
             go.events.push_back({0, {addWalker(people_, walk), "setOff"}});
             // A double waits for the tuk-tuk, and goes with the zone.
-            if (appear && call.act == Act::Board)
-                addPerson(zones_[stop], {}, walk.looks, Stance::Wave).place(walk.onPavement());
+            if (appear && call.act == Act::Board) addWaving(zones_[stop], walk.who).place(walk.onPavement());
         }
         auto& clips = people_.add<Clips>();
         clips.clips = {go};
@@ -119,12 +118,12 @@ private:
     Object addHireLamp() const {
         const MeshRef lamp =
             MeshBuilder().color(palette::Lime, 1).taperedBox({}, {0.5f, 0.18f, 0.2f}, {0.8f, 0.6f}).build();
-        return addPart(town_.tukTuk(), "HireLamp", lamp, {0, RoofHeight + 0.09f, 0.4f});
+        return addPart(town_.tukTuk(), "HireLamp", lamp, {0, RoofHeight + 0.08f, 0.55f});
     }
 
     Object addLuggage() const {
-        return addPart(town_.tukTuk(), "Luggage", props::crate().mesh, {0, RoofHeight, -0.3f})
-            .setLocalScale({0.6f, 0.4f, 1.4f})
+        return addPart(town_.tukTuk(), "Luggage", props::crate().mesh, {0, RoofHeight - 0.02f, -0.17f})
+            .setLocalScale({0.6f, 0.4f, 1.1f})
             .hide();
     }
 
@@ -146,8 +145,7 @@ void addPump(Stage& stage, const FareTown& town) {
     const Spot spot = town.addPaidStation(price);
     const Object zone = addZone(stage.root, "fuel", spot, palette::Green);
     zone.add<MapIcon>().color = ui::Orange;
-    showWhile(stage.root,
-              addHint(zone.addChild().hide(), formatted("Wait here to buy a full tank for {} coins", price)),
+    showWhile(stage.root, addHint(zone.addChild().hide(), fuelOffer(price)),
               [zone, tukTuk = town.tukTuk()] { return tukTuk.distanceTo(zone) < 12; });
 
     auto& pump = town.tukTuk().add<Fuelanimation>();

@@ -1,15 +1,24 @@
 #include "scenes/levels/fares/rounds.h"
 
 namespace roadshow::fares {
+namespace {
+
+Character wearing(Color shirt, int look, float size = 1) {
+    return {{.look = look, .shirt = shirt}, size};
+}
+
+}  // namespace
 
 const Round& roundOf(int level) {
     using enum Act;
     using enum Plot;
+    using namespace palette;
     // clang-format off
     static const Round rounds[]{
         {.level = 1,
          .briefing = "Your first fare! Pick up Asha at the park and take her home. Wait in each ring until the bar is full.",
          .start = {1, 0}, .traffic = 9,
+         .passengers = {wearing(Pink, 43)},
          .calls = {
              {"NNE", Park, "City Park", Board, {0}, "Pick up Asha at the park",
               "Asha: \"Rose Court, please. My feet have had enough!\""},
@@ -19,6 +28,7 @@ const Round& roundOf(int level) {
         {.level = 3,
          .briefing = "Fill up, then take the gardener to work. Park in each blue box, the way its arrows point.",
          .start = {3, 0}, .traffic = 12,
+         .passengers = {{{39, Outfit::Farmer, Green}}},
          .calls = {
              {"NW", FuelStation, "Free fuel", Serve, {}, "The tank is low: park at the pumps",
               "\"The first tank is on the house.\""},
@@ -31,6 +41,7 @@ const Round& roundOf(int level) {
         {.level = 5,
          .briefing = "The school run: collect Mrs Rao and her daughter Kiran, and see them both to where they are going.",
          .start = {3, 4}, .traffic = 14,
+         .passengers = {wearing(Purple, 18), wearing(Yellow, 68, 0.72f)},
          .calls = {
              {"SWW", Shops, "High Street", Board, {0}, "Pick up Mrs Rao in the High Street",
               "Mrs Rao: \"To the school, quickly. The bell has gone!\""},
@@ -45,6 +56,7 @@ const Round& roundOf(int level) {
         {.level = 8,
          .briefing = "Match day: park at six stops on one tank. If it runs low, the green station sells fuel for 500 coins.",
          .start = {0, 0}, .traffic = 16,
+         .passengers = {wearing(Red, 33), wearing(Red, 20), wearing(Red, 68), wearing(Red, 71)},
          .calls = {
              {"NE", Houses, "Mill Lane", Board, {0}, "Stop 1 of 6: park in Mill Lane",
               "Ben: \"The bus is off, and we kick off at three!\""},
@@ -63,6 +75,7 @@ const Round& roundOf(int level) {
         {.level = 10,
          .briefing = "The night shift: get two actors to the theatre, then the late workers home. Watch the fuel.",
          .start = {0, 0}, .traffic = 14,
+         .passengers = {wearing(Purple, 3), wearing(Red, 57), wearing(White, 28), wearing(SkyBlue, 76)},
          .calls = {
              {"EN", Towers, "Grand Hotel", Board, {0, 1}, "Pick up the actors at the Grand Hotel",
               "Leo: \"The theatre, driver! They can hardly start without us.\""},
@@ -82,6 +95,7 @@ const Round& roundOf(int level) {
         {.level = 13,
          .briefing = "The wedding car has broken down. Collect the groom and the bride, and get them to the town hall.",
          .start = {4, 0}, .traffic = 18,
+         .passengers = {wearing(Navy, 30), wearing(White, 54)},
          .calls = {
              {"WWN", Houses, "Oak Road", Board, {0}, "Pick up the groom in Oak Road",
               "Tom: \"Rings, flowers... and the bride! We must fetch the bride!\""},
@@ -96,6 +110,7 @@ const Round& roundOf(int level) {
         {.level = 15,
          .briefing = "The band's van is gone. Find all four musicians in the evening rush, and get them to their concert.",
          .start = {0, 4}, .traffic = 24,
+         .passengers = {wearing(Pink, 72), wearing(Teal, 8), wearing(Orange, 21), wearing(Yellow, 73)},
          .calls = {
              {"ES", Houses, "Hill Street", Board, {0}, "Pick up the singer in Hill Street",
               "Jo: \"Three more to find. It's bigger inside, isn't it?\""},
@@ -112,6 +127,7 @@ const Round& roundOf(int level) {
         {.level = 16,
          .briefing = "The professor must catch her train, and your tank is nearly dry. Fill up, then cross the town.",
          .start = {4, 1}, .traffic = 26,
+         .passengers = {wearing(Teal, 87)},
          .calls = {
              {"NWW", FuelStation, "Free fuel", Serve, {}, "Reach the pumps before the tank is dry",
               "\"The professor rang. It's all paid for, so hurry!\""},

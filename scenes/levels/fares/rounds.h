@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "scenes/kit/people.h"
 #include "scenes/kit/weather.h"
 #include "scenes/places/town.h"
 
@@ -23,6 +24,11 @@ struct Call {
     std::string line;  ///< Spoken in the stop's scene.
 };
 
+struct Character {
+    Appearance looks;
+    float size = 1;
+};
+
 struct Tank {
     float seconds;  ///< Of driving, when full.
     float atStart = 1;
@@ -34,6 +40,7 @@ struct Round {
     std::string briefing;
     Cell start;  ///< The junction at which the first way begins.
     int traffic;
+    std::vector<Character> passengers;  ///< In the order in which they board.
     std::vector<Call> calls;
     std::string storyCard;
     std::optional<Tank> tank;

@@ -19,6 +19,7 @@ public:
     Object advice;  ///< Carries a `Hint`.
     Object plainArrows, greenArrows;
     float radius = 0;
+    std::string whenParked;
 
 private:
     void onFrame() override {
@@ -38,7 +39,7 @@ private:
         if (std::abs(turn) > StopPoint::HeadingTolerance)
             return formatted("Straighten up: {:.0f} degrees to the {}", std::abs(turn),
                              turn > 0 ? "right" : "left");
-        if (glm::length(offset) <= radius) return "Stop here, and wait for the bar to fill";
+        if (glm::length(offset) <= radius) return whenParked;
         return offset.z < 0 ? "Straight on, into the box" : "Too far: back up into the box";
     }
 };
@@ -50,15 +51,16 @@ Object addArrows(Object marker, Color color) {
     return arrows;
 }
 
-Object addMarker(Object point, Object vehicle, float radius, Color color) {
+Object addMarker(Object point, Object vehicle, float radius, Color color, std::string whenParked) {
     const Object marker = point.addChild("StopMarker");
-    markers::bay(marker, {}, {3.6f, 5.4f}, color);
+    clearOnArrival(markers::bay(marker, {}, {3.6f, 5.4f}, color).findChild("Pointer"));
     auto& aid = marker.add<ParkingAid>();
     aid.vehicle = vehicle;
     aid.advice = addHint(marker.addChild().hide(), "");
     aid.plainArrows = addArrows(marker, palette::White);
     aid.greenArrows = addArrows(marker, palette::Lime);
     aid.radius = radius;
+    aid.whenParked = std::move(whenParked);
     return marker;
 }
 
@@ -89,7 +91,8 @@ Objects addActors(Stage& stage, const FareTown& town, int stop, const checkDista
 
 Object addStop(Stage& stage, const FareTown& town, int stop, const checkDistance::Stop& script, Object next) {
     const Object point = stage.root.addChild("StopPoint").place(town.spot(stop)).setShown(stop == 0);
-    const Object marker = addMarker(point, town.tukTuk(), checkDistance::Radius, palette::Blue);
+    const Object marker = addMarker(point, town.tukTuk(), checkDistance::Radius, palette::Blue,
+                                    "Stop here, and wait for the bar to fill");
     town.signpost(marker, stop);
     showWhile(stage.root, town.addScene(stop), [point, marker] { return point && !marker; });
 
@@ -111,7 +114,8 @@ void addStation(Stage& stage, const FareTown& town) {
     wire(station, stage, town.tukTuk(), ui::Icon::Fuel);
     station.controls.set(StopPoint::Notice, addPriceNotice(stage, Price));
     station.anim = {town.addPaidService(Price), addIdleAttendant(stage.root, spot)};
-    showWhile(point, addMarker(point, town.tukTuk(), checkDistance1::Radius, palette::Green),
+    showWhile(point,
+              addMarker(point, town.tukTuk(), checkDistance1::Radius, palette::Green, fuelOffer(Price)),
               [serving = station.anim[StopPoint::Serving]] { return !serving.shown(); });
 }
 

@@ -6,10 +6,10 @@
 namespace roadshow::fares {
 namespace {
 
-constexpr Spot Seats[] = {{{0.28f, 0.78f, -0.74f}, 0},
-                          {{-0.28f, 0.78f, -0.74f}, 0},
-                          {{0, 1.87f, -1.05f}, 180},
-                          {{0.38f, 1.87f, 0.1f}, 90}};
+constexpr Spot Seats[] = {{{0.25f, 0.78f, -0.74f}, 0},
+                          {{-0.25f, 0.78f, -0.74f}, 0},
+                          {{-0.36f, 1.87f, -0.4f}, -90},
+                          {{0.36f, 1.87f, 0.1f}, 90}};
 constexpr float RiderScale = 0.82f;
 const Appearance Attendant{.look = 3, .outfit = Outfit::Worker, .shirt = palette::Red};
 
@@ -67,22 +67,30 @@ Spot attendantsPlace(const Spot& stop) {
 
 }  // namespace
 
-Object addRider(Object tukTuk, int seat, const Appearance& looks) {
-    return addPart(tukTuk, "Rider", bystander(looks, Stance::Sit).mesh, Seats[seat].position)
+Object addRider(Object tukTuk, int seat, const Character& who) {
+    return addPart(tukTuk, "Rider", bystander(who.looks, Stance::Sit).mesh, Seats[seat].position)
         .setLocalEuler({0, Seats[seat].yaw, 0})
-        .setLocalScale(RiderScale)
+        .setLocalScale(RiderScale * who.size)
         .hide();
 }
 
 Spot Walk::onPavement() const {
     const float row = static_cast<float>(place);
-    const float along = act == Act::Board ? std::max(-seconds - 0.3f, -6.0f) - 0.8f * row : 1.6f - 1.1f * row;
-    return beside(stop, {2.7f + 0.45f * row, Town::KerbHeight, along}, -130);
+    if (act == Act::Board)
+        return beside(stop,
+                      {2.7f + 0.45f * row, Town::KerbHeight, std::max(-seconds - 0.3f, -6.0f) - 0.8f * row},
+                      -130);
+    // Side by side, so that none hides another from the camera.
+    return beside(stop, {2.1f + 0.75f * row, Town::KerbHeight, 1.3f - 0.3f * row}, -130);
+}
+
+Object addWaving(Object parent, const Character& who) {
+    return addPerson(parent, {}, who.looks, Stance::Wave).setLocalScale(who.size);
 }
 
 Object addWalker(Object parent, const Walk& walk) {
     const Object walker = parent.addChild("Walker").place(walk.onPavement());
-    const Object figure = addPerson(walker, {}, walk.looks, Stance::Wave).setShown(walk.act == Act::Board);
+    const Object figure = addWaving(walker, walk.who).setShown(walk.act == Act::Board);
     walker.add<PathMover>().setEnabled(false);
     walker.add<Walker>(walk, figure);
     walker.add<Clips>().clips.push_back({.name = "go", .events = {{0, {walker, "setOff"}}}});

@@ -1,7 +1,6 @@
 // The people of a round: in the tuk-tuk, on their way to and from it, and at the pumps.
 #pragma once
 
-#include "scenes/kit/people.h"
 #include "scenes/levels/fares/rounds.h"
 
 namespace roadshow::fares {
@@ -9,11 +8,12 @@ namespace roadshow::fares {
 inline constexpr int InsideSeats = 2;  ///< Any more ride on the roof.
 
 /// A passenger seated in or on the tuk-tuk, hidden.
-Object addRider(Object tukTuk, int seat, const Appearance& looks);
+Object addRider(Object tukTuk, int seat, const Character& who);
+Object addWaving(Object parent, const Character& who);
 
 struct Walk {
     Act act;
-    Appearance looks;
+    Character who;
     Object tukTuk;
     Object rider;  ///< The same person, seated.
     Spot stop;

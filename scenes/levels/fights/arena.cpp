@@ -30,7 +30,7 @@ constexpr ArenaLevel Arenas[] = {
     {18, {"DOCK YARD",     Setting::Docks,      Weather::Rain,       {150, 110}, 5,    "..oLo.oLo"}, 0.95f},
     {19, {"NEON RING",     Setting::City,       Weather::Night,      {116, 116}, 2,    "L.ofo.ofo"}, 1},
     {20, {"CACTUS PIT",    Setting::Desert,     Weather::Sunset,     {150, 150}, 1.5f, "f.LoL.LoL"}, 1},
-    {21, {"PALM BEACH",    Setting::Beach,      Weather::Clear,      {156, 112}, 2,    "o.L.o.L.o"}, 1.05f},
+    {21, {"PALM OASIS",    Setting::Beach,      Weather::Clear,      {156, 112}, 2,    "o.L.o.L.o"}, 1.05f},
     {22, {"ICE RINK",      Setting::Winter,     Weather::Morning,    {110, 150}, 4,    "L.oLo.oLo"}, 1.1f},
     {23, {"SCRAP HEAP",    Setting::Docks,      Weather::Sunset,     {138, 138}, 1.6f, "L.fLo.fLo"}, 1.15f},
     {24, {"GRAND FINAL",   Setting::Showground, Weather::RainyNight, {134, 134}, 3,    "o.LfL.LfL"}, 1.2f},
@@ -97,8 +97,8 @@ std::vector<Vec3> pickupPoints(const Stadium& stadium) {
 void buildArena(Stage& stage) {
     const ArenaLevel& arena = *std::ranges::find(Arenas, stage.level, &ArenaLevel::level);
     const int kills = *killTarget(stage.level);
-    stage.brief(
-        formatted("Wreck {} raiders: ram them at speed, or pick up shots (Space) and missiles (F).", kills));
+    stage.brief(formatted("Wreck {} raiders: ram them at speed, or pick up shots and missiles.", kills));
+    stage.dialogs.keys->text = "Keys: arrows drive, Space shoots, F fires a missile";
     addHint(stage.root, "Ram the raiders, or shoot them");
     const Stadium stadium{stage, arena.venue};
 

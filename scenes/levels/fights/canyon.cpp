@@ -8,7 +8,6 @@
 #include "platform/vehicles/car.h"
 #include "scenes/kit/curve.h"
 #include "scenes/kit/effects.h"
-#include "scenes/kit/markers.h"
 #include "scenes/kit/nature.h"
 #include "scenes/kit/people.h"
 #include "scenes/kit/props.h"
@@ -235,9 +234,7 @@ void buildCanyon(Stage& stage) {
     addGate(stage, line, home, "SAFE CAMP", Green);
     addCamp(stage, line, home, fighter);
     const Object safety = addTrigger(stage.root, "Safety", "", line.spot(home + 6), {2 * HalfFloor, 6, 4});
-    markers::beacon(markGoal(safety, "Dodge the creatures and the rocks"), Vec3{0}, Lime);
-    whenTouched(safety, "myCar", winningMessage(stage));
-    whenTouched(safety, "myCar", [fighter] { fighter.get<CarController>().canControl = false; });
+    winAt(stage, markGoal(safety, "Dodge the creatures and the rocks"), fighter, Lime);
 }
 
 }  // namespace roadshow

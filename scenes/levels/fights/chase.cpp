@@ -58,7 +58,7 @@ Object addPatrolCar(Stage& stage, const Spot& spot, Object fighter, Object healt
 
 /// A ring over each turn, with an arrow on the ground to the next, and a gantry at the end. One shows at a
 /// time.
-Objects addWayOut(Stage& stage, const Town& town) {
+Objects addWayOut(Stage& stage, const Town& town, Object fighter) {
     Objects marks;
     Vec3 from = town.junction(Start);
     for (std::size_t turn = 0; turn < std::size(Turns); ++turn) {
@@ -67,13 +67,15 @@ Objects addWayOut(Stage& stage, const Town& town) {
         const Object mark =
             addTrigger(stage.root, "Turn", "", {junction, yaw}, {22, 5, 16}).setShown(turn == 0);
         const std::size_t left = std::size(Turns) - 1 - turn;
-        markGoal(mark, left > 0 ? formatted("Keep ahead of the police! Rings to go: {}", left)
-                                : "Cross the town line!");
-        markers::beacon(mark);
         if (left > 0) {
+            const float onward = yawOf(town.junction(Turns[turn + 1]) - junction);
+            markGoal(mark, formatted("Police! Turn {} after the ring ({} to go)",
+                                     signedAngle(onward - yaw) > 0 ? "right" : "left", left));
+            markers::beacon(mark);
             markers::ring(mark, {{0, 2.5f, -7}}, 5.5f);
-            markers::groundArrow(stage.place, {junction, yawOf(town.junction(Turns[turn + 1]) - junction)});
+            markers::groundArrow(stage.place, {junction, onward}).setLocalScale({2, 1, 2});
         } else {
+            winAt(stage, markGoal(mark, "Cross the town line!"), fighter);
             put(stage.place, props::gantry("TOWN LINE", Town::StreetWidth + 2),
                 beside({junction, yaw}, -AxisZ * 12.0f));
         }
@@ -89,7 +91,6 @@ Objects addWayOut(Stage& stage, const Town& town) {
             passed.hide();
             next.show();
         });
-    whenTouched(marks.back(), "myCar", winningMessage(stage));
     return marks;
 }
 
@@ -98,13 +99,12 @@ Objects addWayOut(Stage& stage, const Town& town) {
 void buildChase(Stage& stage) {
     stage.brief("The police are after you! Follow the rings to the town line before they ram you to a stop.");
     stage.onFailure("The police have caught you.", false);
-    const Town town{stage.place, {.seed = 11}};
+    const Town town{stage.place, {.seed = 11, .wayOut = std::end(Turns)[-1].x}};
     stage.minimap().strokes = town.strokes();
 
     const Object fighter = addFighter(stage, town.lane(Start, {1, 1}, 0.75f)).setTag("myCar");
     const Object health = addHealthBar(stage).fill;
-    const Objects marks = addWayOut(stage, town);
-    whenTouched(marks.back(), "myCar", [fighter] { fighter.get<CarController>().canControl = false; });
+    const Objects marks = addWayOut(stage, town, fighter);
 
     Objects drivers{fighter};
     for (const Patrol& patrol : Patrols) {

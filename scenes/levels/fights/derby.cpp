@@ -10,7 +10,6 @@
 #include "platform/vehicles/car.h"
 #include "scenery/spinners.h"
 #include "scenes/kit/effects.h"
-#include "scenes/kit/markers.h"
 #include "scenes/kit/model.h"
 #include "scenes/kit/wiring.h"
 #include "scenes/levels/fights/fighters.h"
@@ -74,7 +73,9 @@ moveup& addPlatform(Stage& stage, Object fighter) {
     lift.car[moveup::PlayerCar] = fighter;
 
     const Object shot = lift.camer = addShot(stage.root, {7, 4.5f, -15}, {0, 2, 0});
-    addHint(shot, "The cup goes to the last car standing");
+    whenShown(addHint(shot, "The cup goes to the last car standing"), [shot] {
+        if (game().enemy > 0) shot.get<Hint>().text = "They are all out. Now fetch the cup!";
+    });
     shot.add<AudioSource>(sounds::hydraulics()).playsWhenShown = true;
     shot.get<AudioSource>().loops = true;
     everyFrame(shot, [shot, fighter] {
@@ -92,12 +93,9 @@ void addPrize(Stage& stage, const moveup& lift, Object fighter, int rivals) {
     const Object trophy = addTrophy(lift.win);
     const Object prize = addTrigger(stage.root, "Prize", "", {}, {6, 3, 6}).hide();
     markGoal(prize, "Drive onto the platform and take the cup");
-    markers::beacon(prize);
-    whenTouched(prize, "myCar", winningMessage(stage));
-    whenTouched(prize, "myCar", [=] {
-        fighter.get<CarController>().canControl = false;
-        trophy.setParent(fighter).setLocalPosition(AxisY * 2.1f).setLocalScale(0.5f);
-    });
+    winAt(stage, prize, fighter);
+    whenTouched(prize, "myCar",
+                [=] { trophy.setParent(fighter).setLocalPosition(AxisY * 2.1f).setLocalScale(0.5f); });
     showWhile(stage.root, prize,
               [rivals, shot = lift.camer] { return game().enemy == rivals && !shot.shown(); });
     whenShown(prize, [fighter] {

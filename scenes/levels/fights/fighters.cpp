@@ -8,9 +8,11 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/vehicles/follow_camera.h"
 #include "platform/vehicles/simple_car.h"
 #include "scenery/camera_drifts.h"
 #include "scenes/kit/effects.h"
+#include "scenes/kit/markers.h"
 #include "scenes/kit/mesh_builder.h"
 #include "scenes/kit/palette.h"
 #include "scenes/kit/wiring.h"
@@ -25,6 +27,7 @@ constexpr float ArmouredMass = 3200;
 constexpr float ArmouredTopSpeed = 62;
 constexpr float HunterMass = 1000;
 constexpr float BadlyHurt = 0.55f;
+constexpr float ClosingCameraHeight = 2.6f;
 
 /// Sparks and a bang for each knock that a car takes.
 class Knocks final : public Component {
@@ -98,7 +101,7 @@ Object addFighter(Stage& stage, const Spot& spot) {
     Seat seat = Seat::of(fighterKind(stage));
     seat.cameraDistance += 2.5f;
     seat.cameraHeight += 1.3f;
-    seat.arrowHeight += 1.4f;
+    seat.arrowHeight += 1.25f;
     const Object fighter = stage.seatPlayer(buildVehicle(fighterKind(stage), {}, spot), seat);
     fighter.add<Knocks>();
     showWhile(fighter, effects::confetti(fighter, AxisY).hide(), [] { return game().gamewin; });
@@ -179,8 +182,9 @@ Template wreckOf(VehicleKind kind) {
         const Object wreck = Object::create("Wreck");
         effects::fire(wreck, {0, size.y * 0.7f, size.z * 0.2f}, 1.5f);
         effects::smoke(wreck, AxisY * (size.y + 1), 1.3f);
-        const auto soot = cached([] { return makeMaterial({.color = rgb(0x6a625e)}); });
-        addPart(wreck, "Shell", vehicleMesh(kind, Charcoal), -AxisY * 0.1f, soot).setLocalEuler({2, 0, 5});
+        const auto soot = cached([] { return makeMaterial({.color = rgb(0xb0a69e)}); });
+        addPart(wreck, "Shell", vehicleMesh(kind, rgb(0x6e5648)), -AxisY * 0.1f, soot)
+            .setLocalEuler({2, 0, 5});
         wreck.setLayer(Layer::Vehicle).add<Body>(300.0f);
         wreck.add<BoxCollider>(size, AxisY * size.y / 2.0f);
         whenShown(wreck, [wreck] {
@@ -206,11 +210,19 @@ Template impact(SoundRef sound, float size) {
     }};
 }
 
-Message winningMessage(Stage& stage) {
+void winAt(Stage& stage, Object finish, Object fighter, Color color) {
     const Hud& hud = stage.hud;
     stage.gamePlay.add<controloff>().controls = {hud.forward, hud.backward,    hud.left, hud.right,
                                                  hud.tools,   stage.cameraRig, hud.map};
-    return {stage.gamePlay, "off"};
+    whenTouched(finish, "myCar", {stage.gamePlay, "off"});
+    // The camera closes in: it must come down as well to keep the car in view, and not look through the
+    // beacon.
+    whenTouched(finish, "myCar",
+                [fighter, rig = stage.cameraRig, beacon = markers::beacon(finish, Vec3{0}, color)] {
+                    fighter.get<CarController>().canControl = false;
+                    rig.get<FollowCamera>().height = ClosingCameraHeight;
+                    beacon.hide();
+                });
 }
 
 }  // namespace roadshow::fights

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "scenes/gameplay/stage.h"
+#include "scenes/kit/palette.h"
 #include "scenes/ui/ui_kit.h"
 
 namespace roadshow::fights {
@@ -43,7 +44,7 @@ Template wreckOf(VehicleKind kind);
 /// A shower of sparks with a sound. It removes itself.
 Template impact(SoundRef sound, float size = 1);
 
-/// Ends the level as won.
-Message winningMessage(Stage& stage);
+/// Stands a beacon on a trigger, and ends the level with a win when the fighter drives into it.
+void winAt(Stage& stage, Object finish, Object fighter, Color color = palette::Yellow);
 
 }  // namespace roadshow::fights

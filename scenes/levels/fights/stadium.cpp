@@ -55,7 +55,7 @@ constexpr Dress Dresses[] = {
     {Surface::Grass, Surface::Dirt, rgb(0xcfa862), Green, nature::woodland, orchardTree, farmBuilding},
     {Surface::Sand, Surface::Dirt, rgb(0xd08a58), Teal, nature::desert, nature::cactus, nature::boulder},
     {Surface::Concrete, Surface::Asphalt, Asphalt, Orange, nature::woodland, paintedContainer, dockBuilding},
-    {Surface::Sand, Surface::Sand, rgb(0xf0dcae), Pink, nature::tropics, nature::palm, buildings::house},
+    {Surface::Sand, Surface::Sand, rgb(0xdcc08a), Pink, nature::tropics, nature::palm, buildings::house},
     {Surface::Snow, Surface::Snow, rgb(0xbfdcf0), Blue, nature::winter, snowyPine, buildings::house},
     {Surface::Paving, Surface::Asphalt, rgb(0x767c8c), Purple, nature::woodland, nature::autumnTree,
      buildings::tower},
@@ -77,10 +77,21 @@ Model islandModel(Color trim, Color top) {
     });
 }
 
+/// Brightens the night's own light, which costs less than a lamp on every mast.
+void floodlight(Stage& stage, Weather weather) {
+    Sky sky = *skyOf(weather);
+    sky.ambient = rgb(0x868cab);
+    sky.sunlight = rgb(0x55503f);
+    const auto lit = std::make_shared<const Sky>(sky);
+    setSky(lit);
+    std::ranges::fill(stage.controller.skyboxes, lit);
+}
+
 }  // namespace
 
 Stadium::Stadium(Stage& stage, const Venue& venue) : place_(stage.place), venue_(venue) {
     stage.setWeather(venue.weather);
+    if (skyOf(venue.weather)->darkness == 1) floodlight(stage, venue.weather);
     addSurroundings();
     addFloor();
     addWall();

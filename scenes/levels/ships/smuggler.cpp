@@ -92,7 +92,7 @@ Object addAftermath(Object parent) {
 
 /// The launch is lowered from the davits. Returns the part that sets it going.
 Object addLaunching(Stage& stage, Object shot) {
-    addShot(shot, {10, 6.5f, 13}, {-1, 2.5f, -4});
+    addShot(shot, {10, 6.5f, 13}, {-1, 2.5f, -4}, 60);
     const Object boat = addPart(shot, "Launch", ships::launch(), AxisY * 3.2f);
     addSeatedDriver(boat, {0, 1.3f, -0.85f});
     const Object splash = effects::splash(shot, Vec3{0}, 2).hide();
@@ -160,6 +160,7 @@ void buildSmugglerHunt(Stage& stage) {
     story.ani = addLaunching(stage, shot);
     showWhile(stage.root, aftermath, [ship = player.ship] { return !ship.shown(); });
     showWhile(stage.root, shot, [boat = story.boatship] { return !boat.shown(); });
+    showWhile(stage.root, stage.hud.hornButton, [shot] { return !shot.active(); });
     whenShown(aftermath, [smuggler, counter, bar = story.playerbar] {
         for (const Object past : {smuggler, counter, bar}) past.hide();
     });

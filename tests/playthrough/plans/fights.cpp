@@ -13,14 +13,15 @@ namespace roadshow::plans {
 namespace {
 
 /// A point ahead that leads towards another, round whatever stands in the way.
-Vec3 wayRound(const Driver& driver, Vec3 point) {
+Vec3 wayRound(const Driver& driver, Vec3 point, RayFilter obstacles = {.layers = maskOf(Layer::World)}) {
     const Object car = driver.vehicle();
+    obstacles.ignoring = car;
     const Vec3 way = flat(point - car.position());
     const float reach = std::min(glm::length(way), 16.0f);
     const auto isClear = [&](Vec3 direction) {
         return std::ranges::none_of(std::array{-1.4f, 0.0f, 1.4f}, [&](float side) {
             const Ray ray{car.position() + AxisY * 0.6f + glm::cross(AxisY, direction) * side, direction};
-            return castRay(ray, reach, {.layers = maskOf(Layer::World)}).has_value();
+            return castRay(ray, reach, obstacles).has_value();
         });
     };
     for (const float swerve : {0.0f, 15.0f, -15.0f, 35.0f, -35.0f, 60.0f, -60.0f})
@@ -128,7 +129,8 @@ void chase(Driver& driver) {
         const float distance = ring.distanceTo(driver.vehicle());
         // Down the middle of the street, between the two lanes of traffic.
         const Vec3 aim = ring.position() - ring.forward() * std::max(distance - 16, 0.0f);
-        driver.driveTowards(aim, std::min(75.0f, 18 + distance));
+        driver.driveTowards(wayRound(driver, aim, {.layers = maskOf(Layer::Vehicle)}),
+                            std::min(75.0f, 18 + distance));
     }
 }
 
