@@ -41,8 +41,12 @@ void Stage::settle(MeshRenderer& renderer, Vec3 point) {
     const glm::ivec3 square{glm::floor(point / CellSize)};
     auto& cell = cells_[{square.x, square.z}];
     if (!cell) cell = std::make_shared<MeshGroup>();
+    settleIn(renderer, *cell);
+}
+
+void Stage::settleIn(MeshRenderer& renderer, MeshGroup& group) {
     remove(renderer);
-    join(renderer, *cell);
+    join(renderer, group);
     renderer.watchMoves();
 }
 

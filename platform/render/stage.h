@@ -26,6 +26,8 @@ public:
     const std::vector<MeshRenderer*>& looseMeshes() const { return loose_.members; }
     /// The fixed renderers, by the square of ground that they stand on.
     const Cells& cells() const { return cells_; }
+    /// The fixed renderers that are too large for a cell.
+    const MeshGroup& landmarks() const { return landmarks_; }
     const std::vector<QuadRenderer*>& quadRenderers() const { return quads_; }
 
     void add(MeshRenderer& renderer) { join(renderer, loose_); }
@@ -35,17 +37,20 @@ public:
 
     /// Moves a fixed renderer into the cell of a point, where it stays until it is hidden or moves after all.
     void settle(MeshRenderer& renderer, Vec3 point);
+    void settleAlone(MeshRenderer& renderer) { settleIn(renderer, landmarks_); }
     void unsettle(MeshRenderer& renderer);
 
 private:
     void onSceneUnloaded() override;
 
+    void settleIn(MeshRenderer& renderer, MeshGroup& group);
     static void join(MeshRenderer& renderer, MeshGroup& group);
 
     template <class T>
     static void takeOut(std::vector<T*>& list, T& renderer);
 
     MeshGroup loose_;
+    MeshGroup landmarks_;
     Cells cells_;
     std::vector<QuadRenderer*> quads_;
 };

@@ -3,6 +3,7 @@
 #include <stb_truetype.h>
 
 #include <bit>
+#include <future>
 #include <unordered_map>
 
 #include "platform/runtime/service.h"
@@ -45,11 +46,40 @@ struct Typeface {
     std::unordered_map<char32_t, Glyph> glyphs;
 };
 
-/// Paints a glyph with its bottom left at the pen, which moves on in rows. Its uvs are left in pixels.
-Glyph paintGlyph(const Typeface& face, int index, const std::shared_ptr<Texture>& atlas, glm::ivec2& pen) {
+/// How far the pixels around a glyph are from its outline, top row first.
+struct DistanceField {
+    std::shared_ptr<unsigned char[]> pixels;
     int width = 0, height = 0, left = 0, top = 0;
-    unsigned char* field = stbtt_GetGlyphSDF(&face.info, face.scale * LinePixels, index, Spread, 128,
-                                             128.0f / Spread, &width, &height, &left, &top);
+};
+
+DistanceField traceGlyph(const Typeface& face, char32_t character) {
+    DistanceField field;
+    field.pixels.reset(
+        stbtt_GetCodepointSDF(&face.info, face.scale * LinePixels, static_cast<int>(character), Spread, 128,
+                              128.0f / Spread, &field.width, &field.height, &field.left, &field.top),
+        [](unsigned char* pixels) { stbtt_FreeSDF(pixels, nullptr); });
+    return field;
+}
+
+/// The first picture with any text in it waits for this, so a few threads share the work.
+std::vector<DistanceField> traceGlyphs(const Typeface& face, char32_t first, char32_t last) {
+    constexpr std::size_t Threads = 4;
+    std::vector<DistanceField> fields(last - first + 1);
+    const auto trace = [&](std::size_t share) {
+        for (std::size_t index = share; index < fields.size(); index += Threads)
+            fields[index] = traceGlyph(face, first + static_cast<char32_t>(index));
+    };
+    std::vector<std::future<void>> others;
+    for (std::size_t share = 1; share < std::min(Threads, fields.size()); ++share)
+        others.push_back(std::async(trace, share));
+    trace(0);
+    for (auto& other : others) other.get();
+    return fields;
+}
+
+/// Paints a glyph with its bottom left at the pen, which moves on in rows. Its uvs are left in pixels.
+Glyph paintGlyph(const DistanceField& traced, const std::shared_ptr<Texture>& atlas, glm::ivec2& pen) {
+    const auto& [field, width, height, left, top] = traced;
     if (!field) return {};
     if (pen.x == 0 && pen.y == 0) atlas->width = std::max(atlas->width, width);
     if (pen.x + width > atlas->width) pen = {0, atlas->height};
@@ -58,7 +88,6 @@ Glyph paintGlyph(const Typeface& face, int index, const std::shared_ptr<Texture>
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             atlas->at(pen.x + x, pen.y + y).a = field[(height - 1 - y) * width + x];
-    stbtt_FreeSDF(field, nullptr);
 
     const Vec2 low{left, -top - height};
     const Vec2 size{width, height};
@@ -71,9 +100,9 @@ Glyph paintGlyph(const Typeface& face, int index, const std::shared_ptr<Texture>
 void paintGlyphs(Typeface& face, char32_t first, char32_t last, int atlasWidth) {
     const auto atlas = std::make_shared<Texture>(atlasWidth, 0);
     glm::ivec2 pen{0};
+    const std::vector<DistanceField> fields = traceGlyphs(face, first, last);
     for (char32_t character = first; character <= last; ++character)
-        face.glyphs[character] =
-            paintGlyph(face, stbtt_FindGlyphIndex(&face.info, static_cast<int>(character)), atlas, pen);
+        face.glyphs[character] = paintGlyph(fields[character - first], atlas, pen);
     const Vec2 size{atlas->width, std::max(atlas->height, 1)};
     for (char32_t character = first; character <= last; ++character) {
         face.glyphs[character].uvLow /= size;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/runtime/heap.h"
 #include "platform/window/display.h"
 #include "platform/window/screen.h"
 #include "scenes/catalogue.h"
@@ -200,6 +201,7 @@ bool playAll(const Options& options) {
 }  // namespace
 
 int main(int count, char** arguments) try {
+    prepareHeap();
     Options options;
     CLI::App app{"Plays Roadshow's levels by touch; all of them unless one is named."};
     CLI::Option* mode = app.add_option("--mode", options.mode, "Only this mode");

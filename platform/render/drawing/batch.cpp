@@ -12,11 +12,11 @@ float coarse(float drawDistance) {
     return std::numeric_limits<float>::max();
 }
 
+}  // namespace
+
 Bounds boundsOf(const MeshRenderer& renderer, GpuStore& store) {
     return store.about(renderer.mesh).bounds.transformed(renderer.self().matrix());
 }
-
-}  // namespace
 
 const MaterialRef& materialOf(const MeshRenderer& renderer, std::size_t slot) {
     static const MaterialRef none;
@@ -44,8 +44,9 @@ std::size_t Batch::merge(const MeshGroup& group, GpuStore& store) {
     styles.clear();
     for (const MeshRenderer* member : group.members)
         if (member->mesh) append(whole, *member, coarse(drawDistanceOf(*member, boundsOf(*member, store))));
-    merged.upload(whole);
-    return whole.vertices.size();
+    const std::size_t vertices = whole.vertices.size();
+    merged.upload(std::move(whole));
+    return vertices;
 }
 
 std::size_t Batch::slotFor(const SlotStyle& style) {

@@ -15,6 +15,8 @@ struct SlotStyle {
     bool operator==(const SlotStyle&) const = default;
 };
 
+/// In the world. The renderer must have a mesh.
+Bounds boundsOf(const MeshRenderer& renderer, GpuStore& store);
 /// Null for a slot that is not drawn. Slots beyond the renderer's list share its last material.
 const MaterialRef& materialOf(const MeshRenderer& renderer, std::size_t slot);
 /// The distance it asks for, or sooner that at which something of its size is a mere speck.

@@ -6,6 +6,8 @@ namespace {
 constexpr long MergedVerticesAFrame = 12000;
 /// A larger mesh is worth a call of its own, and merging would only copy it.
 constexpr std::size_t LargestMergedMesh = 3000;
+/// From its middle, with what overhangs it.
+constexpr float CellReach = Stage::CellSize * 1.5f;
 constexpr Mat4 InWorldSpace{1};
 
 bool matters(const View& view, const Bounds& bounds) {
@@ -18,9 +20,10 @@ bool tooFar(const View& view, const Bounds& bounds, float drawDistance) {
 
 }  // namespace
 
-void Culler::beginFrame(bool patient) {
-    verticesToMerge_ = patient ? std::numeric_limits<long>::max() : MergedVerticesAFrame;
+void Culler::beginFrame(bool newScene) {
+    verticesToMerge_ = newScene ? std::numeric_limits<long>::max() : MergedVerticesAFrame;
     settleFixedRenderers();
+    survey(newScene);
 }
 
 void Culler::settleFixedRenderers() {
@@ -29,9 +32,29 @@ void Culler::settleFixedRenderers() {
     for (std::size_t index = stage.looseMeshes().size(); index-- > 0;) {
         MeshRenderer& renderer = *stage.looseMeshes()[index];
         if (!renderer.fixed || !renderer.mesh || renderer.mesh->vertices.empty()) continue;
-        if (renderer.mesh->vertices.size() > LargestMergedMesh) continue;
-        const Bounds bounds = store_.about(renderer.mesh).bounds.transformed(renderer.self().matrix());
-        if (bounds.radius() < Stage::CellSize / 2) stage.settle(renderer, bounds.centre());
+        const Bounds bounds = boundsOf(renderer, store_);
+        if (renderer.mesh->vertices.size() <= LargestMergedMesh && bounds.radius() < Stage::CellSize / 2) {
+            stage.settle(renderer, bounds.centre());
+        } else {
+            stage.settleAlone(renderer);
+        }
+    }
+}
+
+void Culler::survey(bool newScene) {
+    const Stage& stage = service<Stage>();
+    if (std::exchange(landmarksEdition_, stage.landmarks().edition) != stage.landmarks().edition ||
+        newScene) {
+        landmarks_.clear();
+        for (const MeshRenderer* renderer : stage.landmarks().members) {
+            if (!renderer->mesh) continue;
+            landmarks_.emplace_back(boundsOf(*renderer, store_), renderer);
+        }
+    }
+    if (cells_.size() != stage.cells().size() || newScene) {
+        cells_.clear();
+        for (const auto& [square, cell] : stage.cells())
+            cells_.emplace_back((Vec2{square.first, square.second} + 0.5f) * Stage::CellSize, cell);
     }
 }
 
@@ -39,7 +62,10 @@ const DrawList& Culler::list(const View& view) {
     for (auto* draws : {&list_.casters, &list_.opaque, &list_.blended}) draws->clear();
     const Stage& stage = service<Stage>();
     for (const MeshRenderer* renderer : stage.looseMeshes()) addRenderer(view, *renderer);
-    for (const auto& [square, cell] : stage.cells()) addCell(view, cell);
+    for (const auto& [bounds, renderer] : landmarks_)
+        if (matters(view, bounds)) addRenderer(view, *renderer);
+    for (const auto& [middle, cell] : cells_)
+        if (glm::distance(middle, Vec2{view.eye.x, view.eye.z}) - CellReach < view.reach) addCell(view, cell);
     for (auto* draws : {&list_.opaque, &list_.blended}) std::ranges::stable_sort(*draws, {}, &Draw::order);
     return list_;
 }

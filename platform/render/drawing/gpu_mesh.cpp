@@ -8,6 +8,13 @@ namespace {
 // A piece is cut in two as long as it exceeds both.
 constexpr std::size_t PieceTriangles = 300;
 constexpr float PieceLength = 64;
+/// Fog is worked out at the vertices, which is true enough only if they are not too far apart.
+constexpr float LongestSide = 60;
+
+Vertex between(const Vertex& a, const Vertex& b) {
+    return {(a.position + b.position) / 2.0f, (a.normal + b.normal) / 2.0f, (a.uv + b.uv) / 2.0f,
+            a.color.color().mixed(b.color.color(), 0.5f), (a.glow + b.glow) / 2};
+}
 
 struct PackedVertex {
     Vec3 position;
@@ -33,7 +40,7 @@ void uploadVertices(const std::vector<Vertex>& vertices) {
 
 }  // namespace
 
-GpuMesh::GpuMesh(const Mesh& mesh) {
+GpuMesh::GpuMesh(Mesh mesh) {
     std::vector<Triangle> triangles;
     for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
         const std::size_t first = triangles.size();
@@ -42,7 +49,8 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
             const Triangle triangle{indices[at], indices[at + 1], indices[at + 2]};
             if (std::ranges::max(triangle) < mesh.vertices.size()) triangles.push_back(triangle);
         }
-        if (triangles.size() > first) cut(mesh, std::span{triangles}.subspan(first), slot, first);
+        halveLongSides(mesh.vertices, triangles, first);
+        if (triangles.size() > first) cut(mesh.vertices, std::span{triangles}.subspan(first), slot, first);
     }
 
     glBindVertexArray(layout_);
@@ -53,10 +61,34 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
                  GL_STATIC_DRAW);
 }
 
-void GpuMesh::cut(const Mesh& mesh, std::span<Triangle> triangles, std::size_t slot, std::size_t first) {
+// Triangles that share a side halve it alike, so no crack opens between them.
+void GpuMesh::halveLongSides(std::vector<Vertex>& vertices, std::vector<Triangle>& triangles,
+                             std::size_t first) {
+    for (std::size_t at = first; at < triangles.size();) {
+        const Triangle whole = triangles[at];
+        std::array<float, 3> sides{};
+        for (std::size_t side = 0; side < 3; ++side)
+            sides[side] =
+                glm::distance(vertices[whole[side]].position, vertices[whole[(side + 1) % 3]].position);
+        const auto longest = static_cast<std::size_t>(std::ranges::max_element(sides) - sides.begin());
+        if (sides[longest] > LongestSide && std::isfinite(sides[longest])) {
+            const std::uint32_t from = whole[longest], to = whole[(longest + 1) % 3],
+                                across = whole[(longest + 2) % 3];
+            const auto middle = static_cast<std::uint32_t>(vertices.size());
+            vertices.push_back(between(vertices[from], vertices[to]));
+            triangles[at] = {from, middle, across};
+            triangles.push_back({middle, to, across});
+        } else {
+            ++at;
+        }
+    }
+}
+
+void GpuMesh::cut(const std::vector<Vertex>& vertices, std::span<Triangle> triangles, std::size_t slot,
+                  std::size_t first) {
     Bounds bounds;
     for (const Triangle& triangle : triangles)
-        for (std::uint32_t index : triangle) bounds.include(mesh.vertices[index].position);
+        for (std::uint32_t index : triangle) bounds.include(vertices[index].position);
 
     const Vec3 size = bounds.high - bounds.low;
     const int axis = size.x > size.z ? 0 : 2;
@@ -66,12 +98,12 @@ void GpuMesh::cut(const Mesh& mesh, std::span<Triangle> triangles, std::size_t s
     }
     // Neighbours stay together, so that their shared vertices are still worked out only once.
     const auto upper = std::ranges::stable_partition(triangles, [&](const Triangle& triangle) {
-        return mesh.vertices[triangle[0]].position[axis] < bounds.centre()[axis];
+        return vertices[triangle[0]].position[axis] < bounds.centre()[axis];
     });
     const bool parted = !upper.empty() && upper.size() < triangles.size();
     const std::size_t lower = parted ? triangles.size() - upper.size() : triangles.size() / 2;
-    cut(mesh, triangles.first(lower), slot, first);
-    cut(mesh, triangles.subspan(lower), slot, first + lower);
+    cut(vertices, triangles.first(lower), slot, first);
+    cut(vertices, triangles.subspan(lower), slot, first + lower);
 }
 
 void GpuMesh::draw(const Piece& piece) const {

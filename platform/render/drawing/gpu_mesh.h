@@ -18,7 +18,7 @@ public:
         Bounds bounds;
     };
 
-    explicit GpuMesh(const Mesh& mesh);
+    explicit GpuMesh(Mesh mesh);
 
     const std::vector<Piece>& pieces() const { return pieces_; }
     void draw(const Piece& piece) const;
@@ -26,7 +26,10 @@ public:
 private:
     using Triangle = std::array<std::uint32_t, 3>;
 
-    void cut(const Mesh& mesh, std::span<Triangle> triangles, std::size_t slot, std::size_t first);
+    static void halveLongSides(std::vector<Vertex>& vertices, std::vector<Triangle>& triangles,
+                               std::size_t first);
+    void cut(const std::vector<Vertex>& vertices, std::span<Triangle> triangles, std::size_t slot,
+             std::size_t first);
 
     gl::VertexArray layout_;
     gl::Buffer vertices_;

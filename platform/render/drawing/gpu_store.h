@@ -41,7 +41,7 @@ private:
 class LeasedMesh {
 public:
     explicit operator bool() const { return mesh_.has_value(); }
-    void upload(const Mesh& mesh) { mesh_.emplace(mesh); }
+    void upload(Mesh mesh) { mesh_.emplace(std::move(mesh)); }
     void release() { mesh_.reset(); }
 
     const GpuMesh& use() {

@@ -9,65 +9,72 @@
 namespace platform {
 namespace {
 
-unsigned featuresOf(const Material& material) {
-    return (material.texture ? shaders::Textured : 0u) | (material.waves > 0 ? shaders::Water : 0u);
-}
-
-unsigned featuresOf(const Draw& draw, const View& view) {
-    unsigned features = featuresOf(*draw.material);
-    if (draw.material->lit && view.inShadowRange(draw.bounds)) features |= shaders::Shadowed;
-    if (draw.material->lit && view.inLamplight(draw.bounds)) features |= shaders::Lamplit;
-    return features;
+/// Every shader takes time to compile, so what is seldom seen shares one with what is common.
+shaders::SurfaceKind kindOf(const Material& material, const View& view, bool inShadowRange,
+                            std::size_t lamps) {
+    shaders::SurfaceKind kind{.textured = material.texture != nullptr, .water = material.waves > 0};
+    if (!material.lit) return kind;
+    if (lamps > 0) kind.lamps = static_cast<unsigned>(std::bit_ceil(lamps));
+    kind.shadowed = inShadowRange || (lamps > 0 && view.shadows != Shadows::None);
+    return kind;
 }
 
 /// One of the scene's materials for each way of drawing that a driver tells apart.
 std::vector<const Material*> typicalMaterials() {
     std::vector<const Material*> typical;
-    std::set<std::tuple<unsigned, bool, bool, bool>> known;
+    std::set<std::array<bool, 6>> known;
     for (const MeshRenderer* renderer : findAll<MeshRenderer>()) {
         for (const MaterialRef& material : renderer->materials) {
             if (!material) continue;
             const Texture* texture = material->texture.get();
             const bool evenSides = texture && std::has_single_bit(texture->pixels.size());
             const bool opaque = material->blend == Blend::Opaque;
-            if (known.emplace(featuresOf(*material), opaque, texture && texture->repeats, evenSides).second)
+            if (known
+                    .insert({texture != nullptr, texture && texture->repeats, evenSides, opaque,
+                             material->lit, material->waves > 0})
+                    .second)
                 typical.push_back(material.get());
         }
     }
     return typical;
 }
 
-bool sceneHasLamps(const Sky& sky) {
-    return std::ranges::any_of(findAll<Light>(), [&](const Light* light) {
+std::size_t lampsInScene(const Sky& sky) {
+    return std::ranges::count_if(findAll<Light>(), [&](const Light* light) {
         return light->kind != Light::Kind::Sun && (!light->onlyInTheDark || sky.darkness > 0);
     });
 }
 
 }  // namespace
 
-MeshPainter::Variant::Variant(unsigned features)
-    : program(shaders::surface(features)),
+MeshPainter::Variant::Variant(shaders::SurfaceKind kind)
+    : program(shaders::surface(kind)),
       model(glGetUniformLocation(program, "model")),
       normalMatrix(glGetUniformLocation(program, "normalMatrix")),
       material(glGetUniformLocation(program, "material")),
-      covering(glGetUniformLocation(program, "covering")) {}
+      toLamps(glGetUniformLocation(program, "toLamps")),
+      lampColors(glGetUniformLocation(program, "lampColors")) {}
 
-const MeshPainter::Variant& MeshPainter::variant(unsigned features) {
-    if (!variants_[features]) variants_[features].emplace(features);
-    return *variants_[features];
+const MeshPainter::Variant& MeshPainter::variant(shaders::SurfaceKind kind) {
+    return variants_.try_emplace(kind, kind).first->second;
 }
 
 void MeshPainter::draw(const View& view, std::span<const Draw> draws) {
     trianglesHeld_ = 0;
     const Variant* current = nullptr;
     const Draw* previous = nullptr;
+    LampSet previousLamps;
     for (const Draw& draw : draws) {
-        const Variant& shader = variant(featuresOf(draw, view));
+        const LampSet lamps = draw.material->lit ? view.lampsOn(draw.bounds) : LampSet{};
+        const Variant& shader =
+            variant(kindOf(*draw.material, view, view.inShadowRange(draw.bounds), lamps.count()));
         const bool switched = std::exchange(current, &shader) != &shader;
         if (switched || draw.material != previous->material) apply(shader, *draw.material);
         if (switched || draw.model != previous->model) place(shader, *draw.model, view.eye);
+        if (lamps.any() && (switched || lamps != previousLamps)) light(shader, view, lamps);
         draw.mesh->draw(*draw.piece);
         previous = &draw;
+        previousLamps = lamps;
         pace(draw.piece->triangles);
     }
 }
@@ -85,15 +92,30 @@ void MeshPainter::pace(std::size_t triangles) {
 void MeshPainter::apply(const Variant& shader, const Material& material) {
     const Color& color = material.color;
     const bool opaque = material.blend == Blend::Opaque;
-    const std::array<Vec4, 3> values{Vec4{color.r, color.g, color.b, color.a},
-                                     Vec4{material.textureOffset, material.shine, material.waves},
-                                     Vec4{material.lit, material.twoSided, opaque, 0}};
+    const std::array<Vec4, 3> values{
+        Vec4{color.r, color.g, color.b, color.a},
+        Vec4{material.textureOffset, material.shine, material.waves},
+        Vec4{material.lit, material.twoSided, opaque, material.blend != Blend::Additive}};
     glUseProgram(shader.program);
     glUniform4fv(shader.material, values.size(), &values[0].x);
-    glUniform1f(shader.covering, material.blend == Blend::Additive ? 0 : 1);
     if (material.texture) store_.bind(material.texture);
     gl::setBlending(!opaque);
     gl::setEnabled(GL_CULL_FACE, !material.twoSided);
+}
+
+void MeshPainter::light(const Variant& shader, const View& view, LampSet lamps) {
+    std::array<Mat4, MostLamps> spaces;
+    std::array<Vec4, MostLamps> colors;
+    spaces.fill(Mat4{1});
+    colors.fill(Vec4{0});
+    for (std::size_t index = 0, slot = 0; index < view.lamps.size(); ++index) {
+        if (!lamps[index]) continue;
+        spaces[slot] = view.lamps[index].toOwnSpace;
+        colors[slot++] = view.lamps[index].color;
+    }
+    const auto slots = static_cast<GLsizei>(std::bit_ceil(lamps.count()));
+    glUniformMatrix4fv(shader.toLamps, slots, GL_FALSE, &spaces[0][0][0]);
+    glUniform4fv(shader.lampColors, slots, &colors[0].x);
 }
 
 void MeshPainter::place(const Variant& shader, Mat4 model, Vec3 eye) {
@@ -106,12 +128,13 @@ void MeshPainter::place(const Variant& shader, Mat4 model, Vec3 eye) {
 
 void MeshPainter::rehearse(const View& view) {
     const GpuMesh speck{Mesh{{Vertex{}}, {{0, 0, 0}}}};
-    const unsigned lighting = (view.shadows != Shadows::None ? shaders::Shadowed : 0u) |
-                              (sceneHasLamps(*view.sky) ? shaders::Lamplit : 0u);
+    const std::size_t mostLamps = std::min<std::size_t>(lampsInScene(*view.sky), MostLamps);
     for (const Material* material : typicalMaterials()) {
-        for (unsigned features = 0; features <= lighting; ++features) {
-            if (features & ~lighting) continue;
-            const Variant& shader = variant(features | featuresOf(*material));
+        std::set kinds{kindOf(*material, view, false, 0)};
+        for (std::size_t lamps = 0; lamps <= mostLamps; ++lamps)
+            kinds.insert(kindOf(*material, view, view.shadows != Shadows::None, lamps));
+        for (const shaders::SurfaceKind& kind : kinds) {
+            const Variant& shader = variant(kind);
             apply(shader, *material);
             place(shader, glm::translate(Mat4{1}, view.camera.self().forward() * (view.camera.nearest + 1)),
                   Vec3{0});

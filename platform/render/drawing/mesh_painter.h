@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/render/drawing/draw_list.h"
 #include "platform/render/drawing/gpu_store.h"
 #include "platform/render/drawing/shaders.h"
@@ -19,19 +21,20 @@ public:
 
 private:
     struct Variant {
-        explicit Variant(unsigned features);
+        explicit Variant(shaders::SurfaceKind kind);
 
         gl::Program program;
-        GLint model, normalMatrix, material, covering;
+        GLint model, normalMatrix, material, toLamps, lampColors;
     };
 
-    const Variant& variant(unsigned features);
+    const Variant& variant(shaders::SurfaceKind kind);
     void pace(std::size_t triangles);
     void apply(const Variant& shader, const Material& material);
+    static void light(const Variant& shader, const View& view, LampSet lamps);
     static void place(const Variant& shader, Mat4 model, Vec3 eye);
 
     GpuStore& store_;
-    std::array<std::optional<Variant>, shaders::SurfaceVariants> variants_;
+    std::map<shaders::SurfaceKind, Variant> variants_;
     bool inSoftware_ = gl::drawsInSoftware();
     std::size_t trianglesHeld_ = 0;
 };

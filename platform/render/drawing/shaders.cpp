@@ -1,16 +1,12 @@
 #include "platform/render/drawing/shaders.h"
 
-#include "platform/render/drawing/view.h"
-
 namespace platform::shaders {
 namespace {
 
 constexpr const char* Common = R"(
-struct Lamp { vec4 position, direction, color; };
 layout(std140) uniform View {
     mat4 toClip, fromClip, toShadowMap;
     vec4 eye, towardsSun, sunlight, ambient, zenith, horizon, fog;
-    Lamp lamps[MOST_LAMPS];
 };
 
 float share(float value) { return clamp(value, 0.0, 1.0); }
@@ -21,9 +17,11 @@ vec3 skyColor(float sineOfElevation) {
 }
 )";
 
+// Whatever changes evenly across a triangle is worked out at its corners. Colours are multiplied by their
+// alpha.
 constexpr const char* SurfaceVaryings = R"(
-VARYING vec3 fromEye;
 VARYING vec4 shade;
+VARYING vec4 haze;  // a: its share, not yet limited.
 #if TEXTURED
 VARYING vec2 uv;
 #endif
@@ -31,9 +29,15 @@ VARYING vec2 uv;
 VARYING vec3 sunShade;
 VARYING vec3 inShadowMap;
 #endif
-#if LAMPLIT
+#if LAMPS
+uniform mat4 toLamps[LAMPS];
+uniform vec4 lampColors[LAMPS];
 VARYING vec3 paint;
-VARYING vec3 facing;
+VARYING vec4 rays[LAMPS];  // From the lamp, in its own space. w: how far that goes along the normal.
+#endif
+#if WATER
+VARYING vec4 phase;
+VARYING float choppiness;
 #endif
 )";
 
@@ -52,19 +56,24 @@ uniform vec4 material[3];
 #define lit material[2].x
 #define twoSided material[2].y
 #define opaque material[2].z
+#define covering material[2].w  // 0 for light that is added to what lies behind.
 
 void main() {
-    fromEye = (model * vec4(position, 1.0)).xyz;
+    vec3 fromEye = (model * vec4(position, 1.0)).xyz;
     vec3 normal = normalMatrix * normalAndGlow.xyz;
     normal *= inversesqrt(max(dot(normal, normal), 1e-30));
 #if WATER
     vec2 place = fromEye.xz + eye.xz;
-    vec2 phase = vec2(dot(place, vec2(0.21, 0.09)), dot(place, vec2(-0.11, 0.27))) + eye.w * vec2(1.1, 1.5);
-    fromEye.y += waves * dot(sin(phase), vec2(0.55, 0.45));
+    vec2 swell = vec2(dot(place, vec2(0.21, 0.09)), dot(place, vec2(-0.11, 0.27))) + eye.w * vec2(1.1, 1.5);
+    fromEye.y += waves * dot(sin(swell), vec2(0.55, 0.45));
+    phase = place.x * vec4(0.083, -0.19, 0.53, -0.21) + place.y * vec4(0.13, 0.11, -0.41, 0.87) +
+            eye.w * vec4(0.17, 0.23, 0.31, -0.27);
+    choppiness = 1.1 - length(fromEye) * 0.006;
 #endif
     gl_Position = toClip * vec4(fromEye, 1.0);
 
-    vec3 toEye = -normalize(fromEye);
+    float distance = max(length(fromEye), 1e-6);
+    vec3 toEye = fromEye / -distance;
     float frontal = dot(normal, toEye);
     if (twoSided * frontal < 0.0) normal = -normal;
     vec4 albedo = color * tint;
@@ -81,20 +90,25 @@ void main() {
     glint = glint / (40.0 - 39.0 * glint);
     vec3 sun = sunlight.rgb * (albedo.rgb + shine * glint) * (share(sunward * 1.15) * lit * (1.0 - glow));
 
+    // The fog has the colour of the sky behind it, so that far things melt away instead of standing out pale.
+    haze = vec4(skyColor(-toEye.y) * (covering * albedo.a), distance * fog.x + fog.y);
 #if SHADOWED
-    shade = vec4(base, albedo.a);
-    sunShade = sun;
+    shade = vec4(base, covering) * albedo.a;
+    sunShade = sun * albedo.a;
     // Looking a little off the surface keeps it from shading itself.
     inShadowMap = (toShadowMap * vec4(fromEye + normal * towardsSun.w * 1.2, 1.0)).xyz * 0.5 + 0.5;
 #else
-    shade = vec4(base + sun, albedo.a);
+    shade = vec4(base + sun, covering) * albedo.a;
 #endif
 #if TEXTURED
     uv = coordinates + textureOffset;
 #endif
-#if LAMPLIT
-    paint = albedo.rgb * (1.0 - glow);
-    facing = normal;
+#if LAMPS
+    paint = albedo.rgb * ((1.0 - glow) * albedo.a);
+    for (int lamp = 0; lamp < LAMPS; ++lamp) {
+        vec3 ray = (toLamps[lamp] * vec4(fromEye, 1.0)).xyz;
+        rays[lamp] = vec4(ray, dot(ray, mat3(toLamps[lamp]) * normal) / length(toLamps[lamp][0].xyz));
+    }
 #endif
 }
 )";
@@ -102,21 +116,20 @@ void main() {
 constexpr const char* SurfaceFragment = R"(
 uniform highp sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
-uniform float covering;  // 0 for light that is added to what lies behind.
 out vec4 result;
 
-#if LAMPLIT
+#if LAMPS
 vec3 lamplight() {
     vec3 sum = vec3(0.0);
-    for (int index = 0; index < MOST_LAMPS; ++index) {
-        vec3 ray = fromEye - lamps[index].position.xyz;
-        float squared = dot(ray, ray) + 0.0001;
-        ray *= inversesqrt(squared);
-        float falloff = share(1.0 - squared * lamps[index].position.w);
-        float cone = share(dot(ray, lamps[index].direction.xyz) + lamps[index].direction.w);
+    for (int lamp = 0; lamp < LAMPS; ++lamp) {
+        vec4 ray = rays[lamp];
+        float squared = dot(ray.xyz, ray.xyz) + 1e-7;
+        float nearness = inversesqrt(squared);
+        float falloff = max(1.0 - squared, 0.0);
+        float cone = share((ray.z * nearness - 1.0) * lampColors[lamp].w + 1.67);
         // Generous at a grazing angle, or headlights would hardly show on the road.
-        float incidence = share(0.55 - dot(ray, facing) * 0.8);
-        sum += lamps[index].color.rgb * (falloff * falloff * cone * incidence);
+        float incidence = share(0.55 - ray.w * nearness * 0.8);
+        sum += lampColors[lamp].rgb * (falloff * falloff * cone * incidence);
     }
     return min(sum, vec3(1.6));
 }
@@ -129,30 +142,25 @@ vec4 ripple(vec4 phase) {
     return 4.0 * saw * (1.0 - abs(saw));
 }
 
-vec3 rippled(vec3 color, float distance) {
-    vec2 place = fromEye.xz + eye.xz;
-    vec4 phase = place.x * vec4(0.083, -0.19, 0.53, -0.21) + place.y * vec4(0.13, 0.11, -0.41, 0.87) +
-                 eye.w * vec4(0.17, 0.23, 0.31, -0.27);
+vec3 rippled(vec3 color) {
     vec4 height = ripple(phase + 0.2 * ripple(phase.yzwx * 0.37));
-    float swell = dot(height, vec4(0.3, 0.26, 0.22, 0.22)) * share(1.1 - distance * 0.006);
-    return color * (1.0 + 0.1 * swell) + horizon.rgb * (0.22 * share((swell - 0.6) * 9.0));
+    float swell = dot(height, vec4(0.3, 0.26, 0.22, 0.22)) * share(choppiness);
+    return color * (1.0 + 0.1 * swell) + haze.rgb * (0.22 * share((swell - 0.6) * 9.0));
 }
 #endif
 
 void main() {
     vec3 color = shade.rgb;
-    float alpha = shade.a;
-    float distance = length(fromEye);
 #if SHADOWED
     vec2 offCentre = abs(inShadowMap.xy - 0.5);
     float beyond = share(max(offCentre.x, offCentre.y) * 16.0 - 7.0);
     color += sunShade * max(texture(shadowMap, inShadowMap), beyond);
 #endif
-#if LAMPLIT
+#if LAMPS
     color += paint * lamplight();
 #endif
 #if WATER
-    color = rippled(color, distance);
+    color = rippled(color);
 #endif
     float coverage = 1.0;
 #if TEXTURED
@@ -160,10 +168,7 @@ void main() {
     color *= texel.rgb;
     coverage = texel.a;
 #endif
-    // The fog has the colour of the sky behind it, so that far things melt away instead of standing out pale.
-    vec3 haze = skyColor(fromEye.y / distance) * (coverage * covering);
-    color = mix(color, haze, share(distance * fog.x + fog.y));
-    result = vec4(color, coverage * covering) * alpha;
+    result = vec4(mix(color, haze.rgb * coverage, share(haze.a)), shade.a * coverage);
 }
 )";
 
@@ -233,17 +238,12 @@ std::string define(const std::string& name, unsigned value) {
     return "#define " + name + " " + std::to_string(value) + "\n";
 }
 
-std::string common() {
-    return define("MOST_LAMPS", MostLamps) + Common;
-}
-
 }  // namespace
 
-gl::Program surface(unsigned features) {
-    const std::string shared = define("TEXTURED", features & Textured) +
-                               define("SHADOWED", features & Shadowed) +
-                               define("LAMPLIT", features & Lamplit) + define("WATER", features & Water) +
-                               common() + SurfaceVaryings;
+gl::Program surface(SurfaceKind kind) {
+    const std::string shared = define("TEXTURED", kind.textured) + define("WATER", kind.water) +
+                               define("SHADOWED", kind.shadowed) + define("LAMPS", kind.lamps) + Common +
+                               SurfaceVaryings;
     return gl::link("#define VARYING out\n" + shared + SurfaceVertex,
                     "#define VARYING in\n" + shared + SurfaceFragment);
 }
@@ -258,7 +258,8 @@ gl::Program quads(QuadFill fill) {
 }
 
 gl::Program skyGradient() {
-    return gl::link(common() + ScreenCorner + SkyVertex, common() + SkyFragment);
+    const std::string common = Common;
+    return gl::link(common + ScreenCorner + SkyVertex, common + SkyFragment);
 }
 
 gl::Program imageEffect(const std::string& fragmentSource) {

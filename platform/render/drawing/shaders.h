@@ -6,12 +6,18 @@
 
 namespace platform::shaders {
 
-enum SurfaceFeature : unsigned { Textured = 1, Shadowed = 2, Lamplit = 4, Water = 8 };
-inline constexpr unsigned SurfaceVariants = 16;
+struct SurfaceKind {
+    bool textured = false;
+    bool water = false;
+    bool shadowed = false;
+    unsigned lamps = 0;
+
+    auto operator<=>(const SurfaceKind&) const = default;
+};
 
 enum class QuadFill { Plain, Picture, Glyph };
 
-gl::Program surface(unsigned features);
+gl::Program surface(SurfaceKind kind);
 gl::Program shadowCaster();
 gl::Program quads(QuadFill fill);
 

@@ -14,6 +14,7 @@ constexpr float LongestShadow = 50;
 constexpr float SmallestCaster = 0.01f;  ///< Its radius over its distance.
 constexpr float LampDistance = 130;
 constexpr float LampFadeLength = 12;
+constexpr float WidestBeam = 170;
 
 Vec3 channels(Color color) {
     return {color.r, color.g, color.b};
@@ -23,25 +24,31 @@ float strengthOf(const Light& light, const Sky& sky) {
     return light.intensity * (light.onlyInTheDark ? sky.darkness : 1);
 }
 
-/// Centre and radius of a ball that holds all that a lamp lights.
-Vec4 litSphere(const Light& lamp) {
-    if (lamp.kind == Light::Kind::Point || lamp.coneAngle > 90) return {lamp.self().position(), lamp.range};
+/// Holds all that a lamp lights.
+Bounds litBy(const Light& lamp) {
+    if (lamp.kind == Light::Kind::Point || lamp.coneAngle > 90)
+        return Bounds::around(lamp.self().position(), Vec3{lamp.range});
     const float radius = lamp.range / (2 * std::cos(glm::radians(lamp.coneAngle / 2)));
-    return {lamp.self().position() + lamp.self().forward() * radius, radius};
-}
-
-ViewUniforms::Lamp lampUniforms(const Light& lamp, Vec3 eye, float strength) {
-    Vec4 cone{0, 0, 0, 1};
-    if (lamp.kind == Light::Kind::Spot) {
-        const float rim = std::cos(glm::radians(lamp.coneAngle / 2));
-        cone = Vec4{lamp.self().forward(), -rim} / std::max((1 - rim) * 0.6f, 1e-4f);
-    }
-    return {{lamp.self().position() - eye, 1 / (lamp.range * lamp.range)},
-            cone,
-            {channels(lamp.color) * strength, 0}};
+    return Bounds::around(lamp.self().position() + lamp.self().forward() * radius, Vec3{radius});
 }
 
 }  // namespace
+
+Lamp::Lamp(const Light& light, Vec3 eye, float strength)
+    : color(channels(light.color) * strength, 0), position(light.self().position()), range(light.range) {
+    const Mat4 turn = glm::mat4_cast(glm::conjugate(light.self().rotation()));
+    toOwnSpace = glm::translate(glm::scale(turn, Vec3{1 / range}), eye - position);
+    if (light.kind != Light::Kind::Spot) return;
+    const float angle = glm::radians(light.coneAngle);
+    color.w = 1.67f / std::max(1 - std::cos(angle / 2), 1e-4f);
+    if (light.coneAngle < WidestBeam)
+        beam.emplace(glm::perspectiveLH_NO(angle, 1.0f, range / 1000, range) *
+                     glm::translate(turn, -position));
+}
+
+bool Lamp::reaches(const Bounds& bounds) const {
+    return bounds.distanceTo(position) < range && (!beam || beam->touches(bounds));
+}
 
 View::View(const Camera& camera)
     : camera(camera),
@@ -95,8 +102,7 @@ void View::chooseLamps() {
         if (lamp->kind == Light::Kind::Sun || lamp->range <= 0 || strengthOf(*lamp, *sky) <= 0.01f) continue;
         const float distance = glm::distance(eye, lamp->self().position());
         if (distance > LampDistance) continue;
-        const Vec4 sphere = litSphere(*lamp);
-        if (sees(Bounds::around(Vec3{sphere}, Vec3{sphere.w}))) near.emplace_back(distance, lamp);
+        if (sees(litBy(*lamp))) near.emplace_back(distance, lamp);
     }
     std::ranges::stable_sort(near, {}, [](const auto& candidate) { return candidate.first; });
 
@@ -105,8 +111,7 @@ void View::chooseLamps() {
     near.resize(std::min<std::size_t>(near.size(), MostLamps));
     for (const auto& [distance, lamp] : near) {
         const float fade = clamp01((limit - distance) / std::min(LampFadeLength, limit * 0.3f + 0.01f));
-        uniforms.lamps[lampSpheres_.size()] = lampUniforms(*lamp, eye, strengthOf(*lamp, *sky) * fade);
-        lampSpheres_.push_back(litSphere(*lamp));
+        lamps.emplace_back(*lamp, eye, strengthOf(*lamp, *sky) * fade);
     }
 }
 
@@ -119,9 +124,10 @@ bool View::inShadowRange(const Bounds& bounds) const {
     return shadows != Shadows::None && shadowFrustum_.touches(bounds);
 }
 
-bool View::inLamplight(const Bounds& bounds) const {
-    return std::ranges::any_of(
-        lampSpheres_, [&](const Vec4& sphere) { return bounds.distanceTo(Vec3{sphere}) < sphere.w; });
+LampSet View::lampsOn(const Bounds& bounds) const {
+    LampSet shining;
+    for (std::size_t index = 0; index < lamps.size(); ++index) shining[index] = lamps[index].reaches(bounds);
+    return shining;
 }
 
 float View::fogAt(Vec3 point) const {

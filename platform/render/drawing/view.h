@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -10,16 +11,10 @@
 namespace platform {
 
 inline constexpr int ShadowMapSize = 1024;
-inline constexpr int MostLamps = 4;  ///< Each costs every pixel that any of them may reach.
+inline constexpr int MostLamps = 4;
 
 /// The shaders' `View` block. Positions are measured from the eye, which keeps them exact far down the road.
 struct ViewUniforms {
-    struct Lamp {
-        Vec4 position{0};   ///< w: one over the range squared.
-        Vec4 direction{0};  ///< Times the cosine to it, plus w, gives the share of light inside the cone.
-        Vec4 color{0};
-    };
-
     Mat4 toClip{1};
     Mat4 fromClip{1};
     Mat4 toShadowMap{1};
@@ -30,8 +25,23 @@ struct ViewUniforms {
     Vec4 zenith{0};
     Vec4 horizon{0};
     Vec4 fog{0};  ///< Distance times x plus y is the share of fog.
-    std::array<Lamp, MostLamps> lamps;
 };
+
+/// A lamp that shines in a view.
+struct Lamp {
+    Lamp(const Light& light, Vec3 eye, float strength);
+
+    /// May also be true just outside its light.
+    bool reaches(const Bounds& bounds) const;
+
+    Mat4 toOwnSpace;  ///< From the eye's. There it shines along z, and its range is 1.
+    Vec4 color;       ///< w: how fast the light fades away from the axis; 0 if it shines all round.
+    Vec3 position;
+    float range;
+    std::optional<Frustum> beam;
+};
+
+using LampSet = std::bitset<MostLamps>;
 
 /// What one camera sees in this frame, and by what light.
 class View {
@@ -45,7 +55,7 @@ public:
     /// Whether the shadow of something there may be seen.
     bool seesShadowOf(const Bounds& bounds) const;
     bool inShadowRange(const Bounds& bounds) const;
-    bool inLamplight(const Bounds& bounds) const;
+    LampSet lampsOn(const Bounds& bounds) const;
     /// 0 in clear air to 1 where the fog hides everything.
     float fogAt(Vec3 point) const;
 
@@ -55,6 +65,7 @@ public:
     float reach;  ///< Nothing farther is drawn.
     Shadows shadows = Shadows::None;
     ViewUniforms uniforms;
+    std::vector<Lamp> lamps;  ///< Nearest first.
 
 private:
     void takeSun(const Light& sun);
@@ -63,7 +74,6 @@ private:
 
     Frustum frustum_;
     Frustum shadowFrustum_;
-    std::vector<Vec4> lampSpheres_;
 };
 
 }  // namespace platform
