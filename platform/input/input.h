@@ -29,8 +29,14 @@ enum class Key {
     H,
     Q,
     R,
+    Digit0,  ///< The other digits follow it: see `digitKey`.
+    Digit9 = Digit0 + 9,
     Shift
 };
+
+constexpr Key digitKey(int digit) {
+    return static_cast<Key>(static_cast<int>(Key::Digit0) + digit);
+}
 
 /// A finger on the screen. The mouse with its primary button down is one, and so is a key that stands in for
 /// one.

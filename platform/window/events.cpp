@@ -39,6 +39,10 @@ void onKey(const SDL_KeyboardEvent& event) {
     if (event.repeat) return;
     for (const auto& [code, key] : Keys)
         if (code == event.keysym.scancode) feed::key(key, event.state == SDL_PRESSED);
+    // Both sets of digits run from 1 to 9, and then 0.
+    for (const int one : {SDL_SCANCODE_1, SDL_SCANCODE_KP_1})
+        if (const int place = event.keysym.scancode - one; place >= 0 && place < 10)
+            feed::key(digitKey((place + 1) % 10), event.state == SDL_PRESSED);
 }
 
 Vec2 mousePoint(const Window& window, int x, int y) {

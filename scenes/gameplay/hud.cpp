@@ -150,6 +150,8 @@ void addReadouts(Hud& hud) {
     hud.guidance = ui::group(ui::anchored(hud.root, ui::Top), "Guidance", {0, -1.3f}).hide();
     auto& line = hud.guidance.add<HintLine>();
     line.plate = ui::plate(hud.guidance, "HintPlate", Vec2{0}, Vec2{0.6f}).hide();
+    // Shop signs and banners pass behind it, and must not be read through it.
+    line.plate.get<Sprite>().color = ui::Ink.withAlpha(0.88f);
     line.label = ui::label(hud.guidance, "", Vec2{0}, {.size = 0.44f, .wrap = 6.9f}).get<Text>();
     line.label->hangsFromTop = true;
 

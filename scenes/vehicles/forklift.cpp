@@ -88,6 +88,11 @@ void addFans(Object vehicle) {
 
 }  // namespace
 
+void Forklift::lookPastRoof(Object camera) {
+    // The roll keeps the horizon level, as its parent is looking down.
+    camera.setLocalPosition({2.4f, 0.3f, -1.6f}).setLocalEuler({0, -13, 3.8f});
+}
+
 float Forklift::lift() const {
     return (fork.localPosition().y - liftercontroller::Lowered) / Stroke;
 }

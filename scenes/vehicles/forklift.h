@@ -10,6 +10,9 @@ struct Forklift {
     /// The camera rides high, to see over the mast and the load.
     static constexpr Seat DriverSeat{6.2f, 4.6f, {0, 3.3f, -0.4f}, 4.3f};
 
+    /// From straight behind the roof would hide the load, so this moves a following camera aside.
+    static void lookPastRoof(Object camera);
+
     Object vehicle;
     Object fork;  ///< What the controller slides.
     Object tray;  ///< The middle of the tines, at true scale: the parent for a load up to 1.5 m deep.

@@ -103,6 +103,32 @@ TEST_F(Shop, CancellingReturnsTheCardToAMachineThatStartsAfresh) {
     EXPECT_EQ(shown(machine->cash), std::vector<int>{atmcard::Hundreds});
 }
 
+TEST_F(Shop, TheKeyboardAloneWorksTheMachineAndPays) {
+    const auto press = [&](Key key) {
+        for (const bool down : {true, false}) {
+            input::feed::key(key, down);
+            driver.wait(0.12f);
+        }
+    };
+    stepUp(12);
+    driver.wait(0.5f);
+    press(Key::Space);
+    driver.waitUntil([] { return game().atmcardenter; }, "the card to go in");
+    for (const int digit : {4, 0, 9, 1}) press(digitKey(digit));
+    press(Key::Enter);
+    for (const int choice : {1, 2}) press(digitKey(choice));
+    for (const int digit : {5, 5, 0}) press(digitKey(digit));
+    EXPECT_EQ(machine->amounttext->text, "550");
+    press(Key::Enter);
+    takeCart(driver);
+    for (driveToGoal(driver); game().pointstop; driveToGoal(driver)) {
+        driver.wait(0.3f);
+        press(Key::Space);
+    }
+    for (int tries = 0; tries < 6 && !game().gamewin; ++tries, driver.wait(1)) press(Key::Space);
+    EXPECT_TRUE(game().gamewin);
+}
+
 TEST_F(Shop, TheSlotBlinksUntilTheCardIsIn) {
     stepUp(5);
     const auto changesIn = [&](float seconds) {

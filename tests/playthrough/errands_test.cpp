@@ -73,8 +73,10 @@ TEST_F(Errands, TheCartBacksUpInLineEvenOutOfATurn) {
 TEST_F(Errands, TheHitchButtonIsOutOnlyInTheBay) {
     begin(1);
     EXPECT_FALSE(find("HitchBtn"));
-    driver.vehicle().place({driver.goal().position(), 90});
-    driver.wait(0.3f);
+    for (bool atCart = false; !atCart; driver.wait(0.3f)) {
+        atCart = driver.goal().hasTag("Joint");
+        driver.vehicle().place({driver.goal().position(), 90});
+    }
     EXPECT_TRUE(driver.canTouch("HitchBtn"));
     driver.holdUntil(
         "Forward", [] { return !find("HitchBtn"); }, 5);

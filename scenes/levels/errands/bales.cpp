@@ -19,6 +19,7 @@ namespace roadshow {
 namespace {
 
 constexpr float FieldRadius = 72;
+constexpr float StartBearing = 75;
 constexpr float BaleScale = 1.25f, BaleRadius = 0.78f * BaleScale;
 
 /// A bale that the wind bowls along in wide curves, and turns back at the edge of the field.
@@ -128,6 +129,8 @@ void buildRunawayBales(Stage& stage) {
     };
     const Terrain land = addTerrain(stage.place, {.size = Vec2{240}, .height = height, .cell = 7.5f});
     stage.brief("The wind has set twenty hay bales rolling. Run into every one to catch it.");
+    // At sunset the bales are lost against the dark grass.
+    stage.setWeather(Weather::Morning);
     addHint(stage.root, "Catch the rolling bales");
 
     Dice dice(15);
@@ -145,7 +148,10 @@ void buildRunawayBales(Stage& stage) {
     addCoins(stage.root, coins);
     stage.minimap().strokes = {{edge, 3, palette::Wood}};
 
-    const Object quad = errands::addQuad(stage, {land.at(0, -FieldRadius - 17) + AxisY * 0.1f});
+    // On this side no swell hides the field.
+    const Vec3 start = heading(StartBearing) * (FieldRadius + 14);
+    const Object quad =
+        errands::addQuad(stage, {land.at(start.x, start.z) + AxisY * 0.1f, StartBearing + 180});
     auto& catcher = quad.add<roller>();
     catcher.controls = stage.drivingControls({stage.hud.tools, stage.hud.steeringSwitch});
     catcher.map = stage.hud.map;

@@ -37,7 +37,9 @@ struct Porter {
 };
 
 Porter addPorter(Object parent, const Loading& loading, std::size_t number) {
-    const float along = (static_cast<float>(loading.goods.size() / Armful - 1) / 2 - number) * 0.95f;
+    // The one furthest from the camera sets out first, or they would hide each other.
+    const float apart = std::copysign(0.95f, -loading.camera.z);
+    const float along = (static_cast<float>(loading.goods.size() / Armful - 1) / 2 - number) * apart;
     const Spot home = beside(loading.bay, {Waiting, loading.kerb, along - loading.bedBehind}, -90);
     const int look = static_cast<int>(number + std::abs(home.position.x));
     const Object person = addPerson(parent, {}, {look, loading.outfit}, Stance::Wave).place(home);
@@ -62,7 +64,7 @@ Object addLoadingScene(const Stage& stage, const Rig& rig, const Loading& loadin
     const Object scene = stage.root.addChild("Loading").place(loading.bay).hide();
     addHint(scene, loading.caption);
     const Vec3 bed = AxisZ * -loading.bedBehind;
-    addShot(scene, bed + loading.camera, bed + Vec3{1.4f, 1, 0.8f}, 46);
+    addShot(scene, bed + loading.camera, bed + Vec3{1, 1, 1.2f}, 46);
     scene.add<AudioSource>(sounds::pickup()).ignoresListener = true;
 
     std::vector<Porter> porters;

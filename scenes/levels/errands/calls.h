@@ -16,7 +16,7 @@ struct Loading {
     std::string caption;
     Outfit outfit = Outfit::Casual;
     float bedBehind = CartBehind;  ///< From the bay's middle.
-    Vec3 camera{-4.4f, 3.9f, 5};   ///< From the ground under the bed.
+    Vec3 camera{-6, 3.7f, 4.6f};   ///< From the ground under the bed.
     float kerb = 0;                ///< How much higher the porters stand.
 };
 

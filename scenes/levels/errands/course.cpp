@@ -150,6 +150,7 @@ Object warnOfTraffic(Stage& stage, const Rig& rig, Component& rule) {
     ui::label(plate, "Don't hit cars", {0.3f, 0}, {.size = 0.32f});
     const Object sign = ui::icon(plate, ui::Icon::Car, {-1.05f, 0}, 0.55f, ui::Gold);
     sign.get<Sprite>().frames.set(gameover::CrashFrame, {"crash", ui::iconTexture(ui::Icon::Warning)});
+    showWhile(stage.root, plate, [] { return game().b_IsTimeEnable || game().gameover; });
     stage.root.add<SecondChance>(rig, rule, sign);
     return sign;
 }

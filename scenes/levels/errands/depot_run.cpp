@@ -130,6 +130,7 @@ Object addLifter(Stage& stage, const Spot& parked, Object jobs) {
 void buildDepotRun(Stage& stage) {
     addLand(stage);
     stage.brief("Ride through the checkpoints to the depot, then move two pallets with the lifter.");
+    stage.dialogs.keys->text = "Keys: arrows or WASD drive, Space works the fork";
     const Object quad = addQuad(stage, {{0, 0, 30}});
 
     const Spot quadBay = inDepot(0, -24), parked = inDepot(5.5f, -20, -20);
@@ -147,7 +148,10 @@ void buildDepotRun(Stage& stage) {
     const Object waitingLifter = buildForklift(stage.place, parked).vehicle;
     waitingLifter.get<Body>().freeze();
     const Object work = addDrivingSet(stage);
-    whenShown(work, [=] { waitingLifter.hide(); });
+    whenShown(work, [=, camera = stage.camera] {
+        waitingLifter.hide();
+        Forklift::lookPastRoof(camera);
+    });
     buildVehicleModel(VehicleKind::Quad, work).place(quadBay);
 
     GameWin& ride = addCheckpointMission(stage, quad);

@@ -64,8 +64,8 @@ void buildAppleRun(Stage& stage) {
                 .unloads = true,
                 .caption = "Fresh from the farm!",
                 .kerb = Town::KerbHeight}}});
-    put(stage.place, props::billboard("FRUIT MARKET", palette::Red, {6, 1.8f}),
-        beside(market, {7.5f, 0, -3}, -90));
+    put(stage.place, props::billboard("FRUIT MARKET", palette::Red, {4.6f, 1.3f}),
+        beside(market, {7.5f, 0, -0.6f}, -75));
 
     addFirstLevelArrows(stage, onFarm(81, 3, 235), "arrow2", 99);
     addSignpost(stage.place, onFarm(84, -6).position, stage.place.addChild("Orchard").place(orchard));
@@ -79,7 +79,7 @@ void buildBucketRound(Stage& stage) {
     const Town& town = land.town;
     const Rig rig = addQuadAndCart(stage, town.kerbside({0, 0}, {1, 0}));
     const Objects buckets = addCargo(rig.cart, CartBed, emptyBuckets());
-    stage.setWeather(Weather::Morning);
+    stage.setWeather(Weather::Clear);
     typeBriefing(stage, "Collect the empty buckets from three points in town and take them to the farm.");
 
     std::vector<Point> points;

@@ -1,6 +1,7 @@
 // The first errand: out of town to the farm, where the cart is waiting.
 #include "core/hud/arrows.h"
 #include "missions/hitching.h"
+#include "platform/animation/clips.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "scenes/gameplay/course.h"
@@ -12,6 +13,7 @@
 #include "scenes/levels/errands/course.h"
 #include "scenes/levels/levels.h"
 #include "scenes/places/traffic.h"
+#include "scenes/sounds/sounds.h"
 #include "scenes/ui/ui_kit.h"
 
 namespace roadshow {
@@ -19,6 +21,10 @@ namespace roadshow {
 using namespace errands;
 
 namespace {
+
+constexpr std::array<Cell, 6> Streets{{{3, 0}, {3, 1}, {2, 1}, {2, 2}, {1, 2}, {1, 3}}};
+constexpr float RolledUp = 3;  ///< How far the farmer pushes the cart to the hook.
+constexpr float Pushing = 2, Cheering = 2.2f;
 
 /// The cart on its own, under an arrow that keeps sinking onto its drawbar.
 Object addLooseCart(const Stage& stage, const Spot& spot) {
@@ -30,25 +36,77 @@ Object addLooseCart(const Stage& stage, const Spot& spot) {
     return cart;
 }
 
-/// The cart on the quad's hook, and the farm family's delight at that.
-Object addHitchedCart(const Stage& stage, const Spot& hitched, Object quad) {
-    const Object cart = addStandingCart(stage.root, beside(hitched, {0, 0, -CartBehind})).hide();
-    const Object waiting = stage.place.addChild("Family");
-    for (int look = 0; look < 3; ++look) {
-        const Spot spot{{-2.8f, 0, 1.5f * look}, 100};
-        const Appearance who{look + 3, Outfit::Farmer};
-        const float size = look == 1 ? 0.65f : 1;
-        addPerson(cart, spot, who, Stance::Cheer).setLocalScale(size);
-        addPerson(waiting, {cart.toWorld(spot.position), 220}, who, Stance::Wave).setLocalScale(size);
-        put(stage.place, props::fruitCrate(), {cart.toWorld({-3.2f, 0, -1.5f - 1.1f * look})});
+/// The farmer rolls the cart onto the hook and his family cheer. The level is won only after that, since its
+/// dialog would cover the picture at once.
+class Hitching final : public Component {
+public:
+    Hud hud;
+    Spot hitched;
+    Object quad, bay, cart, farmer, shot, confetti;
+    Objects family;
+
+    void begin() { runRoutine(play()); }
+
+    const Operations& operations() const override {
+        static const Operations table{{"begin", &Hitching::begin}};
+        return table;
     }
-    effects::confetti(cart, {0, 2, 1.5f});
-    addShot(cart, {6.5f, 2.6f, 6}, {0, 0.9f, 1.6f});
-    whenShown(cart, [=] {
-        quad.get<Body>().freeze();
-        waiting.hide();
-    });
-    return cart;
+
+private:
+    Routine play() {
+        giveControls(hud, false);
+        quad.place(hitched).get<Body>().freeze();
+        for (const Object part : {bay, quad.get<joint>().jointbtn, cart.findChild("Mark")}) part.hide();
+        cart.get<BoxCollider>().setEnabled(false);
+        shot.show();
+        farmer.get<Clips>().play("carry");
+        const Vec3 onHook = beside(hitched, AxisZ * -CartBehind).position;
+        tween::move(cart, {.x = onHook.x, .z = onHook.z, .time = Pushing, .ease = Ease::InOutSine});
+        co_await seconds(Pushing);
+
+        for (const SoundRef& sound : {sounds::bump(), sounds::ring()})
+            self().get<AudioSource>().playOnce(sound);
+        farmer.setParentInPlace(self()).get<Clips>().play("cheer");
+        for (const Object person : family) person.get<Clips>().play("cheer");
+        confetti.show();
+        co_await seconds(Cheering);
+        quad.get<joint>().joing();
+    }
+};
+
+Object addHitching(const Stage& stage, const Spot& hitched, Object quad, Object bay, Object cart) {
+    const Object scene = stage.place.addChild("Hitching").place(hitched);
+    scene.add<AudioSource>();
+    auto& hitching = scene.add<Hitching>();
+    hitching.hud = stage.hud;
+    hitching.hitched = hitched;
+    hitching.quad = quad;
+    hitching.bay = bay;
+    hitching.cart = cart;
+    hitching.farmer = addPerson(cart, {AxisZ * -1.55f}, {6, Outfit::Farmer}, Stance::Idle);
+    for (int look = 0; look < 3; ++look) {
+        const Spot spot{{-3, 0, 1.5f * look - 3.5f}, 100};
+        hitching.family.push_back(addPerson(scene, spot, {look + 3, Outfit::Farmer}, Stance::Wave)
+                                      .setLocalScale(look == 1 ? 0.65f : 1));
+        put(stage.place, props::fruitCrate(), beside(hitched, {-3.2f, 0, -5.2f - 1.1f * look}));
+    }
+    hitching.confetti = effects::confetti(scene, {0, 2, -1.7f}).hide();
+    hitching.shot = addHint(addShot(scene, {8.5f, 2.8f, 1}, {0, 1.1f, -3}, 46).hide(), "On she goes!");
+    return scene;
+}
+
+/// Arches just beyond each corner lead through the town; the last one shows `next`.
+void addWayOutOfTown(const Stage& stage, const Town& town, Object next) {
+    const Object way = stage.root.addChild("WayOut");
+    std::vector<Spot> arches;
+    for (std::size_t leg = 0; leg + 1 < Streets.size(); ++leg) {
+        const auto lane = [&](float share) { return town.lane(Streets[leg], Streets[leg + 1], share); };
+        if (leg > 0) arches.push_back(beside(lane(0.22f), AxisX * -Town::LaneOffset));
+        addCoins(stage.root, lane(0.5f).position, lane(0.75f).position, 3);
+    }
+    addCheckpoints(stage, way, arches, next);
+    // The guide arrow looks for its target by name, so they all have the same.
+    for (const Object arch : way.children()) arch.setName(next.name());
 }
 
 }  // namespace
@@ -57,29 +115,32 @@ void buildHitch(Stage& stage) {
     const Countryside land{stage};
     const Spot hitched = onFarm(60, 3.5f, 90);
     const Object frame = addFrame(hitched, joint::Hitched.position, AxisY * joint::Hitched.yaw);
-    const Object quad = addQuad(stage, land.town.lane({1, 1}, {1, 2}, 0.3f));
+    const Object quad = addQuad(stage, land.town.lane(Streets[0], Streets[1], 0.3f));
     quad.setParentInPlace(frame);
     addTraffic(stage.place, land.town, {quad}, {.cars = 5, .speed = 24, .parked = 8});
-    typeBriefing(stage, "Ride to the fruit farm, stop in front of the cart and press HITCH.");
+    typeBriefing(stage, "Ride through the checkpoints to the fruit farm, stop by the cart and press HITCH.");
+    stage.dialogs.keys->text = "Keys: arrows or WASD drive, Space hitches, P pauses";
 
-    const Spot bay = beside(hitched, {1.5f, 0, 3});
-    const Object hitchPoint = addTrigger(stage.root, "Collider1", "Joint", bay, {9, 3, 11});
-    markers::bay(hitchPoint, {}, {7, 10});
-    markers::beacon(hitchPoint, AxisY * 7.0f);
+    // It reaches back to the cart, which is then still in view.
+    const Spot bay = beside(hitched, {2, 0, -3});
+    const Object hitchPoint = addTrigger(stage.root, "Collider1", "Joint", bay, {10, 3, 17});
+    markers::bay(hitchPoint, {{1.5f, 0, 0}}, {4.5f, 14});
+    markers::beacon(hitchPoint, {1.5f, 7, 0});
     markGoal(hitchPoint, "Ride to the cart at the farm");
+    addWayOutOfTown(stage, land.town, hitchPoint);
 
-    auto& hitching = quad.add<joint>();
-    hitching.quadbike = quad;
-    hitching.cart = addLooseCart(stage, beside(hitched, {0, 0, -CartBehind - 1.5f}));
-    hitching.cart1 = addHitchedCart(stage, hitched, quad);
-    hitching.jointbtn =
-        ui::textButton(ui::anchored(stage.hud.levelButtons, ui::Bottom), "HitchBtn", "HITCH", {0.3f, 3.9f},
-                       {quad, "joing"},
-                       {.color = ui::Orange, .icon = ui::Icon::Hook, .keys = {Key::Space, Key::Enter}})
+    auto& hook = quad.add<joint>();
+    hook.quadbike = quad;
+    hook.cart = addLooseCart(stage, beside(hitched, AxisZ * (-CartBehind - RolledUp)));
+    hook.cart1 = addStandingCart(stage.root, beside(hitched, AxisZ * -CartBehind)).hide();
+    hook.jointbtn =
+        ui::textButton(
+            ui::anchored(stage.hud.levelButtons, ui::BottomRight), "HitchBtn", "HITCH", {-2.5f, 4.15f},
+            {addHitching(stage, hitched, quad, hitchPoint, hook.cart), "begin"},
+            {.color = ui::Orange, .size = 1.2f, .icon = ui::Icon::Hook, .keys = {Key::Space, Key::Enter}})
             .hide();
-    addHint(hitching.jointbtn, "Stop here and press HITCH");
+    addHint(hook.jointbtn, "Stop here and press HITCH");
     addWinSwitch(stage);
-    whenShown(hitching.cart1, [=] { hitchPoint.hide(); });
 
     addFirstLevelArrows(stage, onFarm(22, 0, 90), "arrow1", -180);
     for (const Spot& spot : {Spot{Countryside::LaneEnd + AxisZ * 16.0f}, onFarm(0, -30), onFarm(4, -5, 50)})
@@ -92,8 +153,6 @@ void buildHitch(Stage& stage) {
         put(stage.place, props::hayBale(), onFarm(side * 3.2f, z, 20 * side));
         addCoins(stage.root, onFarm(-side * 1.2f, z - 5).position, onFarm(-side * 1.2f, z + 5).position, 3);
     }
-    addCoins(stage.root, land.town.lane({1, 1}, {1, 2}, 0.6f).position,
-             land.town.lane({1, 2}, {1, 3}, 0.7f).position, 7);
     addCoins(stage.root, onFarm(28, 0).position, onFarm(44, 0).position, 3);
 }
 

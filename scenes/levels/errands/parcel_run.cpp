@@ -175,7 +175,7 @@ void buildParcelRun(Stage& stage) {
     addHamlet(stage.place, land, Hamlets[ToyShop], "TOYS", dice);
     addHamlet(stage.place, land, Hamlets[Bakery], "BAKERY", dice);
     addHamlet(stage.place, land, Hamlets[Fete], "VILLAGE FETE", dice);
-    for (const float distance : {Hamlets[Fete] + 10, Finish - 4}) addCrowd(stage.place, land, distance, dice);
+    for (const float distance : {Hamlets[Fete] + 22, Finish - 4}) addCrowd(stage.place, land, distance, dice);
     put(stage.place, props::gantry("FINISH", 15), route.spot(Finish));
     addCoins(stage.root, route.point(Finish - 70), route.point(Finish - 15), 8);
     stage.minimap().strokes = {road.mapStroke()};

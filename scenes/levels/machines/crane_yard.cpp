@@ -96,10 +96,10 @@ Object addLoading(Stage& stage, Object cargo) {
 
     const Object view = addShot(stage.place, Vec3{0}, AxisZ);
     auto& orbit = view.add<MouseOrbit1>();
-    orbit.target = stage.place.addChild("Focus", ArmSpot.position + Vec3{1, -0.8f, 0.5f});
+    orbit.target = stage.place.addChild("Focus", ArmSpot.position + Vec3{1, 1.4f, 0.5f});
     orbit.distance = 21;
     orbit.x = -78;
-    orbit.y = 27;
+    orbit.y = 32;
     orbit.yMinLimit = 20;
 
     const Object panel = ui::group(stage.hud.levelButtons, "LifterLevers");
@@ -183,7 +183,7 @@ void dressYard(Object place) {
 void buildCraneYard(Stage& stage) {
     stage.brief(
         "Load two steel coils with the lifter arm, back the lorry under the trailer, and deliver them.");
-    stage.dialogs.keys->text = "Keys: arrows and W, S work the arm, then drive";
+    stage.dialogs.keys->text = "Keys: arrows and W, S work the arm; Space the crane";
     stage.setWeather(Weather::Sunset);
     const RuralSite country =
         addRuralSite(stage, {.clear = {44, 52}, .name = "STEEL YARD", .seed = 18},

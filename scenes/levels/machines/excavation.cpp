@@ -26,6 +26,7 @@ constexpr std::array<Vec2, 5> DigSpots{{{0, 6.4f}, {-30, 7.2f}, {-56, 5.4f}, {-8
 constexpr float DumperBearing = 62;
 constexpr float DumperDistance = 6.2f;
 constexpr float DiggingHeight = 1.1f;  ///< Of the wrist, with the bucket in the ground.
+constexpr float Bedrock = 0.25f;
 constexpr float OverDumper = 3.3f;
 
 /// The bucket's lever. The excavator's own controls only move the bucket; this also says what it is doing.
@@ -127,10 +128,10 @@ void buildExcavation(Stage& stage) {
               [wrist] { return wrist.position().y < DiggingHeight; });
 
     auto& orbit = addShot(stage.place, Vec3{0}, AxisZ).add<MouseOrbit>();
-    orbit.target = stage.place.addChild("Focus", {0, 0, 0.5f});
-    orbit.distance = 21;
-    orbit.x = -20;
-    orbit.y = 33;
+    orbit.target = stage.place.addChild("Focus", {0.3f, 0.5f, 0.5f});
+    orbit.distance = 22.5f;
+    orbit.x = -26;
+    orbit.y = 40;
     orbit.yMinLimit = 22;
 
     const Vec3 bed = heading(DumperBearing) * DumperDistance;
@@ -185,7 +186,8 @@ void buildExcavation(Stage& stage) {
                                lever.findChild("Scoop")};
         return std::nullopt;
     };
-    const auto hitsDumper = [wrist, lorry = dumper.vehicle] {
+    const auto obstructed = [wrist, lorry = dumper.vehicle] {
+        if (wrist.position().y < Bedrock) return true;
         const Vec3 at = glm::abs(lorry.toLocal(wrist.position()));
         return at.x < Dumper::Size.x / 2 + 0.6f && at.z < Dumper::Size.z / 2 + 0.6f && at.y < OverDumper;
     };
@@ -198,7 +200,7 @@ void buildExcavation(Stage& stage) {
                                  {"armDown", "armUp", "pauseArm"}},
                     .travelHeight = OverDumper + 0.1f,
                     .task = task,
-                    .obstructed = hitsDumper,
+                    .obstructed = obstructed,
                     .joints = {move.turn, move.arm, move.hand}});
     mission.controls = {panel, work};
 }

@@ -144,8 +144,7 @@ pickitem& addDeliveries(Stage& stage, const Spot& start, const std::vector<Job>&
     stage.seatPlayer(forklift.vehicle, Forklift::DriverSeat);
     stage.dialogs.keys->text = "Keys: arrows drive, E and Q work the fork";
     stage.minimap().range = 60;
-    // From straight behind the roof would hide the load.
-    stage.camera.setLocalPosition({2.2f, 1.5f, -0.9f}).setLocalEuler({9, -13, 0});
+    Forklift::lookPastRoof(stage.camera);
 
     auto& mission = forklift.vehicle.add<pickitem>();
     mission.fadeImg = stage.hud.fade;

@@ -67,7 +67,12 @@ Object addFinishArch(Stage& stage, Object parent, const Spot& spot) {
     const Object line = addFinish(stage, spot, {18, 8, 2});
     markers::beacon(line);
     const Object confetti = effects::confetti(parent, spot.position + AxisY * 5.0f, 3).hide();
-    whenTouched(line, "Player", [confetti] { confetti.show(); });
+    // The following camera would end up in the banner, or facing a wall.
+    const Object shot =
+        addShot(parent, beside(spot, {-6.5f, 2.6f, 24}).position, spot.position + AxisY * 3.0f).hide();
+    whenTouched(line, "Player", [=] {
+        for (const Object part : {confetti, shot}) part.show();
+    });
     return line;
 }
 

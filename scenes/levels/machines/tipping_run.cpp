@@ -40,9 +40,21 @@ void dressSite(Object place) {
         for (float z = -16; z <= 10; z += 3.25f) put(place, props::cone(), {{side * 4.5f, 0, z}});
         put(place, props::heap(side < 0 ? Sand : Soil), {{side * 13, 0, 12}});
     }
-    put(place, props::billboard("TIP HERE", Orange), {{0, 0, 18}, 180});
+    put(place, props::billboard("TIP HERE", Orange), {{7.5f, 0, 15}, 200});
     addPerson(place, {{-6, 0, 6}, 140}, {4, Outfit::Worker}, Stance::Wave);
     addWalker(place, {{-16, 0, -8}, {-9, 0, -8}, {-9, 0, 4}, {-16, 0, 4}}, 6);
+}
+
+/// The ram that pushes the bed up, which follows it while `tipping` is active.
+void addRam(const Dumper& dumper, Object tipping) {
+    MeshBuilder mesh;
+    mesh.color(Charcoal).cylinder(Vec3{0}, AxisZ * 0.45f, 0.17f, 6);
+    mesh.color(Chrome).cylinder(Vec3{0}, AxisZ, 0.1f, 6);
+    const Object ram = addPart(dumper.vehicle, "Ram", mesh.build(), {0, 0.9f, 0.4f}).hide();
+    everyFrame(tipping, [ram, bed = dumper.bed.part] {
+        const Vec3 head = bed.toWorld({0, -0.1f, 2.4f});
+        ram.show().setLocalScale({1, 1, glm::distance(ram.position(), head)}).face(head);
+    });
 }
 
 }  // namespace
@@ -85,7 +97,8 @@ void buildTippingRun(Stage& stage) {
         return off.x < BaySize.x / 2 && off.z < BaySize.y / 2 && lorry.get<CarController>().speed() < 12;
     });
 
-    const Object tipping = addShot(lorry, {11, 4.5f, -9}, {0, 2, -2}).hide();
+    const Object tipping = addHint(addShot(lorry, {12, 4.5f, -6}, {0, 2.6f, -1.8f}).hide(), "Stand clear!");
+    addRam(dumper, tipping);
     soundWhenShown(tipping, sounds::hydraulics()).get<AudioSource>().loops = true;
     const Object pile =
         addPart(stage.place, "Pile", props::heap(Soil).mesh).setLocalScale({0.7f, 0, 0.7f}).hide();

@@ -1,5 +1,6 @@
 #include "scenes/levels/shop/cash_machine_view.h"
 
+#include "core/controls/sprite_button.h"
 #include "core/hud/texts.h"
 #include "missions/drags.h"
 #include "platform/physics/body.h"
@@ -64,6 +65,7 @@ void addCardSlot(Object view, atmcard& machine) {
     machine.card = addBankCard(hand, "BankCard").setPosition(atmcard::CardRest);
     makeHandheld(machine.card.setLocalScale({CardRestScale, CardRestScale, 1}), "atmcard", CardSize);
     machine.card.add<Drag>().card = machine.card;
+    slideByKey(machine.card.get<Drag>(), machine.self());
 
     const Object way = machine.text[atmcard::CardHint] = inFront(view, SlidingDepth);
     for (const float y : {-0.5f, -1.15f, -1.8f}) ui::icon(way, Icon::Up, {CardAt.x, y}, 0.7f, ui::Orange);
@@ -94,8 +96,9 @@ void addKeypad(Object view, atmcard& machine) {
     for (int key = 1; key <= atmcard::ZeroKey; ++key) {
         const int place = key == atmcard::ZeroKey ? key : key - 1;
         const std::string digit = std::to_string(key % atmcard::ZeroKey);
-        ui::textButton(pad, "Key" + digit, digit, First + Pitch * Vec2{place % 3, place / 3},
-                       {target, "pincode", key}, {.color = ui::Navy, .size = 0.8f, .width = 1.02f});
+        ui::textButton(
+            pad, "Key" + digit, digit, First + Pitch * Vec2{place % 3, place / 3}, {target, "pincode", key},
+            {.color = ui::Navy, .size = 0.8f, .width = 1.02f, .keys = {digitKey(key % atmcard::ZeroKey)}});
     }
     const auto command = [&](const char* name, float row, const char* message, Color color,
                              std::vector<Key> keys) {
@@ -104,6 +107,8 @@ void addKeypad(Object view, atmcard& machine) {
     };
     command("Cancel", 0, "cancle", ui::Red, {});
     command("Clear", 1, "clear", ui::Orange, {Key::Backspace});
+    // A button is deaf until it has sprung back, which would lose the second 5 of "550".
+    for (SpriteButton* button : pad.allBelow<SpriteButton>()) button->scaleTime = button->pressedWaitTime = 0;
     // The key swells when it is pressed, so the machine pulses a holder instead.
     const Object ok = command("OK", 2, "ok", ui::Green, {Key::Enter});
     machine.okbtn = inFront(pad, 0, Vec2{ok.localPosition()});
@@ -149,9 +154,10 @@ private:
         return ui::label(page, words, {0, y}, {.size = size}).get<Text>();
     }
 
-    Object item(Object page, const std::string& words, Vec2 at, const char* message, int number = 0) {
-        return ui::textButton(inFront(page, 0.02f), words, words, at, {machine_.self(), message, number},
-                              {.color = ui::Blue, .size = 0.85f, .width = 2.9f});
+    /// The choices of a page count from 1, and that digit on a keyboard presses one.
+    void item(Object page, int number, const std::string& words, Vec2 at, const char* message) {
+        ui::textButton(inFront(page, 0.02f), words, words, at, {machine_.self(), message, number},
+                       {.color = ui::Blue, .size = 0.85f, .width = 2.9f, .keys = {digitKey(number)}});
     }
 
     Object message(const char* words) {
@@ -177,10 +183,10 @@ private:
     }
 
     void menus() {
-        item(page(atmcard::Account, "Choose your account"), "Current", {0, -0.2f}, "current");
+        item(page(atmcard::Account, "Choose your account"), 1, "Current", {0, -0.2f}, "current");
         const Object services = page(atmcard::Services, "Choose a service");
-        item(services, "Fast cash", {-1.6f, -0.2f}, "fastcash");
-        item(services, "Withdraw", {1.6f, -0.2f}, "cashwithdraw");
+        item(services, 1, "Fast cash", {-1.6f, -0.2f}, "fastcash");
+        item(services, 2, "Withdraw", {1.6f, -0.2f}, "cashwithdraw");
     }
 
     void fastCash() {
@@ -192,7 +198,7 @@ private:
         const int right = cashErrandOf(game().i_CurrentLevel)->fastChoice;
         machine_.teximag = sheet(choices, place(right), {3.15f, 1.1f}, ui::Gold, 0.4f).hide();
         for (int choice = 1; choice <= atmcard::BundleCount; ++choice)
-            item(choices, formatted("${}", FastAmounts[choice - 1]), place(choice), "fixamount", choice);
+            item(choices, choice, formatted("${}", FastAmounts[choice - 1]), place(choice), "fixamount");
     }
 
     void amountEntry() {

@@ -15,6 +15,28 @@ namespace {
 constexpr float BehindDrags = 3;
 constexpr float CameraDistance = 8;
 
+/// Carries its object to a place, and stops on touching it.
+class Slide final : public Component {
+public:
+    explicit Slide(Object to) : to_(to) {}
+
+    bool pressedByKey = false;
+    bool sliding = false;
+
+private:
+    static constexpr float Speed = 10;
+
+    void onAfterFrame() override {
+        if (sliding)
+            self().setPosition(self().position() +
+                               unit(to_.position() - self().position()) * Speed * time::frame());
+    }
+    void onCollision(const Contact&) override { sliding = false; }
+    void onDisable() override { sliding = false; }
+
+    Object to_;
+};
+
 Color inkOf(int value) {
     return value < 100 ? rgb(0xe58a3c) : value < 500 ? rgb(0x3fa45b) : rgb(0x8b5cc9);
 }
@@ -45,6 +67,15 @@ void makeHandheld(Object object, std::string tag, Vec2 size) {
     auto& body = object.add<Body>(1);
     body.setGravity(false);
     body.setLocks(Body::MoveX | Body::MoveY | Body::MoveZ | Body::TurnX | Body::TurnY | Body::TurnZ);
+}
+
+void slideByKey(Draggable& handheld, Object to) {
+    const Object object = handheld.self();
+    object.get<TouchArea>().keys = {Key::Space};
+    const Ref<Slide> slide = object.add<Slide>(to);
+    // It sets off when the key comes up, for until then that finger holds it.
+    handheld.ActionDownEvent.push_back([slide] { slide->pressedByKey = input::keyHeld(Key::Space); });
+    handheld.ActionUpEvent.push_back([slide] { slide->sliding = slide->pressedByKey; });
 }
 
 Object addCatch(Object parent, std::string name, Vec2 at, Vec2 size) {

@@ -1,6 +1,7 @@
 // What the close-ups of the cash machine and of the counter have in common.
 #pragma once
 
+#include "missions/drags.h"
 #include "scenes/gameplay/stage.h"
 #include "scenes/ui/ui_kit.h"
 
@@ -14,6 +15,8 @@ Object inFront(Object parent, float distance, Vec2 at = Vec2{0});
 
 /// Lets fingers take hold of an object, and colliders feel it.
 void makeHandheld(Object object, std::string tag, Vec2 size);
+/// Lets Space stand in for the drag that takes it to a catch.
+void slideByKey(Draggable& handheld, Object to);
 /// What a handheld object can be brought against.
 Object addCatch(Object parent, std::string name, Vec2 at, Vec2 size);
 /// Sparkles and the ring of a till, which wait to be played.

@@ -65,6 +65,7 @@ Object addCounterView(Stage& stage) {
             addBanknote(view, value, NoteSize).hide().setLocalScale({NoteScale, NoteScale, 1});
         makeHandheld(note.setPosition({Centre + HandAt, PlaneDrag::Plane}), "cashpay", NoteSize);
         note.add<Drag1>().card = note;
+        slideByKey(note.get<Drag1>(), counter.self());
         counter.amountimg.push_back(note);
     }
     addDragHint(stage, ui::Icon::Left, {-0.1f, TrayAt.y},

@@ -120,6 +120,7 @@ void addWalk(Stage& stage, Object shopper, Object cart, Object bays) {
 void buildShop(Stage& stage) {
     const Trip trip = tripOf(stage.level);
     stage.brief(trip.objective);
+    stage.dialogs.keys->text = "Keys: arrows move, Space drags, digits type and choose";
     lightEvenly(stage, trip.weather);
     stage.minimap().strokes = supermarket::build(stage.place);
     stage.minimap().range = 32;

@@ -200,7 +200,7 @@ void buildIceCreamRound(Stage& stage) {
     stage.minimap().strokes = {{path.points(3), PathWidth}, {{Fountain, Fountain + AxisX}, 6, Water}};
 
     const Object cycle = buildIceCreamCycle(stage.place, path.spot(1.5f)).setTag("win");
-    stage.seatPlayer(cycle, {.cameraDistance = 5.2f, .cameraHeight = 3.3f, .bonnetCamera = {0, 1.7f, 1.3f}});
+    stage.seatPlayer(cycle, {.cameraDistance = 5.6f, .cameraHeight = 4.1f, .bonnetCamera = {0, 1.7f, 1.3f}});
 
     RingCourse course{.radius = 1.7f, .label = "Served", .hint = "Pedal through the orange ring"};
     for (int number = 0; number < RingCount; ++number) {

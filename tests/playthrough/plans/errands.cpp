@@ -59,11 +59,19 @@ void workFork(Driver& driver, const char* button) {
 }  // namespace
 
 void hitch(Driver& driver) {
+    while (!driver.goal().hasTag("Joint")) {
+        const Object arch = driver.goal();
+        driver.follow(streetRoute(driver, arch.toWorld({Town::LaneOffset, 0, 4}), 0), TownPace);
+    }
     const Vec3 bay = driver.goal().position();
-    driver.follow({nearLaneEnd(0, true), onFarm(0, -150), onFarm(0, -10), onFarm(10, 0), onFarm(56, 0), bay},
+    driver.follow({nearLaneEnd(0, true), onFarm(0, -150), onFarm(0, -10), onFarm(10, 0), onFarm(44, 0), bay},
                   {.stops = true, .mindsTraffic = true});
     driver.snap("hitch");
     driver.tap("HitchBtn");
+    for (const char* moment : {"pushing", "hitched"}) {
+        driver.wait(1.4f);
+        driver.snap(moment);
+    }
 }
 
 void appleRun(Driver& driver) {
