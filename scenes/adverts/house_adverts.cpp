@@ -72,7 +72,7 @@ void addStrip(Object layer, const char* name, Format format, float duration, Vec
                             .hide();
     advertTag(card, {0.37f - size.x / 2, 0});
     ui::icon(card, icon, {0.95f - size.x / 2, 0}, 0.44f, ui::Blue);
-    ui::label(card, words, {0.35f, 0}, {.size = 0.27f, .color = ui::Ink});
+    ui::label(card, words, {0.3f, 0}, {.size = 0.29f, .color = ui::Ink});
     closeButton(card, holder, {size.x / 2 - 0.3f, 0}, size.y - 0.06f);
     addView(holder, format, duration).card = card;
 }
@@ -98,10 +98,9 @@ void addHouseAdverts() {
     const Object root = overlay::create("House adverts");
     root.keepAcrossScenes();
     const Object layer = ui::layer(root, "Adverts", AdvertLayer);
-    addStrip(layer, "Banner", Format::Banner, 0, ui::Top, BannerRoom, ui::Icon::Bicycle,
-             "Dig and haul in Cycle mode");
+    addStrip(layer, "Banner", Format::Banner, 0, ui::Top, BannerRoom, ui::Icon::Bicycle, "Dig in Cycle mode");
     addStrip(layer, "Interstitial", Format::Interstitial, InterstitialSeconds, ui::Bottom, InterstitialRoom,
-             ui::Icon::TukTuk, "Fares and fights in Tuk-tuk mode");
+             ui::Icon::TukTuk, "Fares in Tuk-tuk mode");
     addRewarded(layer);
 }
 

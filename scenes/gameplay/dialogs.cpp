@@ -1,9 +1,11 @@
 #include "scenes/gameplay/dialogs.h"
 
 #include "core/level/game_controller.h"
+#include "core/state/save_keys.h"
 #include "scenes/kit/wiring.h"
 #include "scenes/sounds/sounds.h"
 #include "scenes/ui/ui_kit.h"
+#include "scenes/vehicles/upgrade.h"
 
 namespace roadshow {
 
@@ -13,6 +15,10 @@ using ui::Icon;
 
 constexpr Vec2 Size{8.6f, 5.6f};
 constexpr float ButtonRow = -1.7f;
+constexpr float RewardRow = -0.42f;
+/// The menus show no number for a level beyond these.
+constexpr int LastNumbered = 20;
+constexpr int FirstCourse = 25;
 constexpr Vec2 ParkedAbove{0, GameController::ParkedY};
 constexpr Vec2 ParkedBelow{0, -GameController::ParkedY};
 constexpr Vec2 ParkedAside{-15, 0};
@@ -27,42 +33,47 @@ public:
         made.briefing = ui::layer(overlay_, "Briefing", BriefingLevel);
         ui::shield(made.briefing, 0.25f);
         const Object panel = ui::dialog(made.briefing, "Panel", Size, title);
-        ui::label(panel, formatted("Level {}", game().i_CurrentLevel), {0, 1.75f},
+        ui::label(panel, level_ < FirstCourse ? formatted("Level {}", level_) : "Open course", {0, 1.75f},
                   {.size = 0.44f, .color = ui::Gold});
-        made.objective = words(panel, "", 0.45f);
-        made.keys = ui::label(panel, "Keys: arrows or WASD drive, P pauses", {0, -0.75f},
-                              {.size = 0.3f, .color = ui::Mist})
-                        .get<Text>();
+        made.objective = words(panel, "", 0.55f);
+        made.keys = keysLine(panel, "Keys: arrows or WASD drive, P pauses");
         mainButton(panel, "OkBtn", "OK", Icon::Play, "okbtn", 0);
     }
 
     void pause() {
-        const Object panel = sliding("PauseDialog", PauseLevel, ParkedAbove, "Paused", ui::Blue);
-        made.reminder = words(panel, "", 0.6f);
+        const Object panel = sliding("PauseDialog", PauseLevel, ParkedAbove, "PAUSED", ui::Blue);
+        made.reminder = words(panel, "", 0.8f);
+        whenShown(panel, [line = keysLine(panel, ""), keys = made.keys] { line->text = keys->text; });
         waysOut(panel);
-        mainButton(panel, "ResumeBtn", "Resume", Icon::Play, "ResumeBtnUp")
+        mainButton(panel, "ResumeBtn", "RESUME", Icon::Play, "ResumeBtnUp")
             .get<TouchArea>()
             .keys.push_back(Key::P);
     }
 
     void levelComplete() {
-        const Object panel = won("LevelCompleteDialog", "Level Complete", Icon::Star);
+        const Object panel = won("LevelCompleteDialog", "LEVEL COMPLETE", Icon::Star);
         waysOut(panel);
-        mainButton(panel, "NextBtn", "Next", Icon::Next, "NextLevelBtnUp");
-        made.carUnlocked = reward(panel, Icon::Car, "New car unlocked!");
-        made.bikeUnlocked = reward(panel, Icon::Bike, "New bike unlocked!");
+        mainButton(panel, "NextBtn", "NEXT", Icon::Next, "NextLevelBtnUp");
+        made.carUnlocked = reward(panel, Cars);
+        made.bikeUnlocked = reward(panel, Bikes);
+        const Object praise = ui::label(
+            panel, level_ < LastNumbered ? formatted("Well done! On to level {}.", level_ + 1) : "Well done!",
+            {0, RewardRow});
+        showWhile(panel, praise, [car = made.carUnlocked, bike = made.bikeUnlocked] {
+            return !car.shown() && !bike.shown();
+        });
     }
 
     void gameComplete() {
-        const Object panel = won("GameCompleteDialog", "All Ten Complete", Icon::Trophy);
+        const Object panel = won("GameCompleteDialog", "ALL TEN COMPLETE", Icon::Trophy);
         ui::label(panel, "Another mode or vehicle has more in store.", {0, -0.45f},
                   {.size = 0.4f, .color = ui::Mist});
         smallButton(panel, "ReplayBtn", Icon::Replay, "ReplayBtnUp", -2.2f);
-        mainButton(panel, "MenuBtn", "Menu", Icon::Home, "MenuBtnUp", 0.9f);
+        mainButton(panel, "MenuBtn", "MENU", Icon::Home, "MenuBtnUp", 0.9f);
     }
 
     void gameOver() {
-        const Object panel = sliding("GameOverDialog", FailLevel, ParkedBelow, "Game Over", ui::Red);
+        const Object panel = sliding("GameOverDialog", FailLevel, ParkedBelow, "GAME OVER", ui::Red);
         made.failReason = words(panel, "That did not work out.", 0.5f);
         made.withContinue = ui::group(panel, "WithContinue").hide();
         offerContinue(made.withContinue);
@@ -71,14 +82,14 @@ public:
     }
 
     void levelOver() {
-        const Object panel = sliding("LevelOverDialog", FailLevel, ParkedBelow, "Level Over", ui::Red);
+        const Object panel = sliding("LevelOverDialog", FailLevel, ParkedBelow, "LEVEL OVER", ui::Red);
         words(panel, "Your car is wrecked.", 0.5f);
         jingle(panel, sounds::lose());
         offerReplay(panel);
     }
 
     void timeOver() {
-        const Object panel = sliding("TimeOverDialog", FailLevel, ParkedBelow, "Time Over", ui::Red);
+        const Object panel = sliding("TimeOverDialog", FailLevel, ParkedBelow, "TIME OVER", ui::Red);
         words(panel, "The clock has run out.", 0.5f);
         offerContinue(panel);
     }
@@ -86,7 +97,7 @@ public:
     void noConnection() {
         made.noConnection = ui::layer(overlay_, "NoConnection", NoticeLevel).hide();
         ui::shield(made.noConnection);
-        const Object panel = ui::dialog(made.noConnection, "Panel", Size, "No Connection", ui::Grey);
+        const Object panel = ui::dialog(made.noConnection, "Panel", Size, "NO CONNECTION", ui::Grey);
         words(panel, "The network cannot be reached.", 0.5f);
         mainButton(panel, "CloseBtn", "OK", Icon::Tick, "connection", 0);
     }
@@ -122,10 +133,19 @@ private:
         return ui::label(panel, std::move(text), {0, y}, {.size = 0.48f, .wrap = Size.x - 1}).get<Text>();
     }
 
-    static Object reward(Object panel, Icon icon, const char* text) {
-        const Object notice = ui::group(panel, "Reward", {0, -0.42f}).hide();
-        ui::icon(notice, icon, {-2.2f, 0}, 0.8f, ui::Gold);
-        ui::label(notice, text, {0.45f, 0}, {.color = ui::Gold});
+    static Ref<Text> keysLine(Object panel, std::string text) {
+        return ui::label(panel, std::move(text), {0, -0.68f}, {.size = 0.33f, .color = ui::Mist}).get<Text>();
+    }
+
+    Object reward(Object panel, Family family) const {
+        const Object notice = ui::group(panel, "Reward", {0, RewardRow}).hide();
+        const auto earned = std::ranges::find(VehicleRewards, level_, &VehicleReward::level);
+        if (earned == VehicleRewards.end() || earned->family != family) return notice;
+        ui::icon(notice, family == Bikes ? Icon::Bike : Icon::Car, {-2.9f, 0}, 0.9f, ui::Gold);
+        ui::label(notice, formatted("You have earned the {}!", vehicleName(family, earned->vehicle)),
+                  {0.45f, 0.2f}, {.size = 0.44f, .color = ui::Gold});
+        ui::label(notice, "It is faster: choose it in the showroom.", {0.45f, -0.24f},
+                  {.size = 0.33f, .color = ui::Mist});
         return notice;
     }
 
@@ -147,15 +167,16 @@ private:
 
     void offerContinue(Object panel) {
         waysOut(panel);
-        mainButton(panel, "ContinueBtn", "Continue", Icon::Play, "unlock1");
+        mainButton(panel, "ContinueBtn", "CONTINUE", Icon::Play, "unlock1");
     }
 
     void offerReplay(Object panel) {
         smallButton(panel, "MenuBtn", Icon::Home, "MenuBtnUp", -2.2f);
-        mainButton(panel, "ReplayBtn", "Replay", Icon::Replay, "ReplayBtnUp", 0.9f);
+        mainButton(panel, "ReplayBtn", "REPLAY", Icon::Replay, "ReplayBtnUp", 0.9f);
     }
 
     Object overlay_, gamePlay_;
+    int level_ = game().i_CurrentLevel;
 };
 
 }  // namespace

@@ -145,6 +145,13 @@ Model ramp(Vec3 size, Color color) {
             paint.quad(onSlope(0, share + 0.14f), onSlope(0, share + 0.25f), onSlope(0.3f, share + 0.11f),
                        onSlope(0.3f, share));
         paint.color(Charcoal).quad(onSlope(0.44f, 0), onSlope(0.44f, 1), onSlope(0.5f, 1), onSlope(0.5f, 0));
+        // Stripes break up the flanks, which fill the picture when a jump is seen from the side.
+        paint.color(White, 0.5f);
+        for (float share : {0.25f, 0.45f, 0.65f, 0.85f}) {
+            const Vec3 out = AxisX * 0.015f, low = onSlope(0.5f, share) + out,
+                       high = onSlope(0.5f, share + 0.1f) + out;
+            paint.quad({low.x, 0, low.z}, {high.x, 0, high.z}, high, low);
+        }
         const MeshRef shape = mesh.build();
         return Model{.mesh = mesh.append(paint.mirrorX().build()).build(), .hull = shape};
     });

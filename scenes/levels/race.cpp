@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "scenery/camera_drifts.h"
+#include "scenes/gameplay/gameplay.h"
 #include "scenes/gameplay/wrong_way.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
@@ -15,6 +16,7 @@
 #include "scenes/levels/race_route.h"
 #include "scenes/sounds/sounds.h"
 #include "scenes/ui/ui_kit.h"
+#include "scenes/vehicles/upgrade.h"
 
 namespace roadshow {
 namespace {
@@ -113,7 +115,7 @@ void addCoinRuns(const Stage& stage, const Curve& route, float finish) {
 void addProgressBars(const Stage& stage, Object player) {
     const Object bars =
         ui::panel(ui::anchored(stage.hud.readouts, ui::Top), "Progress", {0, -1.72f}, {5.9f, 1},
-                  {.color = ui::Mist.withAlpha(0.3f), .corner = 0.4f, .raised = false});
+                  {.color = ui::Mist.withAlpha(0.7f), .corner = 0.4f, .raised = false});
     const auto addBar = [&](const char* name, float y, Color color, ui::Icon icon) {
         return ui::slider(bars, name, {-0.35f, y},
                           {.length = 8.6f, .displayOnly = true, .color = color, .icon = icon})
@@ -128,7 +130,7 @@ void addProgressBars(const Stage& stage, Object player) {
     status.slider1 =
         addBar("PlayerBar", 0.22f, ui::Blue, isBike(stage.chosenKind()) ? ui::Icon::Bike : ui::Icon::Car);
     status.slider2 = addBar("RivalBar", -0.22f, ui::Red, ui::Icon::Car);
-    ui::icon(bars, ui::Icon::Flag, {2.5f, 0}, 0.62f);
+    ui::icon(bars, ui::Icon::Flag, {2.5f, 0}, 0.62f, ui::Ink);
 }
 
 void addCelebration(const Stage& stage, const Curve& route, float finish, Object player, Object rival) {
@@ -191,9 +193,12 @@ void buildRace(Stage& stage) {
     warnOfWrongWay(stage, route, player);
 
     const std::string objective =
-        formatted("Beat {} to the finish, {:.1f} km away!", rival.name(), (finish - StartLine) / 1000);
+        formatted("Beat {} in a {:.1f} km race!", rival.name(), (finish - StartLine) / 1000);
     stage.brief(objective);
-    stage.onFailure(formatted("{} reached the finish first.", rival.name()), false);
+    std::string defeat = formatted("{} reached the finish first.", rival.name());
+    if (const auto upgrade = waitingUpgrade(familyOf(stage.level)))
+        defeat += formatted("\nYour {} is faster: go to the menu\nand choose it in the showroom.", *upgrade);
+    stage.onFailure(defeat, false);
     addIntro(stage, route.spot(StartLine), player, rival, objective);
 }
 

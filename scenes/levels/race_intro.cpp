@@ -4,9 +4,11 @@
 #include "platform/render/camera.h"
 #include "platform/tween/tween.h"
 #include "scenery/camera_drifts.h"
+#include "scenes/gameplay/gameplay.h"
 #include "scenes/kit/model.h"
 #include "scenes/sounds/sounds.h"
 #include "scenes/ui/ui_kit.h"
+#include "scenes/vehicles/upgrade.h"
 
 namespace roadshow::race {
 namespace {
@@ -75,9 +77,14 @@ void addIntro(Stage& stage, const Spot& startLine, Object player, Object rival,
                  addPortrait(intro, player, 1, isBike(stage.chosenKind()) ? 5.8f : 8), stage.camera};
 
     const Object titles = ui::anchored(stage.hud.root, ui::Bottom);
-    const Object plate = ui::plate(titles, "Objective", {0, 1.05f}, {11.5f, 1.05f});
-    ui::label(plate, objective, Vec2{0}, {.size = 0.56f});
-    ui::title(titles, formatted("RACE {}", stage.level), {0, 2.1f}, 0.95f, ui::Gold);
+    const Object plate = ui::plate(titles, "Objective", {0, 1.45f}, {10, 1.4f});
+    ui::label(plate, objective, {0, 0.25f}, {.size = 0.56f});
+    const auto upgrade = waitingUpgrade(familyOf(stage.level));
+    ui::label(
+        plate,
+        upgrade ? formatted("Your faster {} is waiting in the showroom", *upgrade) : stage.dialogs.keys->text,
+        {0, -0.35f}, {.size = 0.38f, .color = upgrade ? ui::Gold : ui::Mist});
+    ui::title(titles, formatted("RACE {}", stage.level), {0, 2.7f}, 0.95f, ui::Gold);
 
     const Object count = ui::title(stage.hud.root, "", {0, 3.3f}, 2.4f);
     // The pips are a second apart, and game seconds are shorter than that.

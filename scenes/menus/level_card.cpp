@@ -5,6 +5,7 @@
 #include "scenes/levels/levels.h"
 #include "scenes/levels/race_route.h"
 #include "scenes/menus/page.h"
+#include "scenes/vehicles/upgrade.h"
 
 namespace roadshow::menus {
 namespace {
@@ -59,9 +60,8 @@ void addReward(Object card, int level) {
     if (reward == VehicleRewards.end()) return;
     const bool bike = reward->family == Bikes;
     ui::icon(card, bike ? Icon::Bike : Icon::Car, {-0.68f, -1.04f}, 0.46f, ui::Gold);
-    ui::label(card,
-              std::string{vehicleInfo(bike ? bikeKind(reward->vehicle) : carKind(reward->vehicle)).name},
-              {-0.38f, -1.04f}, {.size = 0.28f, .color = ui::Gold, .align = Align::Left, .outline = ui::Ink});
+    ui::label(card, std::string{vehicleName(reward->family, reward->vehicle)}, {-0.38f, -1.04f},
+              {.size = 0.28f, .color = ui::Gold, .align = Align::Left, .outline = ui::Ink});
 }
 
 Object addPadlock(Object card, int level) {

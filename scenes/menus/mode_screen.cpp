@@ -1,7 +1,6 @@
 // The choice of mode, environment and level.
 #include "frontend/modes/level_choice.h"
 #include "frontend/modes/mode_choice.h"
-#include "frontend/vehicles/showroom.h"
 #include "scenes/kit/wiring.h"
 #include "scenes/menus/fairground.h"
 #include "scenes/menus/level_card.h"
@@ -11,7 +10,7 @@
 #include "scenes/screens.h"
 #include "scenes/ui/loading.h"
 #include "scenes/ui/miniature.h"
-#include "scenes/vehicles/vehicles.h"
+#include "scenes/vehicles/upgrade.h"
 
 namespace roadshow {
 namespace {
@@ -32,7 +31,7 @@ struct EnvironmentLook {
 constexpr std::array<EnvironmentLook, Environments.size()> EnvironmentLooks{{
     {"STUNT PARK", "ramps and jumps", ui::Blue, Weather::Clear},
     {"LAGOON", "jet-ski rings", rgb(0xf5875a), Weather::Sunset},
-    {"HIGHWAY", "a long ride by day, night and rain", rgb(0x4b3f9e), Weather::Night},
+    {"LONG RIDE", "a tour by day, night and rain", rgb(0x4b3f9e), Weather::Night},
 }};
 
 /// The place of the card that the screen has enlarged, or -1.
@@ -137,20 +136,18 @@ Object addEnvironmentPage(Object parent, Object screen, modeselection& choice) {
     return page;
 }
 
-/// Next keeps the vehicle, but the rivals get faster, so a player who has earned a better one must be told.
 void addAdvice(Object set, Family family) {
     const bool bikes = family == Bikes;
     Text& advice = addFootnote(set, bikes ? "For levels 11 to 20, go back and choose the car."
                                           : "For levels 1 to 10, go back and choose the bike.")
                        .get<Text>();
-    int best = VehiclesPerFamily - 1;
-    while (!vehicleOpen(family, best)) --best;
-    if (best <= (bikes ? game().bikeno : game().carsno)) return;
+    const auto upgrade = waitingUpgrade(family);
+    if (!upgrade) return;
     everyFrame(set, [=, advice = Ref{advice}] {
         if (game().mode != CarMode) return;
         advice->text = formatted(
-            "You have earned the faster {}, and may need it.\nGo back to fetch it from the showroom.",
-            vehicleInfo(bikes ? bikeKind(best) : carKind(best)).name);
+            "The rivals get faster, and you have earned the {}.\nGo back and choose it in the showroom!",
+            *upgrade);
         advice->color = ui::Gold;
     });
 }

@@ -6,6 +6,7 @@ namespace {
 constexpr float Shoulder = 0.11f;  ///< The bevel between flank and deck.
 constexpr float Crown = 0.05f;     ///< How far decks and roofs bulge.
 constexpr float ArchGap = 0.07f;
+constexpr float TyreBulge = 0.08f;  ///< Tyres stand out from the flanks, to be seen from behind.
 constexpr float StripeInner = 0.06f;
 constexpr float StripeOuter = 0.27f;
 constexpr std::array ArchAngles{-90.0f, -54.0f, -18.0f, 18.0f, 54.0f, 90.0f};
@@ -51,7 +52,8 @@ void glaze(MeshBuilder& mesh, const Pane& pane, float from, float to, Color glas
 std::vector<Axle> fourWheels(float frontZ, float rearZ, float halfWidth, float radius, float width,
                              WheelStyle style) {
     const float track = 2 * halfWidth - width + 0.08f;
-    return {{frontZ, track, radius, width, true, style}, {rearZ, track, radius, width, false, style}};
+    const float tyre = width + 2 * TyreBulge;
+    return {{frontZ, track, radius, tyre, true, style}, {rearZ, track, radius, tyre, false, style}};
 }
 
 Station Coachwork::stationAt(float z) const {
@@ -93,8 +95,8 @@ void Coachwork::addArchTrim(MeshBuilder& half, const Axle& axle) const {
     for (float angle : ArchAngles) {
         const float x = stationAt(aroundHub(axle, 0, reach, angle).z).halfWidth;
         sections.push_back({aroundHub(axle, x - 0.02f, reach + 0.05f, angle),
-                            aroundHub(axle, x + 0.04f, reach - 0.01f, angle),
-                            aroundHub(axle, x - axle.width - 0.05f, reach - 0.02f, angle)});
+                            aroundHub(axle, x + 0.02f + TyreBulge, reach - 0.01f, angle),
+                            aroundHub(axle, x - axle.width + TyreBulge, reach - 0.02f, angle)});
     }
     half.color(palette::Charcoal).loft(sections, false);
 }

@@ -31,7 +31,7 @@ struct Cabin {
     std::optional<Color> roof;
 };
 
-/// Two axles whose wheels are flush with a body of some half width.
+/// Two axles whose wheels stand just proud of a body of some half width.
 std::vector<Axle> fourWheels(float frontZ, float rearZ, float halfWidth, float radius, float width,
                              WheelStyle style);
 

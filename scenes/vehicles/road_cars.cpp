@@ -7,6 +7,14 @@ namespace {
 using namespace palette;
 using enum Coachwork::End;
 
+/// Stands the body high on its springs. Lower, the tail hides the tyres from the driving view, and the car
+/// seems to hover.
+VehicleDesign sprung(const Coachwork& car) {
+    VehicleDesign design = car.finish();
+    design.body = MeshBuilder().at(AxisY * 0.11f).append(design.body).build();
+    return design;
+}
+
 Coachwork saloonBody(Color paint, WheelStyle wheels, Color bumpers, std::optional<Color> roof = {}) {
     Coachwork car(paint, fourWheels(1.35f, -1.28f, 0.9f, 0.35f, 0.25f, wheels));
     car.hull({{-2.15f, 0.8f, 0.36f, 0.9f},
@@ -50,13 +58,11 @@ VehicleDesign hatchback(Color paint) {
         .exhausts(0.1f, 0.05f)
         .sidePanel(-0.66f, 0.66f, 0.46f, 0.54f, White);
     car.color(White).box({0, 1.48f, -1.43f}, {1.2f, 0.04f, 0.24f});
-    return car.finish();
+    return sprung(car);
 }
 
 VehicleDesign saloon(Color paint) {
-    return saloonBody(paint, WheelStyle::Alloy, Chrome)
-        .sidePanel(-0.8f, 0.88f, 0.55f, 0.59f, Chrome)
-        .finish();
+    return sprung(saloonBody(paint, WheelStyle::Alloy, Chrome).sidePanel(-0.8f, 0.88f, 0.55f, 0.59f, Chrome));
 }
 
 VehicleDesign taxi(Color paint) {
@@ -67,7 +73,7 @@ VehicleDesign taxi(Color paint) {
     }
     car.color(White, 1).taperedBox({0, 1.59f, -0.3f}, {0.62f, 0.18f, 0.24f}, {0.85f, 0.5f});
     car.color(Black).box({0, 1.59f, -0.3f}, {0.36f, 0.06f, 0.22f});
-    return car.finish();
+    return sprung(car);
 }
 
 VehicleDesign police(Color paint) {
@@ -83,7 +89,7 @@ VehicleDesign police(Color paint) {
         .box({0, 0.72f, 2.25f}, {0.6f, 0.05f, 0.05f});
     car.color(TailLight, 1).taperedBox({-0.29f, 1.6f, -0.25f}, {0.48f, 0.12f, 0.22f}, {0.9f, 0.7f});
     car.color(rgb(0x2b7bff), 1).taperedBox({0.29f, 1.6f, -0.25f}, {0.48f, 0.12f, 0.22f}, {0.9f, 0.7f});
-    return car.finish();
+    return sprung(car);
 }
 
 VehicleDesign jeep(Color paint) {
@@ -118,7 +124,7 @@ VehicleDesign jeep(Color paint) {
     car.color(Charcoal);
     for (float z : {-1.4f, -0.75f, -0.1f}) car.box({0, 1.92f, z}, {1.16f, 0.04f, 0.06f});
     car.at({0, 1, -2.02f}, {0, 90, 0}).append(wheelMesh({.radius = 0.37f, .style = WheelStyle::OffRoad}));
-    return car.finish();
+    return sprung(car);
 }
 
 VehicleDesign muscleCar(Color paint) {
@@ -155,7 +161,7 @@ VehicleDesign muscleCar(Color paint) {
     car.color(Chrome).taperedBox({0, 1.03f, 1.25f}, {0.46f, 0.16f, 0.6f}, {0.9f, 0.6f}, {0, 0.12f});
     car.color(Black).panel({0, 1.04f, 1.556f}, AxisZ, {0.36f, 0.09f});
     car.profile({{-2.0f, 1.0f}, {-2.3f, 1.15f}, {-2.24f, 1.0f}}, 1.6f);
-    return car.finish();
+    return sprung(car);
 }
 
 VehicleDesign sportsCar(Color paint) {
@@ -187,7 +193,7 @@ VehicleDesign sportsCar(Color paint) {
         .exhausts(0.48f)
         .sidePanel(-0.62f, -0.4f, 0.38f, 0.68f, Black)
         .wing(-1.92f, 1.15f, 0.84f, Black);
-    return car.finish();
+    return sprung(car);
 }
 
 }  // namespace roadshow::designs

@@ -46,7 +46,11 @@ constexpr Model bike(std::string_view name, Pace pace, float length, Vec3 seat, 
 
 constexpr Model car(std::string_view name, Pace pace, Vec3 size, Color paint, VehicleDesign (*design)(Color),
                     Engine engine, Horn horn = Horn::Car) {
-    return {described(name, pace, size, {0.4f, size.y * 0.36f, -0.2f}, paint), design, engine, horn};
+    VehicleInfo info = described(name, pace, size, {0.4f, size.y * 0.36f, -0.2f}, paint);
+    // Far and low enough to see the tyres under the tail.
+    info.cameraDistance += 0.9f;
+    info.cameraHeight -= 0.2f;
+    return {info, design, engine, horn};
 }
 
 /// In the order of `VehicleKind`.

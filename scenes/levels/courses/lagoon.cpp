@@ -215,7 +215,7 @@ void buildLagoon(Stage& stage) {
     const Spot finishLine = arrivalAt(std::ssize(Way) - 1);
     const Object finish = addFinish(stage, beside(finishLine, -AxisY), {22, 9, 3});
     put(finish, ghost(props::gantry("FINISH", 22)), {AxisY});
-    courses::addCelebration(finish, finishLine, 11);
+    courses::addCelebration(finish, jetSki, finishLine, 11);
     const Objects rings = addRings(stage, layOutRings(stage), finish);
     for (const int point : Kickers) rings[point - 1].get<Hint>().text = "Up the ramp and through the ring";
     rings[BigJump - 1].get<Hint>().text = "The big ramp: take it flat out!";

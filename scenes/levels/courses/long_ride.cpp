@@ -176,17 +176,17 @@ void buildLongRide(Stage& stage) {
                      .vergeMaterial = grounds[race::Meadow]}};
     const Curve& line = road.curve();
     addCountry(stage, road, summer ? SummerRace : AutumnRace);
-    addLine(road, StartLine, "GRAND TOUR", palette::Purple);
+    addLine(road, StartLine, "LONG RIDE", palette::Purple);
     stage.minimap().strokes.push_back(road.mapStroke());
 
-    const Object player = stage.addPlayer(stage.chosenKind(), line.spot(StartLine - 18));
+    const Object player = stage.addPlayer(stage.chosenKind(), line.spot(StartLine - 9));
     road.keepBetweenBarriers(player);
     addRidersLoop(stage.place);
     addRiders(stage.root, line);
     warnOfWrongWay(stage, line, player);
 
     const Object finish = addFinish(stage, line.spot(StartLine), {RoadWidth + 4, 12, 3}).hide();
-    courses::addCelebration(finish, line.spot(StartLine), road.halfWidth());
+    courses::addCelebration(finish, player, line.spot(StartLine), road.halfWidth());
     const Object progress = addHint(stage.root.addChild("Odometer"), "");
     const Ref<Odometer> odometer = progress.add<Odometer>(line, player, finish);
     addTally(stage, "Lap", Laps, [odometer] { return odometer->lap(); });

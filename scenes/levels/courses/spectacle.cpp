@@ -1,5 +1,6 @@
 #include "scenes/levels/courses/spectacle.h"
 
+#include "platform/physics/body.h"
 #include "platform/render/light.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/model.h"
@@ -51,8 +52,10 @@ Object addSweepingShot(const Stage& stage, Object parent, Object vehicle, const 
     return shot;
 }
 
-void addCelebration(Object owner, const Spot& spot, float halfWidth) {
-    const Object party = owner.addChild("Celebration").place(spot);
+void addCelebration(Object finish, Object vehicle, const Spot& spot, float halfWidth) {
+    constexpr float RollOutDrag = 2.5f;
+    whenTouched(finish, std::string{vehicle.tag()}, [vehicle] { vehicle.get<Body>().setDrag(RollOutDrag); });
+    const Object party = finish.addChild("Celebration").place(spot);
     for (const float side : {-halfWidth, halfWidth}) {
         for (const float along : {0.0f, 40.0f}) effects::fireworks(party, {1.6f * side, 4, along}, 1.1f);
         effects::confetti(party, {side, 0, 3}, 1.2f);

@@ -15,7 +15,8 @@ struct Sweep {
 /// A hidden camera that sweeps past the vehicle each time it is shown.
 Object addSweepingShot(const Stage& stage, Object parent, Object vehicle, const Sweep& sweep);
 
-/// Rockets and confetti to both sides of a spot, and beyond it, while `owner` is active.
-void addCelebration(Object owner, const Spot& spot, float halfWidth);
+/// Rockets and confetti to both sides of a spot, and beyond it, while `finish` is active. The vehicle
+/// that crosses it rolls to a halt among them, and not on into whatever lies beyond.
+void addCelebration(Object finish, Object vehicle, const Spot& spot, float halfWidth);
 
 }  // namespace roadshow::courses

@@ -162,14 +162,14 @@ void addDirections(Stage& stage, const Curve& line, Object player, const Objects
 
 void buildStuntPark(Stage& stage) {
     stage.setWeather(stage.level == 25 ? Weather::Clear : Weather::Night);
-    const Road road{stage.place, track(), {.width = TrackWidth, .lanes = 1}};
+    const Road road{stage.place, track(), {.width = TrackWidth, .lanes = 2}};
     const Curve& line = road.curve();
     addGrounds(stage.place, road);
     addLine(road, StartLine, "STUNT PARK", Blue);
     addLine(road, line.length() - RunOut, "FINISH", Red);
     stage.minimap().strokes.push_back(road.mapStroke());
 
-    const Object player = stage.addPlayer(stage.chosenKind(), line.spot(StartLine - 22));
+    const Object player = stage.addPlayer(stage.chosenKind(), line.spot(StartLine - 9));
     prepareForStunts(player);
     road.keepBetweenBarriers(player);
 
@@ -191,7 +191,7 @@ void buildStuntPark(Stage& stage) {
 
     const Spot finishLine = line.spot(line.length() - RunOut);
     const Object finish = addFinish(stage, finishLine, {TrackWidth + 4, 12, 3});
-    courses::addCelebration(finish, finishLine, road.halfWidth());
+    courses::addCelebration(finish, player, finishLine, road.halfWidth());
     addDirections(stage, line, player, addRings(stage, course, finish));
     stage.brief("Hit the boost pads, fly through the rings of all six stunts, and cross the finish line.");
 }

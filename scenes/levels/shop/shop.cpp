@@ -96,7 +96,7 @@ void addWalk(Stage& stage, Object shopper, Object cart, Object bays) {
                        view,        hud.map.parent(), spare, spare, hud.driving, cart};
     change.points = Objects(12, spare);
     change.cam = change.cam1 = stage.camera;
-    change.sitbtn = ui::textButton(ui::anchored(hud.levelButtons, ui::Bottom), "SitBtn", "Get on",
+    change.sitbtn = ui::textButton(ui::anchored(hud.levelButtons, ui::Bottom), "SitBtn", "GET ON",
                                    {0.35f, 1.4f}, {shopper, "Sit"},
                                    {.color = ui::Orange,
                                     .size = 1.2f,
