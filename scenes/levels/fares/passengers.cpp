@@ -174,9 +174,9 @@ void addPump(Stage& stage, const FareTown& town) {
 void addFirstHint(Stage& stage) {
     // It is looked up by name, so only its card may hide with the rest of the HUD.
     const Object tag = ui::group(stage.hud.root, "tag1").setLocalScale(0);
-    const Object card =
-        addCard(tag, "Card", ui::Icon::Info,
-                "Hold the green pedal to drive, and steer with the arrows. Follow the signs to the ring.");
+    const Object card = addCard(tag, "Card", ui::Icon::Info,
+                                "Hold the green pedal to drive, and steer with the buttons on the left. The "
+                                "green arrow shows the way.");
     showWhile(stage.root, card.setLocalScale(1),
               [readouts = stage.hud.readouts] { return readouts.shown(); });
     stage.root.add<tagScrript>();

@@ -15,7 +15,7 @@ namespace {
 
 using namespace fights;
 
-constexpr Raider PatrolCar{VehicleKind::Police, palette::Navy, 60};
+constexpr Raider PatrolCar{VehicleKind::Police, palette::Navy, 56};
 constexpr Cell Start{1, 0};
 /// The junctions at which the way out turns, and the one at which it ends.
 constexpr Cell Turns[] = {{1, 2}, {0, 2}, {0, 4}, {2, 4}, {2, 1}, {4, 1}, {4, 3}, {3, 3}, {3, 4}};
@@ -46,11 +46,11 @@ void addLightsAndSiren(Object car) {
 Object addPatrolCar(Stage& stage, const Spot& spot, Object fighter, Object health) {
     const Object car = buildHunter(PatrolCar, stage.root, spot, fighter);
     auto& tactics = car.get<Hunter>();
-    tactics.runUp = 2.5f;
+    tactics.runUp = 4;
     tactics.patience = 600;
     addLightsAndSiren(car);
     auto& bumper =
-        addSting(car, PatrolCar.kind, "myCar", 4, [] { return !game().gamewin; }).add<PlayerHealth>();
+        addSting(car, PatrolCar.kind, "myCar", 9, [] { return !game().gamewin; }).add<PlayerHealth>();
     bumper.aicar = car;
     bumper.bar = health;
     return car;
