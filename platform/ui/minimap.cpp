@@ -95,6 +95,28 @@ struct MapSheet {
         quad.edge = edge;
     }
 
+    /// Covers what lies between two radii, and no more: the map's whole square is many pixels to draw.
+    void band(float inner, float outer, Quad look) const {
+        constexpr int Sides = 20;
+        const auto spoke = [](int index) {
+            const Vec3 way = heading(360.0f * static_cast<float>(index) / Sides);
+            return Vec2{way.x, way.z};
+        };
+        for (int side = 0; side < Sides; ++side) {
+            const Vec2 from = spoke(side), to = spoke((side + 1) % Sides);
+            const std::array corners{from * inner, from * outer, to * outer, to * inner};
+            for (std::size_t index = 0; index < corners.size(); ++index) {
+                look.corners[index] = space * Vec4{corners[index], 0, 1};
+                look.uvs[index] = corners[index] / (2 * FieldRadius) + 0.5f;
+            }
+            quads.push_back(look);
+        }
+    }
+
+    void rim(Color color, float edge) const {
+        band(1 - 1.25f * RimWidth, 1 + 1.25f * RimWidth, {.color = color, .texture = ring(), .edge = edge});
+    }
+
     void marker(MapIcon::Shape shape, Vec2 at, float turn, Color color) const {
         const bool isArrow = shape == MapIcon::Shape::Arrow;
         const TextureRef field = isArrow ? arrow() : disc();
@@ -176,10 +198,10 @@ void drawIcons(const Minimap& map, const MapSheet& sheet) {
 
 void Minimap::addQuads(std::vector<Quad>& quads, const Camera&) const {
     const MapSheet sheet{quads, glm::scale(self().matrix(), Vec3{radius})};
-    sheet.stamp(disc(), Vec2{0}, 1, 0, ground);
+    sheet.band(0, 1, {.color = ground});
     if (target) drawStrokes(*this, sheet);
-    sheet.stamp(ring(), Vec2{0}, 1, 0, OutlineColor, 0.42f);
-    sheet.stamp(ring(), Vec2{0}, 1, 0, RimColor);
+    sheet.rim(OutlineColor, 0.42f);
+    sheet.rim(RimColor, FieldEdge);
     if (target) drawIcons(*this, sheet);
 }
 

@@ -8,6 +8,7 @@ constexpr long MergedVerticesAFrame = 12000;
 constexpr std::size_t LargestMergedMesh = 3000;
 /// From its middle, with what overhangs it.
 constexpr float CellReach = Stage::CellSize * 1.5f;
+constexpr float NearGround = 30;
 constexpr Mat4 InWorldSpace{1};
 
 bool matters(const View& view, const Bounds& bounds) {
@@ -16,6 +17,11 @@ bool matters(const View& view, const Bounds& bounds) {
 
 bool tooFar(const View& view, const Bounds& bounds, float drawDistance) {
     return !view.camera.orthographic && bounds.distanceTo(view.eye) >= drawDistance;
+}
+
+bool liesBelow(const View& view, const Bounds& bounds) {
+    const Vec3 half = bounds.half();
+    return bounds.low.y < view.eye.y && half.y * 2 < std::max(half.x, half.z);
 }
 
 }  // namespace
@@ -66,7 +72,10 @@ const DrawList& Culler::list(const View& view) {
         if (matters(view, bounds)) addRenderer(view, *renderer);
     for (const auto& [middle, cell] : cells_)
         if (glm::distance(middle, Vec2{view.eye.x, view.eye.z}) - CellReach < view.reach) addCell(view, cell);
-    for (auto* draws : {&list_.opaque, &list_.blended}) std::ranges::stable_sort(*draws, {}, &Draw::order);
+    for (auto* draws : {&list_.opaque, &list_.blended})
+        std::ranges::stable_sort(*draws, {}, [](const Draw& draw) {
+            return std::pair{draw.turn, draw.order};
+        });
     return list_;
 }
 
@@ -115,9 +124,15 @@ void Culler::addPiece(const View& view, Draw draw, bool castsShadow) {
     draw.bounds.low.y -= material.waves;
     draw.bounds.high.y += material.waves;
     if (!view.sees(draw.bounds)) return;
-    // Going by the far side puts the ground and the sea behind whatever stands on them.
+    // Going by the far side puts what is wide behind whatever stands on it.
     const float farSide = glm::distance(view.eye, draw.bounds.centre()) + draw.bounds.radius();
     draw.order = opaque ? farSide : -farSide;
+    if (opaque && !castsShadow && liesBelow(view, draw.bounds)) {
+        draw.turn =
+            draw.bounds.distanceTo(view.eye) < NearGround ? Draw::Turn::NearGround : Draw::Turn::FarGround;
+        // Paint before the road and the road before the grass, so that no pixel is coloured twice.
+        draw.order = -draw.bounds.low.y;
+    }
     (opaque ? list_.opaque : list_.blended).push_back(draw);
 }
 

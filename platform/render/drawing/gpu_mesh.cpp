@@ -59,6 +59,12 @@ GpuMesh::GpuMesh(Mesh mesh) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(triangles) * sizeof(Triangle), triangles.data(),
                  GL_STATIC_DRAW);
+
+    if (!gl::drawsInSoftware()) return;
+    facets_.reserve(triangles.size());
+    for (const Triangle& corners : triangles)
+        facets_.emplace_back(corners, mesh.vertices[corners[0]].position, mesh.vertices[corners[1]].position,
+                             mesh.vertices[corners[2]].position);
 }
 
 // Triangles that share a side halve it alike, so no crack opens between them.
@@ -106,10 +112,20 @@ void GpuMesh::cut(const std::vector<Vertex>& vertices, std::span<Triangle> trian
     cut(vertices, triangles.subspan(lower), slot, first + lower);
 }
 
-void GpuMesh::draw(const Piece& piece) const {
+std::size_t GpuMesh::draw(const Piece& piece, const Sieve& sieve, std::vector<Triangle>& room) const {
+    const std::size_t offset = piece.firstTriangle * sizeof(Triangle);
+    std::size_t count = piece.triangles;
     glBindVertexArray(layout_);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(piece.triangles * 3), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(piece.firstTriangle * sizeof(Triangle)));
+    if (!facets_.empty()) {
+        const auto kept = sieve.sift(std::span{facets_}.subspan(piece.firstTriangle, count), room);
+        if (kept.empty()) return 0;
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(offset),
+                        static_cast<GLsizeiptr>(kept.size_bytes()), kept.data());
+        count = kept.size();
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 3), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(offset));
+    return count;
 }
 
 }  // namespace platform

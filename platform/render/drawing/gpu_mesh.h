@@ -4,6 +4,7 @@
 
 #include "platform/render/drawing/bounds.h"
 #include "platform/render/drawing/gl.h"
+#include "platform/render/drawing/sieve.h"
 #include "platform/render/mesh.h"
 
 namespace platform {
@@ -21,11 +22,10 @@ public:
     explicit GpuMesh(Mesh mesh);
 
     const std::vector<Piece>& pieces() const { return pieces_; }
-    void draw(const Piece& piece) const;
+    /// Leaves out what the sieve holds back, if the processor does the drawing. Returns the triangles drawn.
+    std::size_t draw(const Piece& piece, const Sieve& sieve, std::vector<Triangle>& room) const;
 
 private:
-    using Triangle = std::array<std::uint32_t, 3>;
-
     static void halveLongSides(std::vector<Vertex>& vertices, std::vector<Triangle>& triangles,
                                std::size_t first);
     void cut(const std::vector<Vertex>& vertices, std::span<Triangle> triangles, std::size_t slot,
@@ -35,6 +35,7 @@ private:
     gl::Buffer vertices_;
     gl::Buffer indices_;
     std::vector<Piece> pieces_;
+    std::vector<Sieve::Facet> facets_;  ///< Empty where there is a graphics card.
 };
 
 }  // namespace platform

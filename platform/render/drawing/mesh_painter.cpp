@@ -9,6 +9,8 @@
 namespace platform {
 namespace {
 
+constexpr std::size_t Portion = 6000;  ///< Triangles.
+
 /// Every shader takes time to compile, so what is seldom seen shares one with what is common.
 shaders::SurfaceKind kindOf(const Material& material, const View& view, bool inShadowRange,
                             std::size_t lamps) {
@@ -17,6 +19,14 @@ shaders::SurfaceKind kindOf(const Material& material, const View& view, bool inS
     if (lamps > 0) kind.lamps = static_cast<unsigned>(std::bit_ceil(lamps));
     kind.shadowed = inShadowRange || (lamps > 0 && view.shadows != Shadows::None);
     return kind;
+}
+
+Sieve sieveFor(const Draw& draw, const View& view) {
+    constexpr float LeastPixels = 0.1f;
+    if (draw.material->waves > 0 || draw.material->twoSided || view.camera.orthographic) return {};
+    const float distance = draw.bounds.distanceTo(view.eye);
+    const float pixel = distance * view.pixelAngle;
+    return {*draw.model, Vec4{view.eye, 1}, 2 * LeastPixels * pixel * pixel * distance};
 }
 
 /// One of the scene's materials for each way of drawing that a driver tells apart.
@@ -65,6 +75,9 @@ void MeshPainter::draw(const View& view, std::span<const Draw> draws) {
     const Draw* previous = nullptr;
     LampSet previousLamps;
     for (const Draw& draw : draws) {
+        const bool groundDone =
+            previous && previous->turn == Draw::Turn::NearGround && draw.turn != previous->turn;
+        if (groundDone || trianglesHeld_ >= Portion) handOver();
         const LampSet lamps = draw.material->lit ? view.lampsOn(draw.bounds) : LampSet{};
         const Variant& shader =
             variant(kindOf(*draw.material, view, view.inShadowRange(draw.bounds), lamps.count()));
@@ -72,21 +85,17 @@ void MeshPainter::draw(const View& view, std::span<const Draw> draws) {
         if (switched || draw.material != previous->material) apply(shader, *draw.material);
         if (switched || draw.model != previous->model) place(shader, *draw.model, view.eye);
         if (lamps.any() && (switched || lamps != previousLamps)) light(shader, view, lamps);
-        draw.mesh->draw(*draw.piece);
+        trianglesHeld_ += draw.mesh->draw(*draw.piece, sieveFor(draw, view), sifted_);
         previous = &draw;
         previousLamps = lamps;
-        pace(draw.piece->triangles);
     }
 }
 
 // A software driver sorts triangles on this thread and colours pixels on the others, but only once it is told
 // to begin. Handing the work over in portions keeps both busy.
-void MeshPainter::pace(std::size_t triangles) {
-    constexpr std::size_t Portion = 8000;
-    trianglesHeld_ += triangles;
-    if (!inSoftware_ || trianglesHeld_ < Portion) return;
+void MeshPainter::handOver() {
     trianglesHeld_ = 0;
-    glFlush();
+    if (inSoftware_) glFlush();
 }
 
 void MeshPainter::apply(const Variant& shader, const Material& material) {
@@ -138,7 +147,7 @@ void MeshPainter::rehearse(const View& view) {
             apply(shader, *material);
             place(shader, glm::translate(Mat4{1}, view.camera.self().forward() * (view.camera.nearest + 1)),
                   Vec3{0});
-            speck.draw(speck.pieces().front());
+            speck.draw(speck.pieces().front(), Sieve{}, sifted_);
         }
     }
 }

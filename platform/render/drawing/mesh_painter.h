@@ -28,13 +28,14 @@ private:
     };
 
     const Variant& variant(shaders::SurfaceKind kind);
-    void pace(std::size_t triangles);
+    void handOver();
     void apply(const Variant& shader, const Material& material);
     static void light(const Variant& shader, const View& view, LampSet lamps);
     static void place(const Variant& shader, Mat4 model, Vec3 eye);
 
     GpuStore& store_;
     std::map<shaders::SurfaceKind, Variant> variants_;
+    std::vector<Triangle> sifted_;
     bool inSoftware_ = gl::drawsInSoftware();
     std::size_t trianglesHeld_ = 0;
 };

@@ -25,12 +25,16 @@ void ShadowMap::draw(const View& view, std::span<const Draw> casters) {
     glUseProgram(program_);
 
     const Mat4 worldToMap = glm::translate(view.uniforms.toShadowMap, -view.eye);
+    constexpr float LeastPixels = 0.05f;
+    const Vec4 towardsSun{Vec3{view.uniforms.towardsSun}, 0};
+    const float speck = 2 * LeastPixels * view.uniforms.towardsSun.w * view.uniforms.towardsSun.w;
     for (const Draw& caster : casters) {
         const Mat4 model = worldToMap * *caster.model;
         glUniformMatrix4fv(model_, 1, GL_FALSE, &model[0][0]);
         gl::setEnabled(GL_CULL_FACE, !caster.material->twoSided);
         glFrontFace(mirrors(*caster.model) ? GL_CCW : GL_CW);
-        caster.mesh->draw(*caster.piece);
+        const Sieve sieve = caster.material->twoSided ? Sieve{} : Sieve{*caster.model, towardsSun, speck};
+        caster.mesh->draw(*caster.piece, sieve, sifted_);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 

@@ -18,6 +18,7 @@ private:
     gl::Framebuffer target_;
     gl::Program program_;
     GLint model_;
+    std::vector<Triangle> sifted_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "platform/runtime/time.h"
+#include "platform/window/screen.h"
 
 namespace platform {
 namespace {
@@ -54,7 +55,8 @@ View::View(const Camera& camera)
     : camera(camera),
       sky(platform::sky()),
       eye(camera.self().position()),
-      reach(camera.orthographic ? std::numeric_limits<float>::max() : sky->fogEnd) {
+      reach(camera.orthographic ? std::numeric_limits<float>::max() : sky->fogEnd),
+      pixelAngle(2 * std::tan(glm::radians(camera.fieldOfView / 2)) / static_cast<float>(screen().height)) {
     const Mat4 projection = camera.projectionMatrix();
     frustum_ = Frustum{projection * camera.viewMatrix()};
     uniforms.toClip = projection * Mat4{glm::mat3{camera.viewMatrix()}};

@@ -62,7 +62,8 @@ public:
     const Camera& camera;
     SkyRef sky;
     Vec3 eye;
-    float reach;  ///< Nothing farther is drawn.
+    float reach;       ///< Nothing farther is drawn.
+    float pixelAngle;  ///< The width of a pixel over its distance.
     Shadows shadows = Shadows::None;
     ViewUniforms uniforms;
     std::vector<Lamp> lamps;  ///< Nearest first.
