@@ -47,6 +47,7 @@ void GameController::ShowLevelCompleteDialog() {
     if (!win && !game().b_IsGameOver) {
         if (const auto popup = RateUs::instance()) popup->RateUsCounter();
         hideControlsForDialog();
+        if (game().pause) tween::move(find("PauseDialog"), {.y = ParkedY, .time = 0, .local = true});
         AdsLevelComplete();
 
         const int level = game().i_CurrentLevel;

@@ -110,6 +110,8 @@ void GameController::resetLevelState() {
     state.enemy = state.shoot = state.missile = 0;
     state.barfilling = state.playerhealth = 1;
     state.shootcheck = state.fireempty = state.missempty = false;
+    state.enemy1 = state.enemy2 = state.enemy3 = state.enemy4 = false;
+    state.playermissile = state.enemymissile = false;
 
     state.lives = 3;
     state.firsttimead = true;

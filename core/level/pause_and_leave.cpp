@@ -30,7 +30,8 @@ void GameController::ResumeBtnUp() {
     requestAdvert(adLocation::Resume);
     game().pause = game().b_IsDialogOpened = false;
     if (const Object vehicle = std::exchange(pausedVehicle_, {})) vehicle.get<Body>().release();
-    setPlayControlsShown(true);
+    // A level that was lost meanwhile gets its controls back only by continuing.
+    if (!game().gameover) setPlayControlsShown(true);
     tween::move(find("PauseDialog"), {.y = ParkedY, .time = 0, .ease = Ease::OutCubic, .local = true});
     DisableTimeScale();
     if (const auto dialog = std::exchange(waitingFail_, std::nullopt)) failStep(*dialog);

@@ -126,8 +126,13 @@ void addClockAndPause(Hud& hud, Object gamePlay) {
     clock.time = background;
 
     const Object pause =
-        ui::button(ui::anchored(hud.root, ui::TopRight), "PauseBtn", Icon::Pause, {-0.8f, -0.8f},
-                   {gamePlay, "PauseBtnUp"}, {.color = ui::Orange, .size = 1.15f, .keys = {Key::P}});
+        ui::button(ui::anchored(hud.root, ui::TopRight), "PauseBtn", Icon::Pause, {-0.8f, -0.8f}, {},
+                   {.color = ui::Orange, .size = 1.15f, .keys = {Key::P}});
+    // A press outlasts the button: one that ends after a cut-scene or the level's end has taken the button
+    // away must not count, or resuming would hand the controls back too early.
+    pause.get<SpriteButton>().ButtonPressedEvent.emplace_back([gamePlay](const SpriteButton& button) {
+        if (button.enabled()) gamePlay.send("PauseBtnUp");
+    });
     pause.get<SpriteButton>().setEnabled(false);
     for (const Object part : {background, hud.clockText, pause}) part.get<Renderer>().setEnabled(false);
 }

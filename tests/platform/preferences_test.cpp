@@ -154,7 +154,7 @@ TEST_F(Preferences, AKillAtAnyMomentLosesNothingCommittedAndSplitsNoPurchase) {
                 committed = bought;
             }
         }
-        for (int wait = 0; committed == before && wait < 100'000; ++wait) usleep(100);
+        for (int wait = 0; committed == before && wait < 1'000'000; ++wait) usleep(100);
         usleep(dice.below(3000));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

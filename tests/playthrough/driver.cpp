@@ -20,13 +20,15 @@ std::optional<Vec2> pointOn(Object control) {
 }
 
 bool anyOpen(std::initializer_list<const char*> dialogs) {
-    return std::ranges::any_of(dialogs, [](const char* name) {
-        const Object dialog = find(name);
-        return dialog && dialog.children().front().shown();
-    });
+    return std::ranges::any_of(dialogs, dialogIsOpen);
 }
 
 }  // namespace
+
+bool dialogIsOpen(const char* name) {
+    const Object dialog = find(name);
+    return dialog && dialog.children().front().shown();
+}
 
 const char* nameOf(Outcome outcome) {
     return outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "open";

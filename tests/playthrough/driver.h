@@ -16,6 +16,8 @@ namespace roadshow {
 enum class Outcome { Open, Won, Lost };
 
 const char* nameOf(Outcome outcome);
+/// Whether one of a level's sliding dialogs is on the screen.
+bool dialogIsOpen(const char* name);
 
 /// Thrown when the driver cannot do what it was told.
 class GaveUp : public std::runtime_error {

@@ -12,6 +12,7 @@
 #include "scenes/catalogue.h"
 #include "tests/playthrough/menus.h"
 #include "tests/playthrough/plans.h"
+#include "tests/playthrough/soak.h"
 
 using namespace roadshow;
 
@@ -25,6 +26,7 @@ struct Options {
     bool menus = false;
     bool idle = false;
     bool bench = false;
+    bool soak = false;
     bool trace = false;
     std::filesystem::path shots;
     float shotEvery = 20;
@@ -45,13 +47,9 @@ private:
 
 /// The most memory that the process has held since this was last asked.
 double takePeakMegabytes() {
-    std::ifstream status{"/proc/self/status"};
-    double kilobytes = 0;
-    for (std::string word; status >> word && word != "VmHWM:";) {
-    }
-    status >> kilobytes;
+    const double peak = megabytesOf("VmHWM:");
     std::ofstream{"/proc/self/clear_refs"} << "5";
-    return kilobytes / 1024;
+    return peak;
 }
 
 /// Since the process was launched, the loading of its libraries included. It may read one clock tick too
@@ -183,7 +181,8 @@ bool playMenus(const Options& options, Display* display) {
 
 bool playAll(const Options& options) {
     std::optional<Display> display;
-    if (options.bench || !options.shots.empty()) display.emplace(Display::Kind::Offscreen);
+    if (options.bench || options.soak || !options.shots.empty()) display.emplace(Display::Kind::Offscreen);
+    if (options.soak) return soak(*display);
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     if (options.menus) return playMenus(options, display ? &*display : nullptr);
 
@@ -212,6 +211,8 @@ int main(int count, char** arguments) try {
         ->excludes(mode);
     app.add_flag("--idle", options.idle, "Start the level and then touch nothing");
     app.add_flag("--bench", options.bench, "Draw every frame and time it");
+    app.add_flag("--soak", options.soak, "Print the memory held over many scenes and a long fight instead")
+        ->excludes(mode);
     app.add_flag("--trace", options.trace, "Say where the vehicle is, once a second");
     app.add_option("--shots", options.shots, "Save pictures in this folder");
     app.add_option("--shot-every", options.shotEvery, "Game seconds between pictures");

@@ -3,18 +3,17 @@
 
 #include <cstdlib>
 
-#include "core/controls/sprite_button.h"
-#include "platform/input/touch_area.h"
-#include "platform/ui/canvas.h"
+#include "platform/physics/body.h"
+#include "platform/window/display.h"
 #include "platform/window/screen.h"
 #include "tests/playthrough/entries.h"
+#include "tests/playthrough/monkey.h"
 #include "tests/playthrough/plans.h"
 
 namespace roadshow {
 namespace {
 
-constexpr float MonkeySeconds = 45;
-constexpr float LongestWithoutAButton = 20;
+const std::vector<std::string> None;
 
 /// MONKEY_ROUNDS asks for a longer run than the one that every check makes.
 int rounds() {
@@ -22,80 +21,51 @@ int rounds() {
     return asked ? std::atoi(asked) : 1;
 }
 
-/// Presses whatever is on the screen, and the screen itself, with three fingers and any key, at uneven frame
-/// times.
-class Monkey {
-public:
-    Monkey(World& world, std::uint64_t seed) : world_(world), dice_(seed) {}
+/// Plays the open level properly for a while, as far as that goes.
+void followPlan(Driver& driver, float gameSeconds) {
+    try {
+        driver.begin();
+        driver.play(plans::forLevel(game().mode, game().i_CurrentLevel), gameSeconds);
+    } catch (const GaveUp&) {
+        // Not every level can be won with every vehicle, or with someone meddling.
+        driver.letGo();
+    }
+}
 
-    void play() {
-        double lastButton = time::realNow();
-        for (const double end = time::realNow() + MonkeySeconds; time::realNow() < end;) {
-            const std::vector<Vec2> buttons = reachableButtons();
-            if (!buttons.empty()) lastButton = time::realNow();
-            ASSERT_LT(time::realNow() - lastButton, LongestWithoutAButton)
-                << "no way on or out of scene " << scene::current();
-            act(buttons);
-            for (int frames = dice_.integer(1, 12); frames > 0; --frames)
-                world_.frame(dice_.chance(0.03f) ? 0.5f : dice_.real(0.004f, 0.07f));
+class AnyLevel : public testing::TestWithParam<LevelEntry> {
+protected:
+    static void eachRound(const std::function<void(Driver&, Referee&, Monkey&)>& play) {
+        const LevelEntry& entry = GetParam();
+        for (int round = 0; round < rounds(); ++round) {
+            const std::uint64_t seed = round * 1000 + entry.mode * 100 + entry.level;
+            Driver driver{seed};
+            Referee referee{driver};
+            Monkey monkey{driver, referee, seed};
+            driver.afterFrame = [&] { referee.look(); };
+            driver.openLevel(entry.mode, entry.level, dice().below(VehiclesPerFamily));
+            play(driver, referee, monkey);
+            EXPECT_EQ(referee.fouls(), None) << "seed " << seed;
         }
     }
-
-private:
-    static std::vector<Vec2> reachableButtons() {
-        std::vector<Vec2> points;
-        for (const TouchArea* area : TouchArea::all()) {
-            const Component* button = area->self().tryGet<SpriteButton>();
-            if (!button) button = area->self().tryGet<Button>();
-            if (const auto point = button && button->running() ? area->reachablePoint() : std::nullopt)
-                points.push_back(*point);
-        }
-        return points;
-    }
-
-    void act(const std::vector<Vec2>& buttons) {
-        const int finger = dice_.below(3);
-        const Vec2 anywhere = screen().size() * Vec2{dice_.real(), dice_.real()};
-        const float choice = dice_.real();
-        if (choice < 0.6f) {
-            input::feed::touchUp(finger);
-            input::feed::touchDown(finger, buttons.empty() || choice < 0.1f ? anywhere : dice_.pick(buttons));
-            if (dice_.chance(0.6f)) input::feed::touchUp(finger);
-        } else if (choice < 0.72f) {
-            input::feed::touchMove(finger, anywhere);
-        } else if (choice < 0.98f) {
-            input::feed::key(static_cast<Key>(dice_.below(static_cast<int>(Key::Shift) + 1)),
-                             dice_.chance(0.6f));
-        } else {
-            input::feed::text("é1");
-            input::feed::focusLost();
-        }
-    }
-
-    World& world_;
-    Dice dice_;
 };
 
-class AnyLevel : public testing::TestWithParam<LevelEntry> {};
-
 TEST_P(AnyLevel, SurvivesRandomInputFromAnyMoment) {
-    const LevelEntry& entry = GetParam();
-    for (int round = 0; round < rounds(); ++round) {
-        const std::uint64_t seed = round * 1000 + entry.mode * 100 + entry.level;
-        SCOPED_TRACE(seed);
-        Driver driver{seed};
-        driver.openLevel(entry.mode, entry.level, dice().below(VehiclesPerFamily));
-        if (dice().chance(0.8f)) {
-            driver.begin();
-            try {
-                driver.play(plans::forLevel(entry.mode, entry.level), dice().real(1, round == 0 ? 40 : 150));
-            } catch (const GaveUp&) {
-                // Not every level can be won with every vehicle; the monkey takes over from wherever this is.
-            }
-        }
-        Monkey{driver.world, seed}.play();
-        EXPECT_EQ(driver.world.dropReports(), std::vector<std::string>{});
-    }
+    eachRound([](Driver& driver, Referee&, Monkey& monkey) {
+        if (dice().chance(0.8f)) followPlan(driver, dice().real(1, 100));
+        monkey.runWild(60);
+        monkey.roam(20);
+    });
+}
+
+TEST_P(AnyLevel, SurvivesPausesAtTheWorstMoments) {
+    eachRound([](Driver& driver, Referee& referee, Monkey& monkey) {
+        driver.afterFrame = [&] {
+            referee.look();
+            monkey.meddle();
+        };
+        followPlan(driver, 300);
+        monkey.runWild(15);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(All, AnyLevel, testing::ValuesIn(allLevels()), levelName);
@@ -104,11 +74,11 @@ class AnyScreen : public testing::TestWithParam<ScreenEntry> {};
 
 TEST_P(AnyScreen, SurvivesRandomInput) {
     for (int seed = 1; seed <= 2 * rounds(); ++seed) {
-        SCOPED_TRACE(seed);
         Driver driver(seed);
+        Referee referee{driver};
         driver.openScreen(GetParam().name);
-        Monkey(driver.world, seed).play();
-        EXPECT_EQ(driver.world.dropReports(), std::vector<std::string>{});
+        Monkey(driver, referee, seed).roam(45);
+        EXPECT_EQ(referee.fouls(), None) << "seed " << seed;
     }
 }
 
@@ -127,7 +97,29 @@ TEST(SceneChanges, LeaveNoObjectsBehind) {
         counts.push_back(driver.world.objectCount());
     }
     EXPECT_EQ(counts.front(), counts.back());
-    EXPECT_EQ(driver.world.dropReports(), std::vector<std::string>{});
+    EXPECT_EQ(driver.world.dropReports(), None);
+}
+
+TEST(OneSimulation, TheSameSeedAndTouchesGiveTheSameRunHeadlessAndDrawn) {
+    const auto poses = [](int mode, int level, Display* display) {
+        Driver driver{7};
+        screen().width = 320;
+        screen().height = 180;
+        std::vector<Vec3> trail;
+        driver.afterFrame = [&] {
+            if (display && time::frameCount() % 3 == 0) display->draw();
+            trail.push_back(driver.vehicle().position());
+        };
+        driver.openLevel(mode, level);
+        followPlan(driver, 15);
+        for (const Body* body : findAll<Body>()) trail.push_back(body->self().position());
+        trail.emplace_back(dice().real());
+        return trail;
+    };
+    Display display{Display::Kind::Offscreen};
+    // A race in the rain, and an arena full of shots and sparks.
+    for (const auto& [mode, level] : {std::pair{CarMode, 4}, {TukTukMode, 9}})
+        EXPECT_TRUE(poses(mode, level, nullptr) == poses(mode, level, &display)) << "mode " << mode;
 }
 
 }  // namespace
