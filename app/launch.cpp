@@ -9,10 +9,10 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/world.h"
 #include "platform/web/web.h"
-#include "platform/window/data_folder.h"
 #include "platform/window/display.h"
 #include "platform/window/frame_pacer.h"
 #include "platform/window/screen.h"
+#include "platform/window/user_folder.h"
 #include "scenes/catalogue.h"
 
 namespace roadshow {

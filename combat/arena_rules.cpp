@@ -64,8 +64,7 @@ void playerwin::becomeWreck() {
 }
 
 void playerwin::endPlay() {
-    hud::showClockAndPause(false);
-    game().b_IsTimeEnable = false;
+    hud::runClock(false);
     hud::scaleDrivingButtons(controls, 0);
     hud::scaleItems(controls, {Wheel}, 0);
     hud::showItems(controls, {Weapons, Tools, Pickups}, false);

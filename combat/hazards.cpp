@@ -97,7 +97,7 @@ void attack::wait() {
 }
 
 void enemystop::onFrame() {
-    zDist = self().distanceTo(players[game().i == 1 ? 0 : 1]);
+    zDist = self().distanceTo(players[game().i == ButtonControls ? 0 : 1]);
     if (zDist < WalkerClearance) {
         self().get<PathMover>().pause();
         ani.get<Clips>().stop();

@@ -109,8 +109,7 @@ void LevelComplete::onCollision(const Contact& contact) {
 
 void LevelComplete::hitLoneTarget(const Contact& contact) {
     wreck(contact, 200000);
-    game().gamewin = true;
-    game().timer += ClockBonus;
+    markWonWithExtraTime();
     atHelm() ? shipLevel().shipcontrols() : shipLevel().toopcontrol();
     shipLevel().fire();
 }

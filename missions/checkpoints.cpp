@@ -204,7 +204,7 @@ void GameWin::changeSceneAtBlack() {
 void GameWin::lifterun() {
     switch (patternLevel()) {
         case 1:
-            game().i = 3;
+            game().i = MachineControls;
             for (const Object object : {camers[MachineView], stops[1], map, controls[MachineSet]})
                 object.show();
             hud::showPauseButton(true);
@@ -219,7 +219,7 @@ void GameWin::lifterun() {
             controls[LifterSet].show();
             break;
         case 5:
-            game().i = 3;
+            game().i = MachineControls;
             carcamer.hide();
             assume(chart[Machine], machinePose(game().i_CurrentLevel));
             controls[MachineSet].show();
@@ -245,7 +245,7 @@ void GameWin::revealSuccessor() {
 }
 
 void GameWin::hide1() {
-    game().i = 2;
+    game().i = WheelControls;
     hud::scaleDrivingButtons(controls, 0);
     if (const int stage = game().count; stage >= 1 && stage <= std::ssize(LiftingSpots))
         assume(self(), LiftingSpots[stage - 1]);

@@ -6,7 +6,7 @@ namespace roadshow {
 
 void jointed::onTriggerStay(const Contact& contact) {
     if (!contact.other.hasTag("joint")) return;
-    game().i = 3;
+    game().i = MachineControls;
     player.get<Body>().freeze();
     for (const Object object : {indicate, cam1, plane, coll}) object.hide();
     plan1.show();

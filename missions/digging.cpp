@@ -62,8 +62,7 @@ void digobj::wait1() {
     }
 
     if (isLastDig()) {
-        game().gamewin = true;
-        game().timer += 5;
+        markWonWithExtraTime();
         hide();
         after(1, &digobj::win);
     } else {

@@ -100,8 +100,7 @@ void pickitem::setDown(const Delivery& delivery) {
 }
 
 void pickitem::finish() {
-    game().gamewin = true;
-    game().timer += 5;
+    markWonWithExtraTime();
     controls[ForkButtons].hide();
     wait();
 }
@@ -117,7 +116,7 @@ Routine pickitem::changeVehicle() {
     hud::showPauseButton(false);
     co_await fadeOut(Fade);
     drivingControls().useSteeringWheel = false;
-    game().i = 1;
+    game().i = ButtonControls;
     lifterun();
     co_await fadeIn(Fade);
     latchFirstFade();
@@ -130,7 +129,7 @@ void pickitem::lifterun() {
     hud::scaleItems(controls, {hud::Forward, hud::Backward}, 1.25f);
     hud::scaleItems(controls, {hud::SteerLeft, hud::SteerRight}, 1.5f);
     controls[ForkButtons].hide();
-    controls[game().i == 1 ? SteeringButtons : Wheel].show();
+    controls[game().i == ButtonControls ? SteeringButtons : Wheel].show();
     for (int slot = FirstHudPart; slot <= LastHudPart; ++slot) controls[slot].show();
     controls[Extra].show();
 

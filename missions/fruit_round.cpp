@@ -65,8 +65,7 @@ void collectfruits::setHeld(bool held) {
     hud::scaleItems(controls, {hud::Forward, hud::Backward}, held ? 0 : 1.25f);
     hud::scaleItems(controls, {hud::SteerLeft, hud::SteerRight}, held ? 0 : 1);
     hud::showItems(controls, {Wheel, Tools, Map}, !held);
-    hud::showClockAndPause(!held);
-    game().b_IsTimeEnable = !held;
+    hud::runClock(!held);
 }
 
 }  // namespace roadshow

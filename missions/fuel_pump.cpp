@@ -5,7 +5,6 @@
 #include "core/state/wallet.h"
 #include "platform/animation/clips.h"
 #include "platform/physics/body.h"
-#include "platform/ui/sprite.h"
 
 namespace roadshow {
 
@@ -45,11 +44,7 @@ void Fuelanimation::onTriggerEnd(const Contact& contact) {
 
 void Fuelanimation::onFrame() {
     if (!fuelpark || !canFade()) return;
-    bar.show();
-    hud::enablePauseButton(false);
-    game().fueling += speed * time::frame();
-    fillingbar.get<Sprite>().setClipWidth(game().fueling);
-    if (game().fueling < 1) return;
+    if (!hud::fillWaitBar(bar, fillingbar, game().fueling, speed)) return;
 
     fuleobj.hide();
     self().get<Body>().freeze();
@@ -60,9 +55,7 @@ void Fuelanimation::onFrame() {
 
 void Fuelanimation::stopWaiting() {
     fuelpark = false;
-    game().fueling = 0;
-    fillingbar.get<Sprite>().setClipWidth(0);
-    bar.hide();
+    hud::clearWaitBar(bar, fillingbar, game().fueling);
 }
 
 void Fuelanimation::FuelBuy() {
@@ -99,8 +92,7 @@ void Fuelanimation::showControls(bool shown) {
     hud::scaleItems(controls, {hud::Forward, hud::Backward, Tools, LevelButtons}, scale);
     hud::scaleSteering(controls, Wheel, scale);
     hud::showItems(controls, {Guidance, Switches, Extra}, shown);
-    hud::showClockAndPause(shown);
-    game().b_IsTimeEnable = shown;
+    hud::runClock(shown);
 }
 
 void Fuelanimation::outofmoney() {

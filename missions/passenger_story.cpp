@@ -37,11 +37,7 @@ void Parkingnew::onTriggerEnd(const Contact& contact) {
 
 void Parkingnew::onFrame() {
     if (!parking || !canFade()) return;
-    bar.show();
-    hud::enablePauseButton(false);
-    game().parkingbar += speed * time::frame();
-    fillingbar.get<Sprite>().setClipWidth(game().parkingbar);
-    if (game().parkingbar < 1) return;
+    if (!hud::fillWaitBar(bar, fillingbar, game().parkingbar, speed)) return;
 
     obj.destroy();
     self().get<Body>().freeze();
@@ -52,9 +48,7 @@ void Parkingnew::onFrame() {
 
 void Parkingnew::stopWaiting() {
     parking = false;
-    game().parkingbar = 0;
-    fillingbar.get<Sprite>().setClipWidth(0);
-    bar.hide();
+    hud::clearWaitBar(bar, fillingbar, game().parkingbar);
 }
 
 void Parkingnew::controlsoff() {
@@ -65,7 +59,7 @@ void Parkingnew::controlsoff() {
 }
 
 void Parkingnew::controlson() {
-    if (game().i == 2) {
+    if (game().i == WheelControls) {
         control[Wheel].setLocalScale(1);
     } else {
         hud::scaleItems(control, {hud::SteerLeft, hud::SteerRight}, 1);
@@ -80,8 +74,7 @@ void Parkingnew::showControls(bool shown) {
     hud::scaleItems(control, {hud::Forward, hud::Backward, Tools, Switches}, shown ? 1 : 0);
     hud::showItems(control, {Map, Guidance}, shown);
     if (inLevels(9, 12)) control[LateExtra].setShown(shown);
-    hud::showClockAndPause(shown);
-    game().b_IsTimeEnable = shown;
+    hud::runClock(shown);
 }
 
 void Parkingnew::Animations() {

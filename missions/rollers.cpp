@@ -10,8 +10,7 @@ void roller::onCollision(const Contact& contact) {
     contact.other.setTag({}).destroy();
     if (++i != Needed) return;
     hide();
-    game().gamewin = true;
-    game().timer += 5;
+    markWonWithExtraTime();
     after(0.5f, &roller::wait);
 }
 

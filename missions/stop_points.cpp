@@ -72,8 +72,7 @@ void StopPoint::showControls(bool shown) {
     hud::scaleItems(controls, {hud::Forward, hud::Backward}, scale);
     hud::scaleSteering(controls, Wheel, scale);
     hud::showItems(controls, {Tools, Guidance, Coins, Switches}, shown);
-    hud::showClockAndPause(shown);
-    game().b_IsTimeEnable = shown;
+    hud::runClock(shown);
     if (shown) listener().paused = false;
 }
 

@@ -79,11 +79,12 @@ void damperdust::lifterun() {
     for (const Object object : {map, cam, stop, stop1, car}) object.show();
 
     if (job() == Job::OneDrive) {
-        hud::showItems(controls, {game().i == 1 ? SteeringButtons : CarSetA, CarHudA}, true);
+        hud::showItems(controls, {game().i == ButtonControls ? SteeringButtons : CarSetA, CarHudA}, true);
         car.get<Body>().release();
         self().setLocalPosition(Vec3{0});
     } else {
-        hud::showItems(controls, {game().i == 1 ? SteeringButtons : CarSetB, CarSetA, CarHudB}, true);
+        hud::showItems(controls, {game().i == ButtonControls ? SteeringButtons : CarSetB, CarSetA, CarHudB},
+                       true);
         su1.show();
         map.get<Minimap>().target = car;
     }

@@ -127,8 +127,7 @@ void echeckingdistanc::onFrame() {
     check = true;
     player.get<Body>().freeze();
     ship[0].get<Body>().freeze();
-    game().gamewin = true;
-    game().timer += 5;
+    markWonWithExtraTime();
     runRoutine(arrive());
 }
 

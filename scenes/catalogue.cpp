@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "core/state/save_keys.h"
-#include "scenes/gameplay/gameplay.h"
 #include "scenes/levels/levels.h"
 #include "scenes/screens.h"
 

@@ -47,7 +47,7 @@ void controlsawitch::steerBy(bool wheel) {
     controls[OfferButtons].setShown(wheel);
     hud::scaleItems(controls, {hud::SteerLeft, hud::SteerRight}, wheel ? 0 : 1);
     controls[Wheel].setLocalScale(wheel ? 1 : 0);
-    game().i = wheel ? 2 : 1;
+    game().i = wheel ? WheelControls : ButtonControls;
 }
 
 const Operations& controlsawitch::operations() const {

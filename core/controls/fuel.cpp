@@ -27,8 +27,7 @@ void fuel::controlof() {
     hud::scaleItems(controls, {hud::Forward, hud::Backward, Tools, LevelButtons}, 0);
     hud::scaleSteering(controls, Wheel, 0);
     hud::showItems(controls, {Map, Guidance}, false);
-    hud::showClockAndPause(false);
-    game().b_IsTimeEnable = false;
+    hud::runClock(false);
     game().gameover = game().fuelend = true;
     after(0.25f, &fuel::wait);
 }

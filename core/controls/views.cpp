@@ -69,7 +69,7 @@ void controlswitch::Sit() {
     }
     cam.hide();
     sitbtn.hide();
-    game().i = 2;
+    game().i = WheelControls;
     hud::showItems(controls, {FirstSetA, FirstSetB}, false);
     hud::scaleItems(controls, {SeatedButton0, SeatedButton3}, 1);
     hud::scaleItems(controls, {SeatedButton1, SeatedButton2}, 1.25f);

@@ -24,6 +24,11 @@ void showClockAndPause(bool shown) {
     showPauseButton(shown);
 }
 
+void runClock(bool running) {
+    showClockAndPause(running);
+    game().b_IsTimeEnable = running;
+}
+
 void stopClockTicking() {
     find("TimerText").get<AudioSource>().stop();
 }
@@ -41,11 +46,25 @@ void scaleDrivingButtons(const Objects& list, float scale) {
 }
 
 void scaleSteering(const Objects& list, int wheelSlot, float scale) {
-    if (game().i == 1) {
+    if (game().i == ButtonControls) {
         scaleItems(list, {SteerLeft, SteerRight}, scale);
     } else {
         list[wheelSlot].setLocalScale(scale);
     }
+}
+
+bool fillWaitBar(Object bar, Object fill, float& progress, float speed) {
+    bar.show();
+    enablePauseButton(false);
+    progress += speed * time::frame();
+    fill.get<Sprite>().setClipWidth(progress);
+    return progress >= 1;
+}
+
+void clearWaitBar(Object bar, Object fill, float& progress) {
+    progress = 0;
+    fill.get<Sprite>().setClipWidth(0);
+    bar.hide();
 }
 
 void refuel(Object gauge) {

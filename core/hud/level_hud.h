@@ -13,6 +13,8 @@ void showPauseButton(bool shown);
 /// Its touch only.
 void enablePauseButton(bool enabled);
 void showClockAndPause(bool shown);
+/// The same, and the clock runs only while it is shown.
+void runClock(bool running);
 void stopClockTicking();
 
 // Controls are hidden in two ways: by scaling them to zero, and by deactivating them.
@@ -26,6 +28,12 @@ enum DrivingSlot { Forward, Backward, SteerLeft, SteerRight };
 void scaleDrivingButtons(const Objects& list, float scale);
 /// Scales the steering of the live control set: the pair of buttons in set 1, otherwise the wheel.
 void scaleSteering(const Objects& list, int wheelSlot, float scale);
+
+/// One frame of a wait that cannot be paused: shows the bar, and fills it at so much a second. True once
+/// full.
+bool fillWaitBar(Object bar, Object fill, float& progress, float speed);
+/// Empties and hides it.
+void clearWaitBar(Object bar, Object fill, float& progress);
 
 /// Fills the tank, and the gauge that is a sprite on `gauge`.
 void refuel(Object gauge);

@@ -176,7 +176,7 @@ void GameController::resumeAfterFail() {
     if (state.i_CurrentLevel > 10) controls[SteeringSwitch].show();
     for (const int slot : {hud::Forward, hud::Backward, hud::SteerLeft, hud::SteerRight})
         controls[slot].show().get<Button>().setEnabled(true);
-    if (state.i == 2) {
+    if (state.i == WheelControls) {
         for (const Cargo& cargo : Cargoes) {
             if (cargo.level != state.i_CurrentLevel) continue;
             for (int slot = cargo.first; slot <= cargo.last; ++slot) releaseIfBody(things[slot]);
@@ -203,7 +203,7 @@ void GameController::timeing() {
 }
 
 void GameController::videoad() {
-    if (game().i == 2) game().fuelamount = 1;
+    if (game().i == WheelControls) game().fuelamount = 1;
 }
 
 void GameController::connection() {

@@ -92,7 +92,7 @@ void GameController::resetLevelState() {
     state.check1 = state.popcheck = 0;
     state.b_IsTimeEnable = state.b_IsGameOver = state.blink = false;
 
-    state.i = 1;
+    state.i = ButtonControls;
     state.cars = state.Gera = 0;
     state.fuelamount = 1;
     state.fuelend = state.falling = state.up = state.down = false;

@@ -42,8 +42,7 @@ void GameController::OnStartLevel() {
         hud::scaleItems(controls, {Tools, LevelButtons}, 1);
         hud::showItems(controls, {FuelGauge, Map, Readouts, Guidance, Coins}, true);
         if (level > 10) controls[SteeringSwitch].show();
-        hud::showClockAndPause(true);
-        game().b_IsTimeEnable = true;
+        hud::runClock(true);
         if (numbered) game().timer = clockAtStart(level);
         game().b_IsDialogOpened = false;
         start = true;
@@ -80,15 +79,14 @@ void GameController::checking() {
 
 void GameController::conoff() {
     listener().paused = false;
-    game().i = 2;
+    game().i = WheelControls;
     cars[0].get<Body>().release();
     things[0].get<Body>().release();
     map.show();
     controls[Tools].show();
     hud::scaleItems(controls, {hud::Backward, hud::SteerLeft}, 1.25f);
     hud::scaleItems(controls, {hud::SteerRight, Wheel}, 1);
-    hud::showClockAndPause(true);
-    game().b_IsTimeEnable = true;
+    hud::runClock(true);
 
     for (const PropSwap& swap : PropSwaps) {
         if (swap.level != game().i_CurrentLevel) continue;

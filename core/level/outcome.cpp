@@ -22,6 +22,11 @@ GameController& levelController() {
     return find("GamePlay").get<GameController>();
 }
 
+void markWonWithExtraTime() {
+    game().gamewin = true;
+    game().timer += 5;
+}
+
 void endStep(FailDialog timedOut) {
     GameController& controller = levelController();
     if (cameAfterTimeOut()) {

@@ -9,6 +9,9 @@ namespace roadshow {
 /// The level controller on "GamePlay".
 GameController& levelController();
 
+/// Sets `gamewin`, and puts on the clock the five seconds that some missions add to a win.
+void markWonWithExtraTime();
+
 /// The usual way to the level-complete dialog. If the level stands failed, the win is held back until the
 /// player continues. `timedOut` is what it opens instead when the level was marked as timed out.
 void endStep(FailDialog timedOut = FailDialog::TimeOver);

@@ -54,10 +54,9 @@ void gameover::onCollision(const Contact& contact) {
 
 void gameover::offcontrols() {
     hud::scaleItems(controls, {hud::Forward, hud::Backward}, 0);
-    if (game().i == 1 || game().i == 2) hud::scaleSteering(controls, Wheel, 0);
+    if (game().i == ButtonControls || game().i == WheelControls) hud::scaleSteering(controls, Wheel, 0);
     for (int slot = FirstHudPart; slot <= LastHudPart; ++slot) controls[slot].hide();
-    hud::showClockAndPause(false);
-    game().b_IsTimeEnable = false;
+    hud::runClock(false);
     game().gameover = true;
     controls[CrashSign].get<Sprite>().frame = CrashFrame;
     after(0.5f, &gameover::wait);

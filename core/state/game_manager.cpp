@@ -6,7 +6,7 @@ namespace roadshow {
 
 void leaveLevel() {
     GameManager& state = game();
-    state.i = 1;
+    state.i = ButtonControls;
     state.a = 1;
     state.gameover = state.gamewin = state.pause = state.time = false;
     state.FadeProcess = state.b_IsTimeEnable = state.b_IsDialogOpened = false;

@@ -14,6 +14,14 @@ inline constexpr float PlaySpeed = 1.3f;     ///< The time scale in play.
 /// Values of `GameManager::PlayerSelect`.
 enum Family { NoFamily, Bikes, Cars };
 
+/// The family that a level is played with, or none where the player may choose.
+constexpr Family familyOf(int level) {
+    return level <= 10 ? Bikes : level <= 24 ? Cars : NoFamily;
+}
+
+/// Values of `GameManager::i`. The cannon and the shop's cart count as the wheel, a ship as the buttons.
+enum ControlSet { ButtonControls = 1, WheelControls, MachineControls };
+
 /// Values of `GameManager::mode`.
 enum Mode { BikeMode = 1, CycleMode, CarMode, TukTukMode };
 
@@ -58,9 +66,9 @@ struct GameManager {
     bool blink = false;           ///< It warns.
 
     // Controls and vehicle.
-    int i = 1;  ///< The live control set: 1 steering buttons or ship, 2 wheel, cannon or seat, 3 a machine.
-    int cars = 0;  ///< 1 once a ship level has handed over to the boat.
-    int Gera = 0;  ///< The gear lever: 0 neutral, 1 and 2 its ends.
+    int i = ButtonControls;  ///< The live control set.
+    int cars = 0;            ///< 1 once a ship level has handed over to the boat.
+    int Gera = 0;            ///< The gear lever: 0 neutral, 1 and 2 its ends.
     float fuelamount = 1;
     bool water = false;     ///< The amphibious car is afloat...
     bool forwrad = false;   ///< ...and was last driven forward,

@@ -30,7 +30,7 @@ public:
     float drawDistance = 0;  ///< Small things may vanish before the fog takes them; 0 for no limit.
 
 private:
-    friend class Stage;
+    friend class RenderRoster;
 
     void onEnable() override;
     void onDisable() override;
@@ -63,7 +63,7 @@ protected:
     void onDisable() override;
 
 private:
-    friend class Stage;
+    friend class RenderRoster;
 
     std::size_t place_ = 0;
 };

@@ -27,7 +27,7 @@ struct Drawing {
 };
 
 /// The overlay's camera, and this frame's immediate-mode drawing.
-class Stage final : public System {
+class OverlayLayer final : public System {
 public:
     void open();
 
@@ -45,7 +45,7 @@ public:
     void addQuads(std::vector<Quad>& quads, const Camera&) const override {
         const Mat4 pixels = glm::scale(glm::translate(Mat4{1}, {-halfWidth(), HalfHeight, ImmediateZ}),
                                        Vec3{2 * HalfHeight / screen().size().y});
-        for (const Drawing& drawing : service<Stage>().drawings) {
+        for (const Drawing& drawing : service<OverlayLayer>().drawings) {
             const Mat4 space = glm::translate(pixels, {drawing.area.x, -drawing.area.y, 0});
             if (drawing.fontSize > 0) {
                 const auto size = static_cast<float>(drawing.fontSize);
@@ -61,7 +61,7 @@ public:
     }
 };
 
-void Stage::open() {
+void OverlayLayer::open() {
     if (root_) return;
     root_ = Object::create("Overlay stage").setLayer(Layer::Overlay);
     root_.keepAcrossScenes();
@@ -79,8 +79,8 @@ void Stage::open() {
 
 void draw(Drawing drawing) {
     if (drawing.color.a <= 0) return;
-    service<Stage>().open();
-    service<Stage>().drawings.push_back(std::move(drawing));
+    service<OverlayLayer>().open();
+    service<OverlayLayer>().drawings.push_back(std::move(drawing));
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ float halfWidth() {
 }
 
 Object create(std::string name) {
-    service<Stage>().open();
+    service<OverlayLayer>().open();
     return Object::create(std::move(name)).setLayer(Layer::Overlay);
 }
 

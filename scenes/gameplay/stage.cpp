@@ -18,7 +18,7 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
 #include "scenes/sounds/sounds.h"
-#include "scenes/ui/loading.h"
+#include "scenes/ui/loading_overlay.h"
 #include "scenes/ui/ui_kit.h"
 
 namespace roadshow {
@@ -44,11 +44,6 @@ private:
 };
 
 }  // namespace
-
-Seat Seat::of(VehicleKind kind) {
-    const VehicleInfo& info = vehicleInfo(kind);
-    return {info.cameraDistance, info.cameraHeight, info.bonnetCamera, info.cameraHeight + 0.55f};
-}
 
 // The controller is the scene's first component, so it hides the level roots before anything in them starts.
 Stage::Stage(const std::string& title)
@@ -186,6 +181,10 @@ Object Stage::addOpponent(Object parent, const Spot& spot) {
     controls.engine.hide();
     car.add<AiCarDriver>().setEnabled(false);
     return controller.Enemys[*GameController::opponentOf(level)] = car;
+}
+
+void Stage::drawOnMap(const std::vector<Minimap::Stroke>& strokes) const {
+    std::ranges::copy(strokes, std::back_inserter(minimap().strokes));
 }
 
 Objects Stage::drivingControls(std::initializer_list<Object> more) const {

@@ -12,17 +12,6 @@
 
 namespace roadshow {
 
-/// How the cameras and the guide arrow sit on a vehicle.
-struct Seat {
-    float cameraDistance = 7;
-    float cameraHeight = 2.8f;
-    Vec3 bonnetCamera{0, 1.4f, 1};
-    float arrowHeight = 3.3f;
-    bool collectsCoins = true;
-
-    static Seat of(VehicleKind kind);
-};
-
 /// The gameplay scene's common base, which a level's builder fills in. It lives only while the scene is
 /// built: capture its objects in callbacks, never the stage.
 class Stage {
@@ -65,6 +54,7 @@ public:
     void parkOpponent(const Spot& spot, Object parent = {});
 
     Minimap& minimap() const { return hud.map.get<Minimap>(); }
+    void drawOnMap(const std::vector<Minimap::Stroke>& strokes) const;
     /// The four driving buttons and the wheel, with which most lists of controls begin, and then `more`.
     Objects drivingControls(std::initializer_list<Object> more = {}) const;
     /// An empty object, for a wired slot that has nothing to show in this level.

@@ -129,4 +129,10 @@ Curve Curve::upTo(float distance) const {
     return part;
 }
 
+std::vector<Vec3> atHeight(std::span<const Vec2> plan, float height) {
+    std::vector<Vec3> points;
+    for (const Vec2 point : plan) points.emplace_back(point.x, height, point.y);
+    return points;
+}
+
 }  // namespace roadshow

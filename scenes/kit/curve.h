@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "core/state/engine.h"
@@ -45,5 +46,8 @@ private:
     float spacing_ = 0;
     Ends ends_;
 };
+
+/// The (x, z) points of a plan, all at one height.
+std::vector<Vec3> atHeight(std::span<const Vec2> plan, float height);
 
 }  // namespace roadshow

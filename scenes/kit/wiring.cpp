@@ -68,13 +68,21 @@ void whenTouched(Object object, std::string tag, Message message) {
     event.message = std::move(message);
 }
 
-void whenShown(Object object, std::function<void()> call, float delay) {
-    object.add<ShowEvent>(std::move(call), delay);
+void whenShown(Object object, std::function<void()> call) {
+    afterShown(object, 0, std::move(call));
+}
+
+void afterShown(Object object, float seconds, std::function<void()> call) {
+    object.add<ShowEvent>(std::move(call), seconds);
+}
+
+Object soundWhenShown(Object object, SoundRef sound) {
+    object.add<AudioSource>(std::move(sound)).playsWhenShown = true;
+    return object;
 }
 
 Object hideAfter(Object object, float seconds) {
-    whenShown(
-        object, [object] { object.hide(); }, seconds);
+    afterShown(object, seconds, [object] { object.hide(); });
     return object;
 }
 
@@ -86,6 +94,11 @@ void showWhile(Object owner, Object object, std::function<bool()> condition) {
     everyFrame(owner, [object, condition = std::move(condition)] {
         if (object) object.setShown(condition());
     });
+}
+
+Object alignFrame(Object frame, const Spot& spot, Vec3 localPosition, Vec3 localEuler) {
+    const Quat rotation = aboutAxis(AxisY, spot.yaw) * glm::inverse(fromEuler(localEuler));
+    return frame.setRotation(rotation).setPosition(spot.position - rotation * localPosition);
 }
 
 Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView) {

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/state/engine.h"
+#include "platform/audio/audio.h"
 
 namespace roadshow {
 
@@ -14,14 +15,22 @@ Object addTrigger(Object parent, std::string name, std::string tag, const Spot& 
 void whenTouched(Object object, std::string tag, std::function<void()> call);
 void whenTouched(Object object, std::string tag, Message message);
 
-/// Each time the object becomes active and stays so for `delay` of game time.
-void whenShown(Object object, std::function<void()> call, float delay = 0);
+/// Each time the object becomes active.
+void whenShown(Object object, std::function<void()> call);
+/// Each time the object becomes active and stays so for this much game time.
+void afterShown(Object object, float seconds, std::function<void()> call);
+/// Plays a sound each time the object appears.
+Object soundWhenShown(Object object, SoundRef sound);
 /// Hides the object again so long after each time it is shown.
 Object hideAfter(Object object, float seconds);
 /// At the end of each frame in which `owner` is active.
 void everyFrame(Object owner, std::function<void()> call);
 /// Keeps one object shown exactly while a condition holds. `owner` must be active for that.
 void showWhile(Object owner, Object object, std::function<bool()> condition);
+
+/// Moves a parent so that a child with this local pose stands upright on a spot of the world. It serves the
+/// missions that put a vehicle at fixed local coordinates.
+Object alignFrame(Object frame, const Spot& spot, Vec3 localPosition, Vec3 localEuler);
 
 /// A camera that covers the driving view while it is active. Both points are in the parent's space.
 Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView = 50);

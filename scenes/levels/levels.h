@@ -19,6 +19,9 @@ std::span<const LevelKind> levelKinds();
 /// Null if the mode has no such level.
 const LevelKind* levelKind(int mode, int level);
 
+/// Builds the level that the game state names.
+void buildGameplay();
+
 // Races
 void buildRace(Stage& stage);
 

@@ -116,9 +116,8 @@ void addFairground(Weather weather) {
     addWeather(fair, weather);
     addTerrain(fair, {.size = {190, 170}, .origin = {0, 0, 30}, .cell = 24, .hills = 46});
 
-    std::vector<Vec3> line;
-    for (const Vec2 point : Circuit) line.emplace_back(point.x, RoadHeight, point.y);
-    const Road road{fair, Curve{line, Curve::Ends::Closed}, {.width = 8.5f, .barriers = false}};
+    const Road road{
+        fair, Curve{atHeight(Circuit, RoadHeight), Curve::Ends::Closed}, {.width = 8.5f, .barriers = false}};
     addParade(fair, road.curve());
     addTrackside(fair, road.curve());
     addFair(fair);

@@ -3,7 +3,7 @@
 #include "core/state/save_keys.h"
 #include "scenes/kit/wiring.h"
 #include "scenes/levels/levels.h"
-#include "scenes/levels/race_route.h"
+#include "scenes/levels/races/route.h"
 #include "scenes/menus/page.h"
 #include "scenes/vehicles/upgrade.h"
 
@@ -19,7 +19,7 @@ constexpr std::array<ModeLook, 4> Looks{{
     {"TUK-TUK", "Fares and fights", "Passengers, ships, chases and arenas", ui::Purple, Icon::TukTuk},
 }};
 
-/// By `race::District`.
+/// By `highway::District`.
 constexpr std::array Finishes{"Paddock", "Farmland", "Village",  "Forest", "Lakeside",
                               "Town",    "Desert",   "Mountain", "City"};
 
@@ -27,9 +27,10 @@ constexpr std::array Finishes{"Paddock", "Farmland", "Village",  "Forest", "Lake
 std::string raceCaption(int level) {
     const auto route = cached([] { return std::make_shared<const Curve>(race::routeOf(10)); });
     const float finish = race::finishLine(*route, level);
-    return formatted("{} race\n{:.1f} km",
-                     Finishes.at(static_cast<std::size_t>(race::stretchAt(finish).district)),
-                     (finish - race::StartLine) / 1000);
+    return formatted(
+        "{} race\n{:.1f} km",
+        Finishes.at(static_cast<std::size_t>(highway::stretchAt(finish, race::itinerary()).district)),
+        (finish - race::StartLine) / 1000);
 }
 
 /// The card wears its mode's colour once its padlock is off.

@@ -1,12 +1,12 @@
 #include "scenes/menus/level_page.h"
 
+#include "core/state/game_manager.h"
 #include "core/state/save_keys.h"
-#include "scenes/gameplay/gameplay.h"
 #include "scenes/kit/wiring.h"
 #include "scenes/menus/browsing.h"
 #include "scenes/menus/fairground.h"
 #include "scenes/menus/page.h"
-#include "scenes/ui/loading.h"
+#include "scenes/ui/loading_overlay.h"
 
 namespace roadshow::menus {
 

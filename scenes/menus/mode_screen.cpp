@@ -8,7 +8,7 @@
 #include "scenes/menus/page.h"
 #include "scenes/menus/vignettes.h"
 #include "scenes/screens.h"
-#include "scenes/ui/loading.h"
+#include "scenes/ui/loading_overlay.h"
 #include "scenes/ui/miniature.h"
 #include "scenes/vehicles/upgrade.h"
 

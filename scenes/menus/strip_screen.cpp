@@ -133,8 +133,7 @@ void buildStrip() {
     addPlayButton(choice.play, {page, "LoadNextlevel"}, facingLevel);
     choice.backlev = addBackButton(controls, {page, "backlevel"}).hide();
     // A slide begun before the parade has arrived would leave it between two levels.
-    whenShown(
-        page, [=] { page.send("finalss"); }, 1.2f);
+    afterShown(page, 1.2f, [=] { page.send("finalss"); });
 }
 
 }  // namespace roadshow

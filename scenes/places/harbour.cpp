@@ -1,4 +1,3 @@
-#include "platform/physics/collider.h"
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/people.h"
 #include "scenes/kit/props.h"

@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "scenery/street_life.h"
 #include "scenes/kit/curve.h"
+#include "scenes/kit/parade.h"
 #include "scenes/kit/people.h"
 #include "scenes/kit/surfaces.h"
 #include "scenes/vehicles/vehicles.h"
@@ -91,11 +92,8 @@ std::vector<std::shared_ptr<const Curve>> loopsOf(const Town& town) {
 }
 
 void follow(Object traveller, std::vector<Vec3> worldPoints, float speed) {
-    auto& mover = traveller.add<PathMover>();
     for (Vec3& point : worldPoints) point = traveller.parent().toLocal(point);
-    mover.points = std::move(worldPoints);
-    mover.speed = speed;
-    mover.loops = true;
+    goRound(traveller, std::move(worldPoints), speed);
 }
 
 Object addMotorist(Object parent, VehicleKind kind, const std::shared_ptr<const Curve>& loop, float along,

@@ -43,7 +43,7 @@ MeshBuilder frame(Color paint) {
     return mesh;
 }
 
-Object addCyclist(Object cycle, const Outfit& outfit) {
+Object addCyclist(Object cycle, const Clothes& outfit) {
     return addPart(cycle, "Rider", figureMesh({Saddle + AxisY * 0.1f, Grip, {0.17f, 0.42f, -0.3f}, outfit}));
 }
 

@@ -1,7 +1,7 @@
 // What each kind of vehicle looks like, before it is put together.
 #pragma once
 
-#include "scenes/vehicles/riders.h"
+#include "scenes/vehicles/crew.h"
 #include "scenes/vehicles/running_gear.h"
 
 namespace roadshow {

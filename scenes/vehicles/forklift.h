@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/gameplay/stage.h"
+#include "scenes/vehicles/vehicles.h"
 
 namespace roadshow {
 

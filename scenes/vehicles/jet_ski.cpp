@@ -5,7 +5,7 @@
 #include "platform/physics/collider.h"
 #include "scenes/kit/effects.h"
 #include "scenes/sounds/sounds.h"
-#include "scenes/vehicles/riders.h"
+#include "scenes/vehicles/crew.h"
 
 namespace roadshow {
 namespace {

@@ -1,9 +1,9 @@
 // The heavy vehicles. Each has its origin on the ground under its middle, and faces along z.
 #pragma once
 
-#include "scenes/gameplay/stage.h"
 #include "scenes/kit/model.h"
 #include "scenes/vehicles/hinge.h"
+#include "scenes/vehicles/vehicles.h"
 
 namespace roadshow {
 

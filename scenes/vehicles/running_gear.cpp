@@ -4,7 +4,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
 #include "scenes/kit/mesh_builder.h"
-#include "scenes/vehicles/riders.h"
+#include "scenes/vehicles/crew.h"
 
 namespace roadshow {
 

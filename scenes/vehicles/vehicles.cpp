@@ -205,4 +205,9 @@ Object buildSimpleVehicle(VehicleKind kind, Object parent, const Spot& spot, Pai
     return vehicle;
 }
 
+Seat Seat::of(VehicleKind kind) {
+    const VehicleInfo& info = vehicleInfo(kind);
+    return {info.cameraDistance, info.cameraHeight, info.bonnetCamera, info.cameraHeight + 0.55f};
+}
+
 }  // namespace roadshow

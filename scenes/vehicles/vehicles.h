@@ -43,7 +43,6 @@ enum class VehicleKind {
 inline constexpr int BikeCount = 5;
 inline constexpr int CarCount = 9;
 inline constexpr int DrivableCarCount = 5;  ///< The first ones; the rest are only on show.
-inline constexpr int RivalCount = 3;
 inline constexpr int VehicleKindCount = static_cast<int>(VehicleKind::Police) + 1;
 
 /// The kind at a place in the showroom's order, from 0; a number out of range gives the nearest.
@@ -52,9 +51,6 @@ constexpr VehicleKind bikeKind(int number) {
 }
 constexpr VehicleKind carKind(int number) {
     return static_cast<VehicleKind>(BikeCount + std::clamp(number, 0, CarCount - 1));
-}
-constexpr VehicleKind rivalKind(int number) {
-    return static_cast<VehicleKind>(BikeCount + CarCount + std::clamp(number, 0, RivalCount - 1));
 }
 constexpr bool isBike(VehicleKind kind) {
     return kind <= VehicleKind::Superbike;
@@ -93,5 +89,16 @@ Object buildVehicle(VehicleKind kind, Object parent, const Spot& spot, Paint pai
 
 /// Any kind but a bike, on a `SimpleCar` and without sounds or headlight. The caller adds its driver.
 Object buildSimpleVehicle(VehicleKind kind, Object parent, const Spot& spot, Paint paint = {});
+
+/// How the cameras and the guide arrow sit on a vehicle.
+struct Seat {
+    float cameraDistance = 7;
+    float cameraHeight = 2.8f;
+    Vec3 bonnetCamera{0, 1.4f, 1};
+    float arrowHeight = 3.3f;
+    bool collectsCoins = true;
+
+    static Seat of(VehicleKind kind);
+};
 
 }  // namespace roadshow

@@ -9,6 +9,7 @@
 #include "scenery/street_life.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/nature.h"
+#include "scenes/kit/parade.h"
 #include "scenes/kit/people.h"
 #include "scenes/kit/surfaces.h"
 #include "scenes/kit/wiring.h"
@@ -67,12 +68,9 @@ void addFloorMesh(Object stage) {
 }
 
 Object lead(Object leader, Vec2 reach, float speed) {
-    auto& mover = leader.add<PathMover>();
-    for (int step = 0; step < 12; ++step)
-        mover.points.push_back(heading(30.0f * step) * Vec3{reach.x, 0, reach.y});
-    mover.speed = speed;
-    mover.loops = true;
-    return leader;
+    std::vector<Vec3> oval;
+    for (int step = 0; step < 12; ++step) oval.push_back(heading(30.0f * step) * Vec3{reach.x, 0, reach.y});
+    return goRound(leader, std::move(oval), speed);
 }
 
 Object makeAgent(Object follower, float speed) {

@@ -98,9 +98,9 @@ void addCountryside(const Terrain& land, const Curve& road) {
 Terrain addSeafront(Object parent) {
     const Terrain land = addTerrain(
         parent, {.size = {240, 280}, .height = heightAt, .cell = 10, .hills = 48, .waterLevel = SeaLevel});
-    std::vector<Vec3> line;
-    for (Vec2 point : Circuit) line.emplace_back(point.x, RoadHeight, point.y);
-    const Road road{parent, Curve{line, Curve::Ends::Closed}, {.width = 10.5f, .barriers = false}};
+    const Road road{parent,
+                    Curve{atHeight(Circuit, RoadHeight), Curve::Ends::Closed},
+                    {.width = 10.5f, .barriers = false}};
     addParade(parent, road.curve());
     put(parent, props::gantry("ROADSHOW", 13), {{0, 0, -2}});
     for (float z : {14.0f, 26.0f}) props::addBunting(parent, {15, 7.5f, z}, {-8, 6.8f, z});

@@ -17,7 +17,7 @@ const Operations& Tour::operations() const {
 }
 
 void Tour::onAfterFrame() {
-    closeIn(1 - std::exp(-GlideRate * time::realFrame()));
+    closeIn(smoothing(GlideRate, time::realFrame()));
 }
 
 void Tour::goTo(std::size_t stop) {

@@ -7,7 +7,6 @@
 #include "combat/hazards.h"
 #include "combat/hunter.h"
 #include "combat/pickups.h"
-#include "combat/weapons.h"
 #include "platform/physics/body.h"
 #include "platform/vehicles/follow_camera.h"
 #include "tests/playthrough/plans.h"

@@ -3,7 +3,7 @@
 #include "missions/lifter_cargo.h"
 #include "missions/rollers.h"
 #include "platform/physics/body.h"
-#include "scenes/levels/errands/course.h"
+#include "scenes/levels/errands/errand_parts.h"
 #include "tests/playthrough/proving_ground.h"
 
 namespace roadshow {

@@ -8,7 +8,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
-#include "scenes/levels/race_route.h"
+#include "scenes/levels/races/route.h"
 #include "tests/playthrough/plans.h"
 
 namespace roadshow {

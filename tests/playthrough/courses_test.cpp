@@ -7,7 +7,7 @@
 #include "platform/physics/body.h"
 #include "platform/render/sky.h"
 #include "platform/vehicles/boat.h"
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/levels/courses/long_ride.h"
 #include "scenes/levels/courses/stunt_track.h"
 #include "tests/playthrough/menus.h"

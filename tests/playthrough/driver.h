@@ -88,8 +88,11 @@ public:
 
     // Driving, with the four buttons.
     Object vehicle() const;
-    float speed() const;  ///< km/h, negative when backing up.
-    Object goal() const;  ///< What the guide arrow points at; empty if nothing.
+    float speed() const;          ///< km/h, negative when backing up.
+    Object goal() const;          ///< What the guide arrow points at; empty if nothing.
+    float metresASecond() const;  ///< Whichever way it goes.
+    /// Degrees to the right of the vehicle's nose.
+    float bearingTo(Vec3 point) const;
     bool hasControl() const;
     void waitForControl(float timeout = 30);
     /// One frame of heading for a point at a speed; it backs out when it is stuck or cannot make the turn.
@@ -111,7 +114,6 @@ private:
     };
 
     void tapWhenStill(const std::function<Object()>& control, std::string_view name);
-    float bearingTo(Vec3 point) const;
 
     std::map<std::uint32_t, Finger> fingers_;  ///< By the id of the control that each is on.
     int lastFinger_ = 0;

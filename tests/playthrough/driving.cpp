@@ -106,6 +106,10 @@ float Driver::speed() const {
     return glm::dot(vehicle().get<Body>().velocity(), vehicle().forward()) * KmhPerMetreSecond;
 }
 
+float Driver::metresASecond() const {
+    return std::abs(speed()) / KmhPerMetreSecond;
+}
+
 Object Driver::goal() const {
     return Goal::nearest(vehicle().position());
 }
@@ -159,14 +163,14 @@ void Driver::follow(const Route& route, const Pace& pace) {
     float heldUpFor = 0;
     while (hasControl()) {
         line.track(vehicle().position());
-        const float metresASecond = std::abs(speed()) / KmhPerMetreSecond;
-        if (line.metresLeft() < 0.15f + metresASecond * 0.12f) break;
-        float kmh = std::max(line.kmhAhead(metresASecond * 0.3f), std::min(Crawl, pace.top));
+
+        if (line.metresLeft() < 0.15f + metresASecond() * 0.12f) break;
+        float kmh = std::max(line.kmhAhead(metresASecond() * 0.3f), std::min(Crawl, pace.top));
         if (pace.mindsTraffic) kmh = std::min(kmh, kmhInTraffic(vehicle(), line));
         // The car that it waits for may be waiting for it.
         heldUpFor = kmh < 1 ? heldUpFor + time::frame() : 0;
         if (heldUpFor > 5) backUpUntil_ = time::now() + 2, heldUpFor = 0;
-        driveTowards(line.ahead(pace.lookAhead + metresASecond * 0.45f), kmh);
+        driveTowards(line.ahead(pace.lookAhead + metresASecond() * 0.45f), kmh);
     }
     if (pace.stops || !hasControl()) brake();
 }

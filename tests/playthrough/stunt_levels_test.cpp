@@ -3,8 +3,7 @@
 #include "core/controls/stunts.h"
 #include "core/state/wallet.h"
 #include "platform/physics/body.h"
-#include "platform/vehicles/car.h"
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "tests/playthrough/plans.h"
 #include "tests/playthrough/proving_ground.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/vehicles/bike.h"
 #include "platform/vehicles/follow_camera.h"
-#include "tests/support/proving_ground.h"
+#include "tests/support/solid_ground.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/render/drawing/gpu_store.h"
-#include "platform/render/stage.h"
+#include "platform/render/roster.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@ constexpr long MergedVerticesAFrame = 12000;
 /// A larger mesh is worth a call of its own, and merging would only copy it.
 constexpr std::size_t LargestMergedMesh = 3000;
 /// From its middle, with what overhangs it.
-constexpr float CellReach = Stage::CellSize * 1.5f;
+constexpr float CellReach = RenderRoster::CellSize * 1.5f;
 constexpr float NearGround = 30;
 constexpr Mat4 InWorldSpace{1};
 
@@ -33,41 +33,42 @@ void Culler::beginFrame(bool newScene) {
 }
 
 void Culler::settleFixedRenderers() {
-    Stage& stage = service<Stage>();
+    RenderRoster& roster = service<RenderRoster>();
     // Backwards, since the last one takes the place of one that leaves.
-    for (std::size_t index = stage.looseMeshes().size(); index-- > 0;) {
-        MeshRenderer& renderer = *stage.looseMeshes()[index];
+    for (std::size_t index = roster.looseMeshes().size(); index-- > 0;) {
+        MeshRenderer& renderer = *roster.looseMeshes()[index];
         if (!renderer.fixed || !renderer.mesh || renderer.mesh->vertices.empty()) continue;
         const Bounds bounds = boundsOf(renderer, store_);
-        if (renderer.mesh->vertices.size() <= LargestMergedMesh && bounds.radius() < Stage::CellSize / 2) {
-            stage.settle(renderer, bounds.centre());
+        if (renderer.mesh->vertices.size() <= LargestMergedMesh &&
+            bounds.radius() < RenderRoster::CellSize / 2) {
+            roster.settle(renderer, bounds.centre());
         } else {
-            stage.settleAlone(renderer);
+            roster.settleAlone(renderer);
         }
     }
 }
 
 void Culler::survey(bool newScene) {
-    const Stage& stage = service<Stage>();
-    if (std::exchange(landmarksEdition_, stage.landmarks().edition) != stage.landmarks().edition ||
+    const RenderRoster& roster = service<RenderRoster>();
+    if (std::exchange(landmarksEdition_, roster.landmarks().edition) != roster.landmarks().edition ||
         newScene) {
         landmarks_.clear();
-        for (const MeshRenderer* renderer : stage.landmarks().members) {
+        for (const MeshRenderer* renderer : roster.landmarks().members) {
             if (!renderer->mesh) continue;
             landmarks_.emplace_back(boundsOf(*renderer, store_), renderer);
         }
     }
-    if (cells_.size() != stage.cells().size() || newScene) {
+    if (cells_.size() != roster.cells().size() || newScene) {
         cells_.clear();
-        for (const auto& [square, cell] : stage.cells())
-            cells_.emplace_back((Vec2{square.first, square.second} + 0.5f) * Stage::CellSize, cell);
+        for (const auto& [square, cell] : roster.cells())
+            cells_.emplace_back((Vec2{square.first, square.second} + 0.5f) * RenderRoster::CellSize, cell);
     }
 }
 
 const DrawList& Culler::list(const View& view) {
     for (auto* draws : {&list_.casters, &list_.opaque, &list_.blended}) draws->clear();
-    const Stage& stage = service<Stage>();
-    for (const MeshRenderer* renderer : stage.looseMeshes()) addRenderer(view, *renderer);
+    const RenderRoster& roster = service<RenderRoster>();
+    for (const MeshRenderer* renderer : roster.looseMeshes()) addRenderer(view, *renderer);
     for (const auto& [bounds, renderer] : landmarks_)
         if (matters(view, bounds)) addRenderer(view, *renderer);
     for (const auto& [middle, cell] : cells_)

@@ -1,6 +1,6 @@
 #include "platform/render/drawing/quad_painter.h"
 
-#include "platform/render/stage.h"
+#include "platform/render/roster.h"
 
 namespace platform {
 namespace {
@@ -12,7 +12,7 @@ std::vector<QuadRenderer*> farToNear(const View& view) {
     constexpr float StepsAMetre = 4096;
     const Vec3 forward = view.camera.self().forward();
     std::vector<std::tuple<float, std::uint32_t, QuadRenderer*>> keyed;
-    for (QuadRenderer* renderer : service<Stage>().quadRenderers()) {
+    for (QuadRenderer* renderer : service<RenderRoster>().quadRenderers()) {
         if (!view.showsLayer(renderer->self().layer())) continue;
         const float distance = glm::dot(renderer->self().position() - view.eye, forward);
         keyed.emplace_back(-std::round(distance * StepsAMetre), renderer->id(), renderer);

@@ -3,7 +3,7 @@
 #include "platform/animation/particles.h"
 #include "platform/physics/collider.h"
 #include "scenery/stunt_props.h"
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/curve.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/funfair.h"
@@ -51,12 +51,6 @@ constexpr std::array Kickers{4, 7, 10};  // and over a small one.
 constexpr Vec3 BigRamp{11, 5.4f, 19}, SmallRamp{9, 2.2f, 10};
 constexpr float RampFoot = 0.6f;  // How deep a ramp's foot lies under water.
 constexpr float RingRadius = 4.2f;
-
-Curve courseLine() {
-    std::vector<Vec3> points;
-    for (const Vec2 point : Way) points.emplace_back(point.x, SeaLevel, point.y);
-    return Curve{points};
-}
 
 /// A point of the way, facing as one comes straight from the point before.
 Spot arrivalAt(int point) {
@@ -200,7 +194,7 @@ RingCourse layOutRings(Stage& stage) {
 void buildLagoon(Stage& stage) {
     stage.setWeather(stage.level == 26 ? Weather::Clear : Weather::Sunset);
     const Object sea = stage.place.addChild("Sea", AxisY * SeaLevel);
-    const Curve line = courseLine();
+    const Curve line{atHeight(Way, SeaLevel)};
     addSea(sea, Length, Islands, stage.minimap());
     addHolidaymakers(sea, line);
 

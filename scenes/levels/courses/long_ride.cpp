@@ -3,20 +3,21 @@
 #include "core/hud/guidance.h"
 #include "missions/riders.h"
 #include "scenery/weather.h"
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/gameplay/wrong_way.h"
 #include "scenes/kit/funfair.h"
 #include "scenes/kit/surfaces.h"
 #include "scenes/levels/courses/spectacle.h"
 #include "scenes/levels/levels.h"
-#include "scenes/levels/race_land.h"
+#include "scenes/places/highway.h"
 #include "scenes/ui/ui_kit.h"
 
 namespace roadshow {
 namespace {
 
 using namespace ride;
-using race::StartLine;
+using highway::RoadWidth;
+using highway::StartLine;
 
 /// The club's riders can only go straight on and turn, so the road is straights between these corners.
 constexpr Vec3 Corners[] = {
@@ -28,10 +29,10 @@ constexpr Vec3 Corners[] = {
 constexpr int CornerCount = std::size(Corners);
 constexpr float CornerReach = 24;
 
-using enum race::District;
-constexpr race::Stretch Country[] = {{Paddock, 0, 330},      {Farmland, 330, 720},    {Forest, 720, 1010},
-                                     {Lakeside, 1010, 1480}, {Mountains, 1480, 1950}, {Desert, 1950, 2480},
-                                     {City, 2480, 2900},     {Village, 2900, 3300}};
+using enum highway::District;
+constexpr highway::Stretch Country[] = {{Paddock, 0, 330},      {Farmland, 330, 720},    {Forest, 720, 1010},
+                                        {Lakeside, 1010, 1480}, {Mountains, 1480, 1950}, {Desert, 1950, 2480},
+                                        {City, 2480, 2900},     {Village, 2900, 3300}};
 
 constexpr int Riders = 14;
 
@@ -124,27 +125,21 @@ void addChangingWeather(Stage& stage, Weather atFirst) {
 }
 
 void addCountry(Stage& stage, const Road& road, int raceAlike) {
-    const List<TextureRef> textures = race::groundTextures();
+    const List<TextureRef> textures = highway::groundTextures();
     const auto& chosen = GameController::dressingOf(raceAlike).textures;
     for (std::size_t slot = 0; slot < chosen.size(); ++slot)
         stage.controller.environmentmaterial[slot]->texture = textures[chosen.at(slot)];
-    const race::Season season = race::seasonOf(raceAlike);
-    race::addSurroundings(road, Roadside{road, race::landStyle(stage.controller, season, Country)}, season,
-                          StartLine, Country);
+    const highway::Season season = highway::seasonOf(raceAlike);
+    highway::addSurroundings(road, Roadside{road, highway::landStyle(stage.controller, season, Country)},
+                             season, StartLine, Country);
     for (std::size_t balloon = 0; balloon < 7; ++balloon)
         addBalloon(stage.place,
                    road.curve().point(380.0f + 310 * balloon, balloon % 2 ? 28 : -28) + AxisY * 30.0f,
                    palette::Paints.at(balloon), palette::Cream);
 }
 
-void addCoinRuns(Object parent, const Curve& line, float firstAfter) {
-    constexpr std::array Offsets{4.6f, 0.0f, -4.6f};
-    std::vector<Vec3> points;
-    std::size_t run = 0;
-    for (float distance = StartLine + firstAfter; distance < line.length(); distance += 150, ++run)
-        for (int coin = 0; coin < 5; ++coin)
-            points.push_back(line.point(distance + 8.0f * coin, Offsets.at(run % Offsets.size())));
-    addCoins(parent, points);
+void addLapOfCoins(Object parent, const Curve& line, float firstAfter) {
+    addCoinRuns(parent, line, StartLine + firstAfter, line.length(), 150, std::array{4.6f, 0.0f, -4.6f});
 }
 
 }  // namespace
@@ -167,13 +162,7 @@ void buildLongRide(Stage& stage) {
     constexpr int SummerRace = 1, AutumnRace = 3;
     const bool summer = stage.level == 27;
     addChangingWeather(stage, summer ? Weather::Morning : Weather::Sunset);
-    const auto& grounds = stage.controller.environmentmaterial;
-    const Road road{stage.place,
-                    circuit(),
-                    {.width = RoadWidth,
-                     .lanes = 3,
-                     .surfaceMaterial = grounds[race::Tarmac],
-                     .vergeMaterial = grounds[race::Meadow]}};
+    const Road road{stage.place, circuit(), highway::roadStyle(stage.controller)};
     const Curve& line = road.curve();
     addCountry(stage, road, summer ? SummerRace : AutumnRace);
     addLine(road, StartLine, "LONG RIDE", palette::Purple);
@@ -190,9 +179,9 @@ void buildLongRide(Stage& stage) {
     const Object progress = addHint(stage.root.addChild("Odometer"), "");
     const Ref<Odometer> odometer = progress.add<Odometer>(line, player, finish);
     addTally(stage, "Lap", Laps, [odometer] { return odometer->lap(); });
-    addCoinRuns(stage.root, line, 70);
+    addLapOfCoins(stage.root, line, 70);
     const Object laterCoins = stage.root.addChild("Coins").hide();
-    addCoinRuns(laterCoins, line, 145);
+    addLapOfCoins(laterCoins, line, 145);
     showWhile(stage.root, laterCoins, [odometer] { return odometer->lap() > 1; });
     stage.brief(
         formatted("Tour the country with the riders' club: two laps, {:.1f} km, whatever the weather.",

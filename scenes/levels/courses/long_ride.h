@@ -6,7 +6,6 @@
 namespace roadshow::ride {
 
 inline constexpr int Laps = 2;
-inline constexpr float RoadWidth = 14;
 
 Curve circuit();
 

@@ -4,7 +4,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/vehicles/bike.h"
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/gameplay/wrong_way.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/props.h"
@@ -62,7 +62,7 @@ Object addAfterburner(Object vehicle) {
     auto& jet = flames.get<Particles>();
     jet.rate = 160;
     jet.startLifetime = 0.09f;
-    flames.add<AudioSource>(sounds::missile()).playsWhenShown = true;
+    soundWhenShown(flames, sounds::missile());
     return hideAfter(flames.hide(), BoostTime);
 }
 
@@ -179,7 +179,7 @@ void buildStuntPark(Stage& stage) {
     hideAfter(addHint(slowShot, "Big air!"), force::SlowTime);
     const Object notice =
         hideAfter(addHint(stage.root.addChild("Retry").hide(), "Missed! Again, straight and flat out"), 3);
-    notice.add<AudioSource>(sounds::bump()).playsWhenShown = true;
+    soundWhenShown(notice, sounds::bump());
 
     RingCourse course{.radius = RingRadius, .label = "Stunts"};
     for (int number = 0; number < Straights; ++number) {

@@ -105,7 +105,7 @@ Tube& addTube(Stage& stage, Object player, const Spot& lip, int rolls) {
                            beside(lip, AxisZ * (TubeLength + 2)), across + AxisZ * 2.0f)
                     .hide();
     tube.stream = addHint(stage.root.addChild("Stream").hide(), first ? "Weightless!" : "Double roll!");
-    tube.stream.add<AudioSource>(sounds::whoosh()).playsWhenShown = true;
+    soundWhenShown(tube.stream, sounds::whoosh());
     return tube;
 }
 

@@ -2,7 +2,7 @@
 #include "missions/rollers.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"

@@ -2,7 +2,7 @@
 
 #include "platform/animation/clips.h"
 #include "scenes/kit/markers.h"
-#include "scenes/levels/errands/course.h"
+#include "scenes/levels/errands/errand_parts.h"
 #include "scenes/sounds/sounds.h"
 
 namespace roadshow::errands {
@@ -93,14 +93,13 @@ void callAt(const Stage& stage, Object bay, const Rig& rig, Object scene, Object
         hold(true);
         cue.show();
     });
-    whenShown(
-        cue, [=] { scene.show(); }, delay);
+    afterShown(cue, delay, [=] { scene.show(); });
     const auto driveOn = [=] {
         scene.hide();
         next.show();
         hold(false);
     };
-    whenShown(scene, driveOn, SceneLength + 0.3f);
+    afterShown(scene, SceneLength + 0.3f, driveOn);
 }
 
 }  // namespace roadshow::errands

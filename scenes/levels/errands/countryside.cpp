@@ -1,7 +1,7 @@
 #include "scenes/levels/errands/countryside.h"
 
-#include "platform/navigation/path_mover.h"
 #include "scenes/kit/nature.h"
+#include "scenes/kit/parade.h"
 #include "scenes/kit/people.h"
 #include "scenes/kit/props.h"
 
@@ -22,20 +22,13 @@ MeshRef sheepMesh() {
     });
 }
 
-void amble(Object walker, std::vector<Vec3> points, float speed) {
-    auto& mover = walker.add<PathMover>();
-    mover.points = std::move(points);
-    mover.speed = speed;
-    mover.loops = true;
-}
-
 /// Pickers who carry crates up and down between the orchard's rows.
 void addPickers(Object farm) {
     for (int row = 0; row < 3; ++row) {
         const float x = 7 + 23.0f * row;
         const Object picker = addPerson(farm, {}, {row, Outfit::Farmer}, Stance::Carry);
         addPart(picker, "Crate", props::fruitCrate().mesh, {0, 0.95f, 0.5f}).setLocalScale(0.7f);
-        amble(picker, {{x, 0, row ? 9 : 56}, {x, 0, 74}}, 1.3f);
+        goRound(picker, {{x, 0, row ? 9 : 56}, {x, 0, 74}}, 1.3f);
     }
 }
 
@@ -54,7 +47,7 @@ Countryside::Countryside(const Stage& stage)
     const Vec3 laneStart = LaneEnd + AxisZ * (Town::StreetWidth / 2 + Town::PavementWidth);
     addLane(stage, laneStart, Farmyard - AxisZ * (Farm::Size.y / 2));
     put(stage.place, props::billboard("FRUIT FARM", Green, {5, 1.6f}), {laneStart + Vec3{8, 0, 3}, 195});
-    for (Minimap::Stroke& street : town.strokes()) stage.minimap().strokes.push_back(std::move(street));
+    stage.drawOnMap(town.strokes());
 
     const std::vector<Clearing> lane{{{LaneEnd, Farmyard}, 10}};
     scatter(stage.place, {nature::woodland(), 34, {0, 156}, {310, 24}, lane});
@@ -66,7 +59,7 @@ Farm addWorkingFarm(const Stage& stage, Vec3 yard) {
     const Farm farm = addFarm(stage.place, {.origin = yard, .landscape = false});
     addFlock(stage.place, {}, farm.paddock, 20, 8);
     addPickers(farm.root);
-    std::ranges::copy(farm.strokes, std::back_inserter(stage.minimap().strokes));
+    stage.drawOnMap(farm.strokes);
     return farm;
 }
 
@@ -90,7 +83,7 @@ void addFlock(Object parent, const Terrain& land, Vec3 middle, float radius, int
             const Vec3 point = patch + heading(bearing) * (0.2f * radius);
             round.push_back(land.at(point.x, point.z));
         }
-        amble(addPart(parent, "Sheep", sheepMesh()), std::move(round), dice.real(0.3f, 0.6f));
+        goRound(addPart(parent, "Sheep", sheepMesh()), std::move(round), dice.real(0.3f, 0.6f));
     }
 }
 

@@ -8,7 +8,7 @@
 #include "scenes/kit/props.h"
 #include "scenes/levels/errands/calls.h"
 #include "scenes/levels/errands/countryside.h"
-#include "scenes/levels/errands/course.h"
+#include "scenes/levels/errands/errand_parts.h"
 #include "scenes/levels/levels.h"
 #include "scenes/places/worksite.h"
 #include "scenes/ui/ui_kit.h"
@@ -33,7 +33,7 @@ void addLand(const Stage& stage) {
     addWorkingFarm(stage, Vec3{0});
     const Worksite site =
         addWorksite(stage.place.addChild("Depot").place(Depot), {.name = "FRUIT DEPOT", .landscape = false});
-    std::ranges::copy(site.strokes, std::back_inserter(stage.minimap().strokes));
+    stage.drawOnMap(site.strokes);
     addLane(stage, site.roadEnd.position + AxisZ * 12.0f, AxisZ * (-Farm::Size.y / 2));
     const std::vector<Clearing> clear{{{Vec3{0}, Depot.position}, 19}, {{inDepot(0, 8).position}, 70}};
     scatter(stage.place, {nature::woodland(), 80, {0, -230}, {245, 210}, clear});
@@ -107,7 +107,7 @@ Object addLifter(Stage& stage, const Spot& parked, Object jobs) {
             fork,
             {.y = liftercontroller::Lowered + liftercontroller::Speed / 2, .time = 0.6f, .local = true});
     };
-    whenShown(carried, hoist, 0.15f);
+    afterShown(carried, 0.15f, hoist);
     whenShown(delivered, [=, tray = lifter.tray] { delivered.place({flat(tray.position()), tray.yaw()}); });
     put(stage.place, {vehicleMesh(VehicleKind::Van), Solid::Box}, beside(van, {0, 0, 8}));
 

@@ -5,7 +5,7 @@
 #include "scenes/kit/props.h"
 #include "scenes/levels/errands/calls.h"
 #include "scenes/levels/errands/countryside.h"
-#include "scenes/levels/errands/course.h"
+#include "scenes/levels/errands/errand_parts.h"
 #include "scenes/levels/levels.h"
 #include "scenes/places/traffic.h"
 

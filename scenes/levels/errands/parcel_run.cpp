@@ -7,7 +7,7 @@
 #include "scenes/kit/roadside.h"
 #include "scenes/kit/surfaces.h"
 #include "scenes/levels/errands/calls.h"
-#include "scenes/levels/errands/course.h"
+#include "scenes/levels/errands/errand_parts.h"
 #include "scenes/levels/errands/parcel_road.h"
 #include "scenes/levels/levels.h"
 #include "scenes/sounds/sounds.h"
@@ -153,7 +153,7 @@ Object addCalls(const Stage& stage, const Curve& route, Object truck) {
         for (const Object prize : prizes) prize.hide();
         truck.place(bay).send("animation");
     };
-    whenShown(cue, swapTruck, AtBlack);
+    afterShown(cue, AtBlack, swapTruck);
 
     const Object standIn = buildVehicleProp(VehicleKind::Pickup, stage.root);
     const Object unloading = addPrizeScene(stage, route, Fete, standIn,

@@ -1,12 +1,12 @@
 // A relay of checkpoints: by quad round the farm, and on by van through the town's traffic.
 #include "core/level/outcome_triggers.h"
 #include "platform/physics/body.h"
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/props.h"
 #include "scenes/levels/errands/calls.h"
 #include "scenes/levels/errands/countryside.h"
-#include "scenes/levels/errands/course.h"
+#include "scenes/levels/errands/errand_parts.h"
 #include "scenes/levels/levels.h"
 #include "scenes/places/traffic.h"
 

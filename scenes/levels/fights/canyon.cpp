@@ -1,7 +1,6 @@
 // The canyon: from one camp to the next, past the creatures and under falling rocks.
 #include "combat/hazards.h"
 #include "platform/animation/clips.h"
-#include "platform/navigation/path_mover.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/tween/tween.h"
@@ -9,6 +8,7 @@
 #include "scenes/kit/curve.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/nature.h"
+#include "scenes/kit/parade.h"
 #include "scenes/kit/people.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/wiring.h"
@@ -93,10 +93,7 @@ Model tent(Color canvas) {
 /// Someone who runs round and round, and stops for the player's car.
 void addRunner(Stage& stage, std::vector<Vec3> round, int look, Object fighter) {
     const Object runner = stage.place.addChild("Runner", round.front());
-    auto& path = runner.add<PathMover>();
-    path.points = std::move(round);
-    path.speed = 3.2f;
-    path.loops = true;
+    goRound(runner, std::move(round), 3.2f);
     auto& wary = runner.add<enemystop>();
     wary.ani = addPerson(runner, {}, {.look = look, .outfit = Outfit::Farmer}, Stance::Run);
     wary.players = {fighter, fighter};
@@ -163,11 +160,8 @@ Object buildRubble() {
             .setLocalEuler({bearing, bearing, 0});
     rubble.add<SphereCollider>(RockRadius, AxisY * 0.4f);
     hideAfter(effects::dust(rubble, Vec3{0}, 3), 1.2f);
-    auto& thud = rubble.add<AudioSource>(sounds::crash());
-    thud.playsWhenShown = true;
-    thud.range = RockfallRange;
-    whenShown(
-        rubble, [rubble] { tween::move(rubble, {.y = -1.8f, .time = 0.8f}); }, Life - 1);
+    soundWhenShown(rubble, sounds::crash()).get<AudioSource>().range = RockfallRange;
+    afterShown(rubble, Life - 1, [rubble] { tween::move(rubble, {.y = -1.8f, .time = 0.8f}); });
     rubble.destroy(Life);
     return rubble;
 }

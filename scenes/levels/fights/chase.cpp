@@ -1,7 +1,7 @@
 // The chase: through the town from ring to ring, with the police on the player's tail.
 #include "combat/hazards.h"
 #include "combat/hunter.h"
-#include "platform/vehicles/simple_car.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/wiring.h"
@@ -64,8 +64,7 @@ Objects addWayOut(Stage& stage, const Town& town, Object fighter) {
     for (std::size_t turn = 0; turn < std::size(Turns); ++turn) {
         const Vec3 junction = town.junction(Turns[turn]);
         const float yaw = yawOf(junction - from);
-        const Object mark =
-            addTrigger(stage.root, "Turn", "", {junction, yaw}, {22, 5, 16}).setShown(turn == 0);
+        const Object mark = addTrigger(stage.root, "Turn", "", {junction, yaw}, {22, 5, 16});
         const std::size_t left = std::size(Turns) - 1 - turn;
         if (left > 0) {
             const float onward = yawOf(town.junction(Turns[turn + 1]) - junction);
@@ -86,11 +85,7 @@ Objects addWayOut(Stage& stage, const Town& town, Object fighter) {
 
     stage.root.add<AudioSource>(sounds::ring());
     for (std::size_t turn = 0; turn + 1 < marks.size(); ++turn)
-        whenTouched(marks[turn], "myCar", [root = stage.root, passed = marks[turn], next = marks[turn + 1]] {
-            root.get<AudioSource>().play();
-            passed.hide();
-            next.show();
-        });
+        leadOn(marks[turn], "myCar", marks[turn + 1], stage.root);
     return marks;
 }
 

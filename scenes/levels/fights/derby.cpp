@@ -76,8 +76,7 @@ moveup& addPlatform(Stage& stage, Object fighter) {
     whenShown(addHint(shot, "The cup goes to the last car standing"), [shot] {
         if (game().enemy > 0) shot.get<Hint>().text = "They are all out. Now fetch the cup!";
     });
-    shot.add<AudioSource>(sounds::hydraulics()).playsWhenShown = true;
-    shot.get<AudioSource>().loops = true;
+    soundWhenShown(shot, sounds::hydraulics()).get<AudioSource>().loops = true;
     everyFrame(shot, [shot, fighter] {
         shot.advance(-AxisX * time::frame()).face(AxisY * 2.0f);
         fighter.get<Body>().freeze();
@@ -129,7 +128,7 @@ Object addRival(Stage& stage, const Raider& raider, const Spot& spot, Object fig
         blowUp();
     });
     // It goes up in smoke just before it is taken away.
-    whenShown(beaten, blowUp, 2.8f);
+    afterShown(beaten, 2.8f, blowUp);
     return car;
 }
 
@@ -142,7 +141,7 @@ void buildDerby(Stage& stage) {
         field.count));
     stage.onFailure("The rivals' spikes have wrecked you.", false);
     addHint(stage.root, "Hit the rivals with your plough, at speed");
-    const Stadium stadium{stage, stage.level <= 10 ? VillageDerby : CityDerby};
+    const Stadium stadium{stage, familyOf(stage.level) == Bikes ? VillageDerby : CityDerby};
 
     const Object fighter = addFighter(stage, stadium.byTheWall(180)).setTag("myCar");
     armour(fighter, fighterKind(stage));

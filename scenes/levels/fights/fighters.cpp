@@ -3,7 +3,6 @@
 #include "combat/enemy_cars.h"
 #include "combat/hunter.h"
 #include "core/hud/guidance.h"
-#include "core/level/outcome_triggers.h"
 #include "platform/animation/particles.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -11,6 +10,7 @@
 #include "platform/vehicles/follow_camera.h"
 #include "platform/vehicles/simple_car.h"
 #include "scenery/camera_drifts.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/mesh_builder.h"
@@ -93,7 +93,7 @@ void addEngineNoise(Object car) {
 }  // namespace
 
 VehicleKind fighterKind(const Stage& stage) {
-    return stage.level <= 10 ? VehicleKind::TukTuk : carKind(game().carsno);
+    return familyOf(stage.level) == Bikes ? VehicleKind::TukTuk : carKind(game().carsno);
 }
 
 Object addFighter(Stage& stage, const Spot& spot) {
@@ -202,19 +202,14 @@ Template impact(SoundRef sound, float size) {
         auto& sparks = effects::sparks(hit, Vec3{0}, size).get<Particles>();
         sparks.rate = 0;
         sparks.burst = 22;
-        auto& bang = hit.add<AudioSource>(sound);
-        bang.playsWhenShown = true;
-        bang.range = 120;
+        soundWhenShown(hit, sound).get<AudioSource>().range = 120;
         hit.destroy(std::max(sound->duration(), sparks.startLifetime));
         return hit;
     }};
 }
 
 void winAt(Stage& stage, Object finish, Object fighter, Color color) {
-    const Hud& hud = stage.hud;
-    stage.gamePlay.add<controloff>().controls = {hud.forward, hud.backward,    hud.left, hud.right,
-                                                 hud.tools,   stage.cameraRig, hud.map};
-    whenTouched(finish, "myCar", {stage.gamePlay, "off"});
+    whenTouched(finish, "myCar", addWinSwitch(stage));
     // The camera closes in: it must come down as well to keep the car in view, and not look through the
     // beacon.
     whenTouched(finish, "myCar",

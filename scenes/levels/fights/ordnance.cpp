@@ -41,6 +41,11 @@ private:
     Object shooter_;
 };
 
+/// Keeps an object with a vehicle, upright however that pitches and rolls.
+void followLevel(Object object, Object vehicle) {
+    everyFrame(object, [=] { object.place({vehicle.position(), vehicle.yaw()}); });
+}
+
 MeshRef missileMesh(Color color) {
     return cached(keyOf(color), [&] {
         MeshBuilder mesh;
@@ -159,8 +164,7 @@ Object addPickup(Object parent, Vec3 at, const Supply& supply) {
     pickup.add<MapIcon>().color = supply.color;
     pickup.add<AudioSource>(sounds::ring());
     const Object news = hideAfter(addHint(pickup.addChild("News").hide(), supply.news), 6);
-    whenShown(
-        pickup, [news] { news.show(); }, 0.1f);
+    afterShown(pickup, 0.1f, [news] { news.show(); });
     return pickup.hide();
 }
 
@@ -185,7 +189,7 @@ MeshRef rackMesh() {
 
 Object buildEnemyMissile() {
     const Object missile = addHint(buildMissile("AiMissle", Red, {}), "Missile! Outrun it!");
-    missile.add<AudioSource>(sounds::missile()).playsWhenShown = true;
+    soundWhenShown(missile, sounds::missile());
     return missile;
 }
 
@@ -205,7 +209,7 @@ Object addWeapons(Stage& stage, Object fighter, VehicleKind kind) {
     // The sight stays level while the vehicle pitches. It is no part of the vehicle's body, which would
     // otherwise pick up whatever lies in the lock-on volume.
     const Object sight = Object::create("Sight");
-    everyFrame(sight, [=] { sight.place({fighter.position(), fighter.yaw()}); });
+    followLevel(sight, fighter);
     sight.add<BoxCollider>(Vec3{18, 4, LockRange}, Vec3{0, 2, LockRange / 2}).setTrigger(true);
 
     auto& weapon = sight.add<ShootFromMouse>();
@@ -229,7 +233,7 @@ Object addPickups(Stage& stage, Object fighter, Object weaponButtons, Object hea
                   std::span<const Vec3> points) {
     const Object pickups = stage.root.addChild("Pickups");
     const Object collector = addTrigger(pickups, "Collector", "Collect", {}, {2, 2, 3});
-    everyFrame(collector, [=] { collector.place({fighter.position(), fighter.yaw()}); });
+    followLevel(collector, fighter);
     collector.add<AudioSource>(sounds::pickup());
 
     auto& collects = collector.add<weaponcollect>();

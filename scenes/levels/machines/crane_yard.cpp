@@ -123,14 +123,10 @@ Object addLoading(Stage& stage, Object cargo) {
         // The arm folds away, out of the driving view.
         for (const char* move : {"up", "left"}) arm.root.send(move);
     });
-    whenShown(
-        finished, [arm] { arm.root.send("stop1"); }, 6);
-    whenShown(
-        finished,
-        [=] {
-            for (const Object part : {loading, view, tally}) part.hide();
-        },
-        1.5f);
+    afterShown(finished, 6, [arm] { arm.root.send("stop1"); });
+    afterShown(finished, 1.5f, [=] {
+        for (const Object part : {loading, view, tally}) part.hide();
+    });
     return loading;
 }
 

@@ -183,8 +183,7 @@ pickitem& addDeliveries(Stage& stage, const Spot& start, const std::vector<Job>&
 
 /// After the deliveries the player takes their own vehicle along a way to the finish.
 void addDriveHome(Stage& stage, pickitem& mission, const Curve& way) {
-    const Object own = stage.seatPlayer(buildVehicle(stage.chosenKind(), stage.place, way.spot(0)).hide(),
-                                        Seat::of(stage.chosenKind()));
+    const Object own = addOwnVehicle(stage, way);
     mission.controls[stage.level == 4 ? pickitem::EarlyVehicle : pickitem::LateVehicle] = own;
     mission.lists().zones.set(pickitem::RoadMarker,
                               addRunToFinish(stage, way, "Head home through the rings"));

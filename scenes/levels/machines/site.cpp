@@ -1,9 +1,9 @@
 #include "scenes/levels/machines/site.h"
 
-#include "platform/navigation/path_mover.h"
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
+#include "scenes/kit/parade.h"
 #include "scenes/kit/people.h"
 #include "scenes/kit/props.h"
 #include "scenes/kit/road.h"
@@ -148,25 +148,20 @@ Object addRunToFinish(Stage& stage, const Curve& way, const std::string& hint) {
     Object next = addFinishArch(stage, run, way.spot(length));
     for (int leg = legs - 1; leg > 0; --leg) {
         const Object gate = markGoal(addCheckpoint(run, way.spot(length * leg / legs)), hint);
-        whenTouched(gate, "Player", [gate, later = next.hide(), run] {
-            gate.hide();
-            later.show();
-            run.get<AudioSource>().play();
-        });
+        leadOn(gate, "Player", next, run);
         next = gate;
     }
     return run;
 }
 
 void addWalker(Object parent, std::vector<Vec3> points, int look) {
-    auto& walk = addPerson(parent, {points.front()}, {look, Outfit::Worker}, Stance::Walk).add<PathMover>();
-    walk.points = std::move(points);
-    walk.loops = true;
+    const Object worker = addPerson(parent, {points.front()}, {look, Outfit::Worker}, Stance::Walk);
+    goRound(worker, std::move(points));
 }
 
-Object soundWhenShown(Object object, SoundRef sound) {
-    object.add<AudioSource>(std::move(sound)).playsWhenShown = true;
-    return object;
+Object addOwnVehicle(Stage& stage, const Curve& way) {
+    const VehicleKind kind = stage.chosenKind();
+    return stage.seatPlayer(buildVehicle(kind, stage.place, way.spot(0)).hide(), Seat::of(kind));
 }
 
 }  // namespace roadshow

@@ -1,7 +1,7 @@
 // What the machine levels share: a worksite in open country, and a marked way to drive.
 #pragma once
 
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/curve.h"
 #include "scenes/kit/nature.h"
 #include "scenes/places/worksite.h"
@@ -30,7 +30,7 @@ Object addRunToFinish(Stage& stage, const Curve& way, const std::string& hint);
 
 /// A worker who walks round and round some points.
 void addWalker(Object parent, std::vector<Vec3> points, int look);
-/// Plays a sound each time the object appears.
-Object soundWhenShown(Object object, SoundRef sound);
+/// The bike or car that the player chose, hidden at the start of the way home.
+Object addOwnVehicle(Stage& stage, const Curve& way);
 
 }  // namespace roadshow

@@ -82,8 +82,7 @@ void buildTippingRun(Stage& stage) {
 
     const Dumper dumper = buildDumper(stage.place, wayIn.spot(0));
     const Object lorry = stage.seatPlayer(dumper.vehicle, Dumper::DriverSeat);
-    const Object car = stage.seatPlayer(buildVehicle(stage.chosenKind(), stage.place, wayHome.spot(0)).hide(),
-                                        Seat::of(stage.chosenKind()));
+    const Object car = addOwnVehicle(stage, wayHome);
     const Object hauling = addRoute(stage.root, wayIn);
     markGoal(markers::bay(hauling, TippingBay, BaySize), "Follow the track to the tipping bay");
 

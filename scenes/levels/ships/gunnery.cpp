@@ -28,11 +28,8 @@ Object waterspout() {
     drops.startSpeed = 19;
     drops.startLifetime = 1.7f;
     drops.acceleration = -AxisY * 19.0f;
-    whenShown(
-        spout, [drops = Ref{drops}] { drops->stop(); }, 0.9f);
-    auto& sound = spout.add<AudioSource>(sounds::splash());
-    sound.playsWhenShown = true;
-    sound.range = 260;
+    afterShown(spout, 0.9f, [drops = Ref{drops}] { drops->stop(); });
+    soundWhenShown(spout, sounds::splash()).get<AudioSource>().range = 260;
     spout.destroy(2.7f);
     return spout;
 }

@@ -97,7 +97,7 @@ Object addLaunching(Stage& stage, Object shot) {
     addSeatedDriver(boat, {0, 1.3f, -0.85f});
     const Object splash = effects::splash(shot, Vec3{0}, 2).hide();
     splash.get<Particles>().volume = {3.4f, 0, 7};
-    splash.add<AudioSource>(sounds::splash()).playsWhenShown = true;
+    soundWhenShown(splash, sounds::splash());
 
     constexpr float Lowering = 2.4f;
     const Object cutIn = ui::group(ui::anchored(stage.overlay, ui::Bottom), "CutIn", {0, 1.2f}).hide();
@@ -105,13 +105,12 @@ Object addLaunching(Stage& stage, Object shot) {
     whenShown(cutIn, [boat] {
         tween::move(boat, {.y = 0, .time = Lowering, .ease = Ease::InCubic, .local = true});
     });
-    whenShown(
-        cutIn, [splash] { splash.show(); }, Lowering);
+    afterShown(cutIn, Lowering, [splash] { splash.show(); });
     hideAfter(splash, 1.2f);
     return cutIn;
 }
 
-Object addFinish(Stage& stage, const Objects& controls) {
+Object addHarbourFinish(Stage& stage, const Objects& controls) {
     auto& win = stage.gamePlay.add<controloff>();
     win.controls = controls;
     win.controls.insert(win.controls.end(), {stage.hud.tools, stage.spare(), stage.hud.map});
@@ -173,7 +172,7 @@ void buildSmugglerHunt(Stage& stage) {
     addFairway(run, {course.begin() + 1, course.end() - 1}, 34, 36);
     addChartedCourse(run, course, stage.minimap());
     addSeaCoins(run, course, 1.5f);
-    story.arr.insert(story.arr.end(), {run, addFinish(stage, story.controls).hide()});
+    story.arr.insert(story.arr.end(), {run, addHarbourFinish(stage, story.controls).hide()});
 }
 
 }  // namespace roadshow

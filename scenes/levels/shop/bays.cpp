@@ -5,7 +5,7 @@
 #include "scenery/pulses.h"
 #include "scenes/kit/markers.h"
 #include "scenes/levels/shop/close_up.h"
-#include "scenes/levels/shop/fittings.h"
+#include "scenes/levels/shop/furniture.h"
 #include "scenes/levels/shop/shopper.h"
 #include "scenes/sounds/sounds.h"
 

@@ -4,7 +4,7 @@
 #include "missions/shop_counter.h"
 #include "scenes/kit/people.h"
 #include "scenes/levels/shop/close_up.h"
-#include "scenes/levels/shop/fittings.h"
+#include "scenes/levels/shop/furniture.h"
 #include "scenes/levels/shop/supermarket.h"
 
 namespace roadshow {

@@ -110,7 +110,7 @@ void addWalk(Stage& stage, Object shopper, Object cart, Object bays) {
         tools.show();
         // Sitting down changes both of these, but the list starts at its first stop and the steering stays.
         game().point = 0;
-        game().i = drivingControls().useSteeringWheel ? 2 : 1;
+        game().i = drivingControls().useSteeringWheel ? WheelControls : ButtonControls;
         bays.show();
     });
 }

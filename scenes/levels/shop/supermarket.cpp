@@ -1,14 +1,14 @@
 #include "scenes/levels/shop/supermarket.h"
 
 #include "missions/shop_stops.h"
-#include "platform/navigation/path_mover.h"
 #include "platform/physics/collider.h"
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/facade.h"
 #include "scenes/kit/nature.h"
+#include "scenes/kit/parade.h"
 #include "scenes/kit/people.h"
 #include "scenes/kit/props.h"
-#include "scenes/levels/shop/fittings.h"
+#include "scenes/levels/shop/furniture.h"
 #include "scenes/vehicles/vehicles.h"
 
 namespace roadshow::supermarket {
@@ -168,9 +168,7 @@ void addShoppers(Object parent) {
                                         {{-7, 0, 45}, {-30, 0, 45}, {-30, 0, 47}, {-7, 0, 47}}};
     for (std::vector<Vec3> round : rounds)
         for (int walker = 0; walker < 2; ++walker) {
-            auto& mover = addPerson(parent, {round.front()}, {.look = ++look}, Stance::Walk).add<PathMover>();
-            mover.points = round;
-            mover.loops = true;
+            goRound(addPerson(parent, {round.front()}, {.look = ++look}, Stance::Walk), round);
             std::ranges::rotate(round, round.begin() + 2);
         }
 }

@@ -8,7 +8,7 @@
 #include "platform/vehicles/car.h"
 #include "platform/vehicles/follow_camera.h"
 #include "scenery/pulses.h"
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/nature.h"
@@ -109,10 +109,8 @@ Object addBridge(Object parent, const Gorge& gorge, Object warning) {
 /// Moves the car's parent so that the fixed pose of its `resetpos` is upright on a spot.
 void restartAt(Object car, const Spot& spot) {
     const Object frame = car.parent();
-    const Quat turn = aboutAxis(AxisY, spot.yaw) * glm::inverse(fromEuler(resetpos::Angles));
     car.setParentInPlace({});
-    frame.setRotation(turn).setPosition(spot.position - turn * resetpos::Position);
-    car.setParentInPlace(frame);
+    car.setParentInPlace(alignFrame(frame, spot, resetpos::Position, resetpos::Angles));
 }
 
 /// Who falls into the river starts again at the run-up, and finds the bridge mended.

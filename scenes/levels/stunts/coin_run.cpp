@@ -1,8 +1,7 @@
 // The amphibious car's run round a lagoon, over its islands and the water between them.
-#include "core/controls/special_vehicles.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/canvas.h"
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/curve.h"
 #include "scenes/kit/markers.h"

@@ -1,12 +1,11 @@
 // The ice-cream seller's round of a town park, where a child waits at every ring.
-#include "core/controls/special_vehicles.h"
 #include "core/hud/arrows.h"
 #include "platform/animation/clips.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/canvas.h"
 #include "platform/vehicles/bike.h"
 #include "scenery/stunt_props.h"
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/curve.h"
 #include "scenes/kit/effects.h"

@@ -4,7 +4,7 @@
 #include "platform/physics/collider.h"
 #include "scenery/level_props.h"
 #include "scenery/stunt_props.h"
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"

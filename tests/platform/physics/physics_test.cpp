@@ -1,4 +1,4 @@
-#include "tests/support/proving_ground.h"
+#include "tests/support/solid_ground.h"
 
 namespace platform {
 namespace {

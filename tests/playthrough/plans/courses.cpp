@@ -7,10 +7,6 @@ namespace roadshow::plans {
 
 namespace {
 
-float metresASecond(const Driver& driver) {
-    return std::abs(driver.speed()) / KmhPerMetreSecond;
-}
-
 void snapSlowMotion(Driver& driver) {
     if (time::scale() < 0.5f && time::frameCount() % 40 == 0) driver.snap("slow");
 }
@@ -23,7 +19,7 @@ void keepToRoad(Driver& driver, const Curve& road, float here, float offset) {
         const float radius = 1 / std::max(std::abs(road.curvature(here + ahead)), 1e-4f);
         allowed = std::min(allowed, std::sqrt(Cornering * radius + 2 * Braking * ahead));
     }
-    driver.driveTowards(road.point(here + 5 + 0.55f * metresASecond(driver), offset),
+    driver.driveTowards(road.point(here + 5 + 0.55f * driver.metresASecond(), offset),
                         allowed * KmhPerMetreSecond);
 }
 

@@ -31,8 +31,7 @@ Vec3 wayRound(const Driver& driver, Vec3 point, RayFilter obstacles = {.layers =
 }
 
 float bearingOf(const Driver& driver, Object object) {
-    return std::abs(
-        signedAngle(yawOf(object.position() - driver.vehicle().position()) - driver.vehicle().yaw()));
+    return std::abs(driver.bearingTo(object.position()));
 }
 
 /// The enemy that is quickest to get at: near, and ahead rather than behind.

@@ -30,7 +30,7 @@ void driveToFinish(Driver& driver, const Pace& pace) {
 }
 
 /// The shortest way across a yard that keeps clear of whatever stands in it.
-Route wayRound(Vec3 from, Vec3 to) {
+Route wayAcrossYard(Vec3 from, Vec3 to) {
     constexpr float Berth = 1.9f, Range = 70;
     using Square = std::pair<int, int>;
     const auto centre = [&](Square square) { return to + Vec3{square.first, 0, square.second}; };
@@ -103,7 +103,8 @@ void forkliftJob(Driver& driver) {
         }
         const Object goal = driver.goal();
         setFork(driver);
-        driver.follow(wayRound(driver.vehicle().position(), goal.position() - goal.forward() * 5.5f), pace);
+        driver.follow(wayAcrossYard(driver.vehicle().position(), goal.position() - goal.forward() * 5.5f),
+                      pace);
         while (goal.active()) {
             setFork(driver);
             driver.driveTowards(goal.position(), 9);

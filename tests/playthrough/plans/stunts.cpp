@@ -3,11 +3,10 @@
 namespace roadshow::plans {
 
 void sellIceCream(Driver& driver) {
-    const Object cycle = driver.vehicle();
     for (;; driver.step()) {
         const Object ring = driver.goal();
         if (!ring) continue;
-        const float off = signedAngle(yawOf(ring.position() - cycle.position()) - cycle.yaw());
+        const float off = driver.bearingTo(ring.position());
         driver.hold("Forward", std::abs(off) < 50);
         driver.hold("Left", off < -3);
         driver.hold("Right", off > 3);

@@ -1,4 +1,4 @@
-#include "scenes/levels/race_route.h"
+#include "scenes/levels/races/route.h"
 
 #include "core/level/game_controller.h"
 
@@ -20,8 +20,8 @@ constexpr Vec3 Bends[] = {
     {1060, 9, 5330},    {850, 8, 5340},   {630, 8, 5390},   {250, 8, 5640},   {130, 8, 5830},
 };
 
-using enum District;
-constexpr Stretch Stretches[] = {
+using enum highway::District;
+constexpr highway::Stretch Stretches[] = {
     {Paddock, 0, 330},      {Farmland, 330, 830},   {Village, 830, 1160},    {Forest, 1160, 1560},
     {Lakeside, 1560, 2020}, {Farmland, 2020, 2400}, {Town, 2400, 3000},      {Forest, 3000, 3700},
     {Desert, 3700, 4420},   {Lakeside, 4420, 4860}, {Mountains, 4860, 5640}, {Village, 5640, 6080},
@@ -45,18 +45,8 @@ float finishLine(const Curve& route, int level) {
     return route.nearest(GameController::finishOf(level).position).distance;
 }
 
-float Stretch::depth(float distance) const {
-    return glm::smoothstep(0.0f, 90.0f, std::min(distance - from, to - distance));
-}
-
-Itinerary stretches() {
+highway::Itinerary itinerary() {
     return Stretches;
-}
-
-const Stretch& stretchAt(float distance, Itinerary itinerary) {
-    for (const Stretch& stretch : itinerary)
-        if (distance < stretch.to) return stretch;
-    return itinerary.back();
 }
 
 }  // namespace roadshow::race

@@ -8,7 +8,7 @@ namespace roadshow {
 
 enum class Headgear { FullFace, Peaked, Open, Cap };
 
-struct Outfit {
+struct Clothes {
     Color jacket;
     Color trim;
     Color trousers;
@@ -16,7 +16,7 @@ struct Outfit {
     Headgear head = Headgear::FullFace;
 };
 
-constexpr Outfit workClothes(Color shirt) {
+constexpr Clothes workClothes(Color shirt) {
     return {shirt, palette::White, palette::Navy, palette::Red, Headgear::Cap};
 }
 
@@ -25,7 +25,7 @@ struct Posture {
     Vec3 hips;
     Vec3 hand;
     Vec3 foot;
-    Outfit outfit;
+    Clothes outfit;
 };
 
 /// A rider who never moves, in the vehicle's space.

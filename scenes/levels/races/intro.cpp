@@ -1,11 +1,11 @@
-#include "scenes/levels/race_intro.h"
+#include "scenes/levels/races/intro.h"
 
 #include "missions/race.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tween.h"
 #include "scenery/camera_drifts.h"
-#include "scenes/gameplay/gameplay.h"
 #include "scenes/kit/model.h"
+#include "scenes/kit/wiring.h"
 #include "scenes/sounds/sounds.h"
 #include "scenes/ui/ui_kit.h"
 #include "scenes/vehicles/upgrade.h"
@@ -42,14 +42,6 @@ private:
 
     Object titles_;
 };
-
-Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView) {
-    const Object shot = parent.addChild("Shot").setPosition(from).face(at);
-    auto& camera = shot.add<Camera>();
-    camera.depth = 5;
-    camera.fieldOfView = fieldOfView;
-    return shot;
-}
 
 /// Swings round the nose of a racer, towards the side away from the other.
 Object addPortrait(Object parent, Object racer, float side, float distance) {

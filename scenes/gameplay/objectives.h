@@ -1,7 +1,8 @@
-// The pieces that make a place into a course: rings, a finish, and a way back after a fall.
+// What a level asks of the player: gates, rings, coins and a finish, with a way back after a fall.
 #pragma once
 
 #include "scenes/gameplay/stage.h"
+#include "scenes/kit/curve.h"
 
 namespace roadshow {
 
@@ -12,6 +13,14 @@ Message addWinSwitch(const Stage& stage);
 /// until the course's task is done.
 Object addFinish(Stage& stage, const Spot& spot, Vec3 size = {14, 8, 2},
                  std::string hint = "Cross the finish line");
+
+/// Hides `next` until something with the tag passes the gate, which then rings the `AudioSource` on `chime`
+/// and disappears.
+void leadOn(Object gate, const char* tag, Object next, Object chime);
+
+/// Runs of five coins every so many metres of a road, between two distances, at each offset in turn.
+void addCoinRuns(Object parent, const Curve& road, float from, float to, float every,
+                 std::span<const float> offsets);
 
 /// A line on a plate under the minimap. Returns the object with its `Text`.
 Object addReadout(Stage& stage, std::string name);

@@ -1,4 +1,4 @@
-#include "scenes/vehicles/riders.h"
+#include "scenes/vehicles/crew.h"
 
 #include "core/controls/rider.h"
 #include "platform/physics/collider.h"
@@ -34,7 +34,7 @@ float leanOf(const Posture& posture) {
     return lean;
 }
 
-void addHead(MeshBuilder& mesh, const Outfit& outfit) {
+void addHead(MeshBuilder& mesh, const Clothes& outfit) {
     if (outfit.head == Headgear::Cap || outfit.head == Headgear::Open) {
         mesh.color(Skin).sphere({0, -0.02f, 0.02f}, 0.135f);
         mesh.color(Black).box({0, 0, 0.135f}, {0.19f, 0.045f, 0.04f});
@@ -50,7 +50,7 @@ void addHead(MeshBuilder& mesh, const Outfit& outfit) {
 }
 
 /// From the hips, which are at the origin, to the head.
-MeshRef trunkMesh(const Outfit& outfit, float lean) {
+MeshRef trunkMesh(const Clothes& outfit, float lean) {
     MeshBuilder mesh;
     mesh.color(outfit.trousers).bevelledBox({0, 0, -0.01f}, {0.38f, 0.2f, 0.29f}, 0.06f);
     const auto band = [&](Color color, const MeshBuilder::Outline& outline) {
@@ -73,7 +73,7 @@ struct LimbMeshes {
     MeshRef upper, lower, tip;
 };
 
-LimbMeshes limbMeshes(const Outfit& outfit, bool arm) {
+LimbMeshes limbMeshes(const Clothes& outfit, bool arm) {
     const LimbBuild& build = arm ? Arm : Leg;
     const Color cloth = arm ? outfit.jacket : outfit.trousers;
     const float middle = build.thickness * 0.85f;

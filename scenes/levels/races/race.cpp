@@ -5,15 +5,14 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "scenery/camera_drifts.h"
-#include "scenes/gameplay/gameplay.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/gameplay/wrong_way.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/props.h"
 #include "scenes/levels/levels.h"
-#include "scenes/levels/race_intro.h"
-#include "scenes/levels/race_land.h"
-#include "scenes/levels/race_route.h"
+#include "scenes/levels/races/intro.h"
+#include "scenes/levels/races/route.h"
 #include "scenes/sounds/sounds.h"
 #include "scenes/ui/ui_kit.h"
 #include "scenes/vehicles/upgrade.h"
@@ -21,9 +20,9 @@
 namespace roadshow {
 namespace {
 
+using namespace highway;
 using namespace race;
 
-constexpr float RoadWidth = 14;
 constexpr float Lane = 3.3f;  // The player starts this far to the right; the rival keeps as far to the left.
 
 struct Rival {
@@ -102,16 +101,6 @@ Object addRival(Stage& stage, const Road& road) {
     return car;
 }
 
-void addCoinRuns(const Stage& stage, const Curve& route, float finish) {
-    constexpr std::array Offsets{Lane, 0.0f, Lane + 1, -Lane};
-    std::vector<Vec3> points;
-    std::size_t run = 0;
-    for (float distance = StartLine + 90; distance < finish - 80; distance += 190, ++run)
-        for (int coin = 0; coin < 5; ++coin)
-            points.push_back(route.point(distance + 8.0f * coin, Offsets[run % Offsets.size()]));
-    addCoins(stage.root, points);
-}
-
 void addProgressBars(const Stage& stage, Object player) {
     const Object bars =
         ui::panel(ui::anchored(stage.hud.readouts, ui::Top), "Progress", {0, -1.72f}, {5.9f, 1},
@@ -141,8 +130,7 @@ void addCelebration(const Stage& stage, const Curve& route, float finish, Object
         for (const float along : {8.0f, 24.0f})
             effects::confetti(fireworks, route.point(finish + along, side * 5), 1.1f);
     }
-    auto& bangs = fireworks.add<AudioSource>(sounds::firework());
-    bangs.playsWhenShown = true;
+    soundWhenShown(fireworks, sounds::firework());
 
     const Object orbit = player.addChild("WinnerCamera", {-5.5f, 1.7f, 3}).hide();
     // Tilted up from the winner's wheels, to take in the fireworks.
@@ -167,16 +155,12 @@ void addCelebration(const Stage& stage, const Curve& route, float finish, Object
 void buildRace(Stage& stage) {
     GameController& controller = stage.controller;
     controller.texture = groundTextures();
-    const Road road{stage.place,
-                    routeOf(stage.level),
-                    {.width = RoadWidth,
-                     .lanes = 3,
-                     .surfaceMaterial = controller.environmentmaterial[Tarmac],
-                     .vergeMaterial = controller.environmentmaterial[Meadow]}};
+    const Road road{stage.place, routeOf(stage.level), roadStyle(controller)};
     const Curve& route = road.curve();
     const float finish = finishLine(route, stage.level);
     const Season season = seasonOf(stage.level);
-    addSurroundings(road, Roadside{road, landStyle(controller, season)}, season, finish);
+    addSurroundings(road, Roadside{road, landStyle(controller, season, itinerary())}, season, finish,
+                    itinerary());
     addLine(road, StartLine, "START", palette::Blue);
     addLine(road, finish, "FINISH", palette::Red);
     road.addNavigationMesh();
@@ -187,7 +171,7 @@ void buildRace(Stage& stage) {
     const Object rival = addRival(stage, road);
     controller.endingpoint = addFinishMarker(stage, road, finish);
     addFinishEffect(stage, road, finish, player);
-    addCoinRuns(stage, route, finish);
+    addCoinRuns(stage.root, route, StartLine + 90, finish - 80, 190, std::array{Lane, 0.0f, Lane + 1, -Lane});
     addProgressBars(stage, player);
     addCelebration(stage, route, finish, player, rival);
     warnOfWrongWay(stage, route, player);

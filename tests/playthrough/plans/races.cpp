@@ -1,4 +1,4 @@
-#include "scenes/levels/race_route.h"
+#include "scenes/levels/races/route.h"
 #include "tests/playthrough/plans.h"
 
 namespace roadshow::plans {

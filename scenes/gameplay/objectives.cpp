@@ -1,4 +1,4 @@
-#include "scenes/gameplay/course.h"
+#include "scenes/gameplay/objectives.h"
 
 #include "core/level/outcome_triggers.h"
 #include "missions/rings.h"
@@ -30,6 +30,25 @@ Object addFinish(Stage& stage, const Spot& spot, Vec3 size, std::string hint) {
                 car->canControl = false;
         });
     return finish;
+}
+
+void leadOn(Object gate, const char* tag, Object next, Object chime) {
+    next.hide();
+    whenTouched(gate, tag, [=] {
+        chime.get<AudioSource>().play();
+        gate.hide();
+        next.show();
+    });
+}
+
+void addCoinRuns(Object parent, const Curve& road, float from, float to, float every,
+                 std::span<const float> offsets) {
+    std::vector<Vec3> points;
+    std::size_t run = 0;
+    for (float distance = from; distance < to; distance += every, ++run)
+        for (int coin = 0; coin < 5; ++coin)
+            points.push_back(road.point(distance + 8.0f * coin, offsets[run % offsets.size()]));
+    addCoins(parent, points);
 }
 
 Object addReadout(Stage& stage, std::string name) {

@@ -17,7 +17,7 @@ struct MeshGroup {
 
 /// The world's running renderers. It only keeps lists, so that a world that nobody draws pays next to
 /// nothing.
-class Stage final : public System {
+class RenderRoster final : public System {
 public:
     static constexpr float CellSize = 48;
     using Cells = std::map<std::pair<int, int>, std::shared_ptr<MeshGroup>>;

@@ -2,10 +2,9 @@
 #include "scenes/kit/nature.h"
 #include "scenes/kit/people.h"
 #include "scenes/kit/props.h"
-#include "scenes/levels/race_land.h"
-#include "scenes/levels/race_route.h"
+#include "scenes/places/highway.h"
 
-namespace roadshow::race {
+namespace roadshow::highway {
 namespace {
 
 constexpr std::array Sides{-1.0f, 1.0f};
@@ -24,7 +23,7 @@ Model sailingBoat(Color sail) {
     });
 }
 
-/// Furnishes the land along the race road. The barriers keep the racers off it all, so nothing here is solid.
+/// Furnishes the land along the highway. The barriers keep the racers off it all, so nothing here is solid.
 class Surroundings {
 public:
     Surroundings(const Road& road, const Roadside& land, Season season, float finish, Itinerary itinerary)
@@ -306,4 +305,4 @@ void addSurroundings(const Road& road, const Roadside& land, Season season, floa
     Surroundings{road, land, season, finish, itinerary}.build();
 }
 
-}  // namespace roadshow::race
+}  // namespace roadshow::highway

@@ -1,4 +1,4 @@
-#include "scenes/ui/loading.h"
+#include "scenes/ui/loading_overlay.h"
 
 #include "frontend/loading/loading.h"
 #include "platform/tween/tween.h"

@@ -1,4 +1,4 @@
-#include "scenes/levels/shop/fittings.h"
+#include "scenes/levels/shop/furniture.h"
 
 namespace roadshow::fittings {
 

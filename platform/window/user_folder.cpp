@@ -1,4 +1,4 @@
-#include "platform/window/data_folder.h"
+#include "platform/window/user_folder.h"
 
 #include <SDL.h>
 

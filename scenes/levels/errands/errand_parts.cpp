@@ -1,10 +1,11 @@
-#include "scenes/levels/errands/course.h"
+#include "scenes/levels/errands/errand_parts.h"
 
 #include "core/hud/arrows.h"
 #include "core/hud/guidance.h"
 #include "core/hud/texts.h"
 #include "core/level/outcome_triggers.h"
 #include "platform/vehicles/car.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/props.h"
 #include "scenes/sounds/sounds.h"
@@ -49,14 +50,11 @@ void giveControls(const Hud& hud, bool given) {
     hud.tools.setShown(given);
     hud.map.setShown(given);
     hud.steeringSwitch.setShown(given && game().i_CurrentLevel > 10);
-    hud::showClockAndPause(given);
-    game().b_IsTimeEnable = given;
+    hud::runClock(given);
 }
 
 Object addFrame(const Spot& spot, Vec3 localPosition, Vec3 localEuler) {
-    const Quat rotation = aboutAxis(AxisY, spot.yaw) * glm::inverse(fromEuler(localEuler));
-    return Object::create("Frame").setRotation(rotation).setPosition(spot.position -
-                                                                     rotation * localPosition);
+    return alignFrame(Object::create("Frame"), spot, localPosition, localEuler);
 }
 
 Object addHandBackFrame(float ground) {
@@ -71,12 +69,7 @@ void addCheckpoints(const Stage& stage, Object parent, const std::vector<Spot>& 
         markers::ring(arch, {}, Radius, palette::Yellow);
         markers::beacon(arch, AxisY * (Radius + 0.5f));
         markGoal(arch, formatted("Drive through checkpoint {} of {}", number, spots.size()));
-        whenTouched(arch, "Player", [=] {
-            chime.get<AudioSource>().play();
-            arch.hide();
-            next.show();
-        });
-        next.hide();
+        leadOn(arch, "Player", next, chime);
         next = arch;
     }
 }
@@ -99,7 +92,7 @@ GameWin& addCheckpointMission(const Stage& stage, Object vehicle) {
 Object addDrivingSet(const Stage& stage) {
     const Object set = stage.root.addChild("DrivingSet").hide();
     whenShown(set, [hud = stage.hud] {
-        game().i = drivingControls().useSteeringWheel ? 2 : 1;
+        game().i = drivingControls().useSteeringWheel ? WheelControls : ButtonControls;
         giveControls(hud, true);
     });
     return set;

@@ -1,9 +1,8 @@
-#include "scenes/levels/race_land.h"
+#include "scenes/places/highway.h"
 
 #include "scenes/kit/surfaces.h"
-#include "scenes/levels/race_route.h"
 
-namespace roadshow::race {
+namespace roadshow::highway {
 namespace {
 
 struct Cover {
@@ -77,6 +76,16 @@ GroundLook lookOf(const GroundPoint& point, Season season, Itinerary itinerary) 
 
 }  // namespace
 
+float Stretch::depth(float distance) const {
+    return glm::smoothstep(0.0f, 90.0f, std::min(distance - from, to - distance));
+}
+
+const Stretch& stretchAt(float distance, Itinerary itinerary) {
+    for (const Stretch& stretch : itinerary)
+        if (distance < stretch.to) return stretch;
+    return itinerary.back();
+}
+
 List<TextureRef> groundTextures() {
     List<TextureRef> textures;
     for (const Cover& cover : Covers) textures.push_back(textureOf(cover));
@@ -87,6 +96,13 @@ Season seasonOf(int level) {
     constexpr int Snow = 1, SummerGrass = 4;
     const int meadow = GameController::dressingOf(level).textures[Meadow];
     return meadow == Snow ? Season::Winter : meadow == SummerGrass ? Season::Summer : Season::Autumn;
+}
+
+RoadStyle roadStyle(const GameController& controller) {
+    return {.width = RoadWidth,
+            .lanes = 3,
+            .surfaceMaterial = controller.environmentmaterial[Tarmac],
+            .vergeMaterial = controller.environmentmaterial[Meadow]};
 }
 
 RoadsideStyle landStyle(const GameController& controller, Season season, Itinerary itinerary) {
@@ -101,4 +117,4 @@ RoadsideStyle landStyle(const GameController& controller, Season season, Itinera
             .materials = controller.environmentmaterial};
 }
 
-}  // namespace roadshow::race
+}  // namespace roadshow::highway
