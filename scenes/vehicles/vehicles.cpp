@@ -77,7 +77,7 @@ constexpr std::array<Model, VehicleKindCount> Models{
     car("Night Arrow", {170, 9,  1100}, {2.00f, 1.22f, 4.6f}, White,   prototypeRival, Engine::SportsCar),
 
     Model{described("Quad",    {50, 6, 400}, {1.3f, 1.75f, 2.2f}, {0, 1.00f, -0.26f}, Red),   quad,   Engine::DirtBike, Horn::Bike},
-    Model{described("Tuk-tuk", {55, 5, 500}, {1.45f, 1.88f, 2.7f}, {0, 0.86f, -0.76f}, Green), tukTuk, Engine::TukTuk,   Horn::Bike},
+    Model{described("Tuk-tuk", {55, 5, 500}, {1.65f, 1.88f, 2.7f}, {0, 0.86f, -0.76f}, Green), tukTuk, Engine::TukTuk,   Horn::Bike},
     car("Pickup", {90,  6,    1700}, {1.95f, 1.78f, 4.9f}, Orange, pickup, Engine::BigCar),
     car("Van",    {80,  5,    1900}, {2.00f, 2.10f, 4.8f}, Teal,   van,    Engine::Diesel),
     car("Taxi",   {95,  6,    1250}, {1.85f, 1.65f, 4.4f}, Yellow, taxi,   Engine::SmallCar),
