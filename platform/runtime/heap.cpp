@@ -13,10 +13,11 @@ namespace platform {
 
 void prepareHeap() {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    // Only addresses are set aside: memory is taken as it is first touched.
-    constexpr std::size_t Room = 256 << 20;
+    // About what building a large scene takes. The graphics driver comes later, and leaves much of what it
+    // allocates untouched, which in large pages would be wasted.
+    constexpr std::size_t Room = 52 << 20;
     mallopt(M_MMAP_MAX, 0);
-    mallopt(M_TRIM_THRESHOLD, 2 * Room);
+    mallopt(M_TRIM_THRESHOLD, 4 * Room);
     void* room = std::malloc(Room);
     if (!room) return;
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));

@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    static constexpr int LongestIdle = 8;
+    static constexpr int LongestIdle = 4;
 
     std::optional<GpuMesh> mesh_;
     int idleSweeps_ = 0;

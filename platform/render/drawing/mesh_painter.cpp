@@ -138,11 +138,14 @@ void MeshPainter::place(const Variant& shader, Mat4 model, Vec3 eye) {
 void MeshPainter::rehearse(const View& view) {
     const GpuMesh speck{Mesh{{Vertex{}}, {{0, 0, 0}}}};
     const std::size_t mostLamps = std::min<std::size_t>(lampsInScene(*view.sky), MostLamps);
+    // A shader takes a megabyte, so those that only earlier scenes needed are let go.
+    std::map<shaders::SurfaceKind, Variant> earlier = std::exchange(variants_, {});
     for (const Material* material : typicalMaterials()) {
         std::set kinds{kindOf(*material, view, false, 0)};
         for (std::size_t lamps = 0; lamps <= mostLamps; ++lamps)
             kinds.insert(kindOf(*material, view, view.shadows != Shadows::None, lamps));
         for (const shaders::SurfaceKind& kind : kinds) {
+            variants_.insert(earlier.extract(kind));
             const Variant& shader = variant(kind);
             apply(shader, *material);
             place(shader, glm::translate(Mat4{1}, view.camera.self().forward() * (view.camera.nearest + 1)),

@@ -41,6 +41,29 @@ bool offScreen(const std::array<Vec4, 4>& corners) {
     return false;
 }
 
+bool fillsMuchOfTheScreen(const std::array<Vec4, 4>& corners) {
+    constexpr float Share = 0.02f;
+    const Vec2 diagonal = Vec2{corners[2] - corners[0]};
+    return std::abs(diagonal.x * diagonal.y) > 4 * Share * corners[0].w * corners[0].w;
+}
+
+/// The colour of the bit of picture that a quad shows, if it is all one, as in the stretched middle of a
+/// panel.
+std::optional<Color> soleColorOf(const Quad& quad) {
+    constexpr int MostPixels = 12;
+    const Texture& texture = *quad.texture;
+    const Vec2 size{texture.width, texture.height};
+    Vec2 lowest = quad.uvs[0], highest = lowest;
+    for (Vec2 uv : quad.uvs) lowest = glm::min(lowest, uv), highest = glm::max(highest, uv);
+    const glm::ivec2 low{glm::floor(lowest * size - 0.5f)}, high{glm::ceil(highest * size - 0.5f)};
+    if (low.x < 0 || low.y < 0 || high.x >= texture.width || high.y >= texture.height) return {};
+    if (high.x - low.x > MostPixels || high.y - low.y > MostPixels) return {};
+    for (int y = low.y; y <= high.y; ++y)
+        for (int x = low.x; x <= high.x; ++x)
+            if (texture.at(x, y) != texture.at(low.x, low.y)) return {};
+    return texture.at(low.x, low.y).color();
+}
+
 }  // namespace
 
 QuadPainter::QuadPainter(GpuStore& store)
@@ -93,6 +116,13 @@ void QuadPainter::add(const Quad& quad, const std::array<Vec4, 4>& onScreen, flo
     const Color color = quad.color.color();
     const float alpha = (quad.blend == Blend::Opaque ? 1 : color.a) * visibility;
     if (alpha <= 0 || offScreen(onScreen)) return;
+
+    if (quad.texture && quad.edge == 0 && fillsMuchOfTheScreen(onScreen)) {
+        if (const std::optional<Color> sole = soleColorOf(quad)) {
+            const Color product{color.r * sole->r, color.g * sole->g, color.b * sole->b, color.a};
+            return add({.color = product, .blend = quad.blend}, onScreen, visibility * sole->a);
+        }
+    }
 
     const Pixel premultiplied = color.shaded(alpha).withAlpha(quad.blend == Blend::Additive ? 0 : alpha);
     for (int corner : {0, 1, 2, 0, 2, 3})

@@ -71,10 +71,13 @@ float clearanceTowards(const Driver& driver, Vec3 point, const Objects& creature
     constexpr float Step = 0.1f, CreatureSpeed = 3;
     const Vec3 start = driver.vehicle().position();
     const Vec3 velocity = unit(flat(point - start)) * std::max(driver.speed() / KmhPerMetreSecond, 8.0f);
+    constexpr int Steps = 22;
+    const float closing = (glm::length(velocity) + CreatureSpeed) * Step * Steps;
     float least = 7;
     for (const Object creature : creatures) {
         Vec3 car = start, beast = creature.position();
-        for (int step = 0; step < 22; ++step) {
+        if (glm::distance(car, beast) - closing > least) continue;
+        for (int step = 0; step < Steps; ++step) {
             car += velocity * Step;
             beast = approach(beast, car, CreatureSpeed * Step);
             least = std::min(least, glm::distance(car, beast));
