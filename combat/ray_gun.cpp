@@ -30,7 +30,7 @@ void GunController::Fire(Vec3 aTargetLocation) {
 
 void GunController::Reload() {
     if (totalClips < 1 || currentRounds >= clipSize) return;
-    play(reloadSound);
+    play(reloadSound, HandlingVolume);
     reloading = true;
     reloadTimer = reloadTime;
 }
@@ -86,8 +86,8 @@ void GunController::showFiring(bool firing) {
     if (shotLight) shotLight->setEnabled(firing);
 }
 
-void GunController::play(const SoundRef& sound) {
-    if (sound) self().get<AudioSource>().playOnce(sound);
+void GunController::play(const SoundRef& sound, float volumeScale) {
+    if (sound) self().get<AudioSource>().playOnce(sound, volumeScale);
 }
 
 }  // namespace roadshow

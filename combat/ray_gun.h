@@ -53,7 +53,7 @@ public:
     /// Pulls the trigger for one frame.
     void Fire(Vec3 aTargetLocation);
     void Reload();
-    void PlayOutOfAmmoSound() { play(outOfAmmoSound); }
+    void PlayOutOfAmmoSound() { play(outOfAmmoSound, HandlingVolume); }
     bool Reloading() const { return reloading; }
 
 private:
@@ -64,7 +64,9 @@ private:
     void firingStep();
     void castShot();
     void showFiring(bool firing);
-    void play(const SoundRef& sound);
+    static constexpr float HandlingVolume = 1.5f;  ///< Against that of a shot.
+
+    void play(const SoundRef& sound, float volumeScale = 1);
 
     Object hitContainer;
     Vec3 aimDirection = AxisZ;

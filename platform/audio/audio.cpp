@@ -12,6 +12,7 @@ struct Voice {
     SoundRef sound;
     Ref<AudioSource> source;
     bool oneShot = false;
+    float volumeScale = 1;
     bool finished = false;
     float played = 0;
     AudioDevice::Channel channel = AudioDevice::NoChannel;
@@ -25,7 +26,7 @@ struct Voice {
     Vec3 position{0};
 
     void follow(const AudioSource& from) {
-        volume = clamp01(from.volume);
+        volume = clamp01(from.volume * volumeScale);
         pitch = std::max(from.pitch, 0.01f);
         range = from.range;
         loops = from.loops && !oneShot;
@@ -50,9 +51,9 @@ public:
     Listener listener;
     std::unique_ptr<AudioDevice> device;
 
-    std::shared_ptr<Voice> begin(AudioSource& source, SoundRef sound, bool oneShot) {
+    std::shared_ptr<Voice> begin(AudioSource& source, SoundRef sound, bool oneShot, float volumeScale = 1) {
         if (!sound || sound->samples.empty()) return nullptr;
-        voices_.push_back(std::make_shared<Voice>(Voice{std::move(sound), source, oneShot}));
+        voices_.push_back(std::make_shared<Voice>(Voice{std::move(sound), source, oneShot, volumeScale}));
         voices_.back()->follow(source);
         return voices_.back();
     }
@@ -119,8 +120,8 @@ bool AudioSource::playing() const {
     return voice_ && !voice_->finished;
 }
 
-void AudioSource::playOnce(SoundRef oneShot) {
-    service<Mixer>().begin(*this, std::move(oneShot), true);
+void AudioSource::playOnce(SoundRef oneShot, float volumeScale) {
+    service<Mixer>().begin(*this, std::move(oneShot), true, volumeScale);
 }
 
 void AudioSource::onEnable() {

@@ -42,7 +42,7 @@ public:
     bool playing() const;
     /// Plays a sound over whatever is playing, to its end even if the object is hidden meanwhile. A paused
     /// listener misses it, so that a cut-scene does not end in a burst of stale noises.
-    void playOnce(SoundRef oneShot);
+    void playOnce(SoundRef oneShot, float volumeScale = 1);
 
 private:
     void onEnable() override;
