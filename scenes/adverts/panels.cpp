@@ -53,9 +53,9 @@ Object addPrivacyPanel(Object overlay) {
 Object consentQuestion(Object holder) {
     const Object panel = ui::group(holder, "Consent panel").hide();
     const Object dialog = modal(panel, "Dialog", PanelSize, "ADVERTS", ui::Orange).dialog;
-    message(dialog, ui::Icon::Video,
-            "Roadshow shows a few adverts. May they be chosen to suit you?\nThe game is the same whichever "
-            "you answer.");
+    message(
+        dialog, ui::Icon::Video,
+        "Roadshow shows a few adverts.\nMay they be chosen to suit you?\nThe game is the same either way.");
     ui::textButton(dialog, "Consent details", "WHAT THIS MEANS", {0, -0.75f}, {holder, "ShowPrivacy"},
                    {.color = ui::Grey, .size = 0.75f});
     ui::textButton(dialog, "Decline consent", "NO, THANKS", {-2.4f, ButtonRow}, {holder, "Decline"},

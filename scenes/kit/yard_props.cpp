@@ -145,12 +145,14 @@ Model ramp(Vec3 size, Color color) {
             paint.quad(onSlope(0, share + 0.14f), onSlope(0, share + 0.25f), onSlope(0.3f, share + 0.11f),
                        onSlope(0.3f, share));
         paint.color(Charcoal).quad(onSlope(0.44f, 0), onSlope(0.44f, 1), onSlope(0.5f, 1), onSlope(0.5f, 0));
-        // Stripes break up the flanks, which fill the picture when a jump is seen from the side.
+        // Stripes break up the flanks and the back, which fill the picture in a jump's close-up.
         paint.color(White, 0.5f);
         for (float share : {0.25f, 0.45f, 0.65f, 0.85f}) {
             const Vec3 out = AxisX * 0.015f, low = onSlope(0.5f, share) + out,
                        high = onSlope(0.5f, share + 0.1f) + out;
-            paint.quad({low.x, 0, low.z}, {high.x, 0, high.z}, high, low);
+            paint.quad({high.x, 0, high.z}, {low.x, 0, low.z}, low, high);
+            paint.panel({(share - 0.1f) * size.x * 0.6f, size.y / 2, size.z / 2 + 0.015f}, AxisZ,
+                        {size.x * 0.06f, size.y});
         }
         const MeshRef shape = mesh.build();
         return Model{.mesh = mesh.append(paint.mirrorX().build()).build(), .hull = shape};

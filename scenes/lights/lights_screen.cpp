@@ -143,7 +143,7 @@ void buildLights() {
     addFallingCasters();
 
     const Object overlay = overlay::create("Overlay");
-    ui::title(ui::anchored(overlay, ui::Top), "Light and shadow", {0, -0.85f}, 0.78f);
+    ui::title(ui::anchored(overlay, ui::Top), "Light and shadow", {0, -0.98f}, 0.78f);
     ui::menuButton(overlay);
 }
 

@@ -28,7 +28,7 @@ void begin() {
 }
 
 void addHeading(Object page, std::string text) {
-    ui::title(page, std::move(text), {0, 4.15f}, 0.78f);
+    ui::title(page, std::move(text), {0, 4.02f}, 0.78f);  // Just under the banner advert.
 }
 
 Object addBackButton(Object page, const ui::Action& action) {

@@ -5,10 +5,12 @@
 #include "core/level/outcome.h"
 #include "missions/racing_driver.h"
 #include "platform/physics/body.h"
+#include "platform/preferences/preferences.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
 #include "scenes/levels/races/route.h"
+#include "platform/ui/text.h"
 #include "tests/playthrough/plans.h"
 
 namespace roadshow {
@@ -105,6 +107,20 @@ TEST_F(Race, OneLostDuringAPauseEndsOnResuming) {
     EXPECT_EQ(driver.outcome(), Outcome::Open);
     driver.tap("ResumeBtn");
     EXPECT_EQ(driver.play(plans::idle, 2), Outcome::Lost);
+}
+
+TEST_F(Race, ALoserIsToldOfAFasterBikeOnlyIfItWasLeftInTheShowroom) {
+    prefs::setInteger("bikeno", 2);
+    for (const int bike : {0, 1}) {
+        driver.openLevel(CarMode, 3, bike);
+        driver.begin();
+        ASSERT_EQ(driver.play(plans::idle), Outcome::Lost);
+        driver.wait(3);
+        const auto namesIt = [](const Text* words) {
+            return words->text.find("Mudlark") != std::string::npos;
+        };
+        EXPECT_EQ(std::ranges::any_of(find("GameOverDialog").allBelow<Text>(), namesIt), bike == 0);
+    }
 }
 
 TEST_F(Race, TheFinishLightsUpAsThePlayerNearsIt) {

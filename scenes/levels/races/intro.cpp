@@ -68,15 +68,17 @@ void addIntro(Stage& stage, const Spot& startLine, Object player, Object rival,
     cuts.cams = {grid, addPortrait(intro, rival, -1, 7.8f),
                  addPortrait(intro, player, 1, isBike(stage.chosenKind()) ? 5.8f : 8), stage.camera};
 
-    const Object titles = ui::anchored(stage.hud.root, ui::Bottom);
-    const Object plate = ui::plate(titles, "Objective", {0, 1.45f}, {10, 1.4f});
+    const Object titles = ui::group(stage.hud.root, "Titles");
+    const Object plate = ui::panel(ui::anchored(titles, ui::Bottom), "Objective", {0, 1.45f}, {9, 1.4f},
+                                   {.color = ui::Ink.withAlpha(0.88f), .raised = false});
     ui::label(plate, objective, {0, 0.25f}, {.size = 0.56f});
     const auto upgrade = waitingUpgrade(familyOf(stage.level));
     ui::label(
         plate,
         upgrade ? formatted("Your faster {} is waiting in the showroom", *upgrade) : stage.dialogs.keys->text,
         {0, -0.35f}, {.size = 0.38f, .color = upgrade ? ui::Gold : ui::Mist});
-    ui::title(titles, formatted("RACE {}", stage.level), {0, 2.7f}, 0.95f, ui::Gold);
+    ui::title(ui::anchored(titles, ui::TopLeft), formatted("RACE {}", stage.level), {2.2f, -1}, 0.95f,
+              ui::Gold);
 
     const Object count = ui::title(stage.hud.root, "", {0, 3.3f}, 2.4f);
     // The pips are a second apart, and game seconds are shorter than that.
