@@ -9,8 +9,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
 #include "platform/ui/canvas.h"
-#include "scenes/levels/races/route.h"
 #include "platform/ui/text.h"
+#include "scenes/levels/races/route.h"
 #include "tests/playthrough/plans.h"
 
 namespace roadshow {
