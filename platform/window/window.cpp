@@ -2,6 +2,14 @@
 
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+// Once a GL driver is unloaded, what its own globals held looks leaked, and cannot even be traced to it. So
+// under the sanitizer libraries stay loaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace platform {
 namespace {
 
