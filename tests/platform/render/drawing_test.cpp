@@ -138,6 +138,30 @@ TEST_F(Drawing, FogAndDrawDistanceTakeFarThings) {
     EXPECT_TRUE(shows(colors::Black));
 }
 
+TEST_F(Drawing, AVastSurfaceIsClearNearbyThoughItsCornersAreInTheFog) {
+    setSky(std::make_shared<Sky>(Sky{.zenith = Blue, .horizon = Blue, .fogStart = 50, .fogEnd = 200}));
+    Mesh vast = *square();
+    for (Vertex& vertex : vast.vertices) vertex.position *= 500;
+    addSquare({17, 9, 10}, plain(colors::Red)).mesh = std::make_shared<Mesh>(vast);
+    EXPECT_TRUE(shows(colors::Red));
+}
+
+TEST_F(Drawing, EachSurfaceGetsTheLampsThatReachIt) {
+    setSky(std::make_shared<Sky>(Sky{.ambient = colors::Black}));
+    const std::pair<Vec3, Color> lamps[] = {
+        {{-5, 0, 10}, colors::Red}, {{0, 0, 10}, colors::Green}, {{5, 0, 10}, Blue}};
+    for (const auto& [place, color] : lamps) {
+        addSquare(place, {});
+        Light& lamp = Object::create().setPosition(place - AxisZ).add<Light>();
+        lamp.color = color;
+        lamp.range = 3;
+        lamp.intensity = 2;
+    }
+    for (const auto& [place, color] : lamps) EXPECT_TRUE(shows(color, place));
+    addSquare({0, 0, 9.9f}, {}).self().setLocalScale(10);
+    for (const auto& [place, color] : lamps) EXPECT_TRUE(shows(color, place));
+}
+
 TEST_F(Drawing, BatchedSceneryFollowsWhatHappensToItsMembers) {
     MeshRenderer& first = addSquare({2, 0, 10}, plain(colors::Red));
     MeshRenderer& second = addSquare({5, 0, 10}, {});
