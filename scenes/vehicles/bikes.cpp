@@ -276,7 +276,8 @@ VehicleDesign superbike(Color paint) {
 }
 
 VehicleDesign quad(Color paint) {
-    const auto axles = fourWheels(0.66f, -0.62f, 0.62f, 0.33f, 0.3f, WheelStyle::OffRoad);
+    // Its wheels are in the open, and need no bulge to be seen.
+    const auto axles = fourWheels(0.66f, -0.62f, 0.62f, 0.33f, 0.3f, WheelStyle::OffRoad, 0);
     const Posture rider{
         {0, 1.0f, -0.26f},
         {0.34f, 1.2f, 0.32f},

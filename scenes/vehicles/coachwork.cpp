@@ -6,7 +6,6 @@ namespace {
 constexpr float Shoulder = 0.11f;  ///< The bevel between flank and deck.
 constexpr float Crown = 0.05f;     ///< How far decks and roofs bulge.
 constexpr float ArchGap = 0.07f;
-constexpr float TyreBulge = 0.08f;  ///< Tyres stand out from the flanks, to be seen from behind.
 constexpr float StripeInner = 0.06f;
 constexpr float StripeOuter = 0.27f;
 constexpr std::array ArchAngles{-90.0f, -54.0f, -18.0f, 18.0f, 54.0f, 90.0f};
@@ -50,9 +49,9 @@ void glaze(MeshBuilder& mesh, const Pane& pane, float from, float to, Color glas
 }  // namespace
 
 std::vector<Axle> fourWheels(float frontZ, float rearZ, float halfWidth, float radius, float width,
-                             WheelStyle style) {
+                             WheelStyle style, float bulge) {
     const float track = 2 * halfWidth - width + 0.08f;
-    const float tyre = width + 2 * TyreBulge;
+    const float tyre = width + 2 * bulge;
     return {{frontZ, track, radius, tyre, true, style}, {rearZ, track, radius, tyre, false, style}};
 }
 

@@ -31,9 +31,12 @@ struct Cabin {
     std::optional<Color> roof;
 };
 
+/// How far tyres stand out from a body's flanks, so that they are seen from behind.
+inline constexpr float TyreBulge = 0.08f;
+
 /// Two axles whose wheels stand just proud of a body of some half width.
 std::vector<Axle> fourWheels(float frontZ, float rearZ, float halfWidth, float radius, float width,
-                             WheelStyle style);
+                             WheelStyle style, float bulge = TyreBulge);
 
 /// A mesh builder that knows the parts of a vehicle's body. Whatever is given an x is added on both sides.
 class Coachwork : public MeshBuilder {

@@ -64,7 +64,7 @@ constexpr std::array<Model, VehicleKindCount> Models{
 
     car("Pippin",    {88,  6,    950},  {1.75f, 1.53f, 3.7f}, Red,     hatchback, Engine::SmallCar),
     car("Commuter",  {100, 6.5f, 1200}, {1.85f, 1.50f, 4.4f}, Blue,    saloon,    Engine::SmallCar),
-    car("Boulder",   {110, 7,    1500}, {2.00f, 1.90f, 4.1f}, Green,   jeep,      Engine::BigCar),
+    car("Boulder",   {110, 7,    1500}, {2.00f, 2.10f, 4.1f}, Green,   jeep,      Engine::BigCar),
     car("Rumbler",   {118, 8,    1400}, {1.95f, 1.39f, 4.6f}, Orange,  muscleCar, Engine::BigCar),
     car("Zipper",    {128, 9,    1200}, {1.95f, 1.27f, 4.3f}, Yellow,  sportsCar, Engine::SportsCar),
     car("Majestic",  {140, 8,    2000}, {1.90f, 1.50f, 5.7f}, White,   limousine, Engine::BigCar),

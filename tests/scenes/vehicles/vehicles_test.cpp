@@ -2,6 +2,7 @@
 
 #include "scenes/kit/effects.h"
 #include "scenes/kit/mesh_builder.h"
+#include "scenes/vehicles/coachwork.h"
 #include "tests/support/world_test.h"
 
 namespace {
@@ -10,16 +11,19 @@ using namespace roadshow;
 
 using VehicleModels = WorldTest;
 
-// Colliders, cameras and hitches are placed by the stated size, so it must be the model's.
+// Colliders, cameras and hitches are placed by the stated size, so it must be the model's. Only the tyres
+// may stand proud of the flanks, by their bulge, where the collider does not reach.
 TEST_F(VehicleModels, StandOnTheGroundAndFillTheirStatedSize) {
     for (int number = 0; number < VehicleKindCount; ++number) {
         const auto kind = static_cast<VehicleKind>(number);
         SCOPED_TRACE(vehicleInfo(kind).name);
         const Bounds bounds = boundsOf(*vehicleMesh(kind));
+        const Vec3 stated = vehicleInfo(kind).size;
         EXPECT_NEAR(bounds.centre.y - bounds.size.y / 2, 0, 0.02f);
         EXPECT_NEAR(bounds.centre.z, 0, 0.12f);
-        for (int axis = 0; axis < 3; ++axis)
-            EXPECT_NEAR(bounds.size[axis], vehicleInfo(kind).size[axis], 0.2f);
+        EXPECT_GT(bounds.size.x, stated.x - 0.2f);
+        EXPECT_LT(bounds.size.x, stated.x + 2 * TyreBulge + 0.2f);
+        for (int axis : {1, 2}) EXPECT_NEAR(bounds.size[axis], stated[axis], 0.2f);
     }
 }
 
