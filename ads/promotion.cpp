@@ -20,8 +20,9 @@ constexpr std::size_t MostRecords = 32;
 constexpr float PixelsPerUnit = 100;
 constexpr double BackKeyRest = 1;
 
-Routine answerTo(web::Request& request) {
-    while (!request.poll()) co_await nextFrame();
+/// The request belongs to the routine that awaits this one, so it outlives it.
+Routine answerTo(web::Request* request) {
+    while (!request->poll()) co_await nextFrame();
 }
 
 std::string failureOf(const web::Response& response) {
@@ -94,7 +95,7 @@ Routine ServerIconAD::GetRequest(std::string address) {
     for (;; waitTime.lengthen()) {
         if (web::reachable(address)) {
             web::Request request(address, ListLimits);
-            co_await answerTo(request);
+            co_await answerTo(&request);
             logDebug("{}", request.response().status);
             if (request.response().ok()) co_return takeList(request.response().body);
             logDebug("webRequest.isNetworkError {}", failureOf(request.response()));
@@ -125,7 +126,7 @@ void ServerIconAD::takeList(const std::string& body) {
 
 Routine ServerIconAD::GetTextureForAds(int index) {
     web::Request request(fetchedAds[index].image_link, PictureLimits);
-    co_await answerTo(request);
+    co_await answerTo(&request);
     if (const TextureRef picture = pictureIn(request.response())) {
         IconAd& icon = fetchedAds[index];
         icon.myTexture = picture;
@@ -164,7 +165,7 @@ Routine ServerIconAD::LoadTexture() {
 Routine ServerIconAD::SaveTexture() {
     if (settings().promotionPictureAddress.empty()) co_return;
     web::Request request(settings().promotionPictureAddress, PictureLimits);
-    co_await answerTo(request);
+    co_await answerTo(&request);
     pictureIn(request.response());
 }
 

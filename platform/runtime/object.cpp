@@ -241,7 +241,7 @@ bool Object::send(std::string_view message, const Argument& argument) const {
     const auto& receivers = node().components;
     // The receivers may rewire the sender, which owns the name and the argument.
     const std::string name{message};
-    const Argument value = argument;
+    const Argument value = argument;  // NOLINT(performance-unnecessary-copy-initialization): a copy, as said
     bool answered = false;
     for (std::size_t index = 0; index < receivers.size(); ++index) {
         Component& receiver = *receivers[index];

@@ -1,5 +1,7 @@
 #include <curl/curl.h>
 
+#include <cmath>
+
 #include "platform/web/web.h"
 
 namespace platform::web {

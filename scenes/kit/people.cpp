@@ -170,7 +170,7 @@ Object addPerson(Object parent, const Spot& spot, const Appearance& appearance, 
 
 Model bystander(const Appearance& appearance, Stance stance) {
     const Limbs limbs = limbsOf(appearance);
-    return cached(keyOf(limbs.trunk.get(), stance), [&] {
+    return cached(keyOf(reinterpret_cast<std::uintptr_t>(limbs.trunk.get()), stance), [&] {
         const Posture posture = postureOf(stance, 0.2f);
         MeshBuilder body;
         body.append(limbs.trunk);

@@ -195,7 +195,7 @@ void buildPassengers(Stage& stage) {
     story.fadeImg = hud.fade;
     story.control = stage.drivingControls(
         {hud.tools, hud.steeringSwitch, hud.map, stage.spare(), hud.guidance, stage.spare()});
-    Casting{stage, town, story};
+    const Casting casting{stage, town, story};  // All its work is done in the making.
 
     if (town.round.tank && town.round.tank->paidStation) addPump(stage, town);
     if (stage.level == 1) addFirstHint(stage);
