@@ -28,6 +28,7 @@ struct Options {
     bool bench = false;
     bool soak = false;
     bool trace = false;
+    std::string screen;
     std::filesystem::path shots;
     float shotEvery = 20;
     std::vector<int> size{1280, 720};
@@ -71,11 +72,37 @@ double percentile(std::vector<double> values, double share) {
                           : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
+/// Draws each frame, when benchmarking, and keeps how long each took, drawing and all.
+class FrameTimes {
+public:
+    explicit FrameTimes(Display* display) : display_(display) {}
+
+    void afterFrame() {
+        display_->draw();
+        display_->finish();
+        times_.push_back(std::exchange(watch_, {}).milliseconds());
+    }
+
+    /// The first frame is the one that builds the scene: it counts as the load.
+    std::string figures() {
+        const std::vector<double> frames{times_.begin() + std::min<std::ptrdiff_t>(1, std::ssize(times_)),
+                                         times_.end()};
+        return formatted(" load_ms={:.0f} frame_ms_median={:.1f} frame_ms_p99={:.1f} peak_mb={:.0f}",
+                         times_.empty() ? 0 : times_.front(), percentile(frames, 0.5),
+                         percentile(frames, 0.99), takePeakMegabytes());
+    }
+
+private:
+    Display* display_;
+    Stopwatch watch_;
+    std::vector<double> times_;
+};
+
 /// One level, played once.
 class Run {
 public:
     Run(const Options& options, const LevelEntry& entry, Display* display)
-        : options_(options), entry_(entry), display_(display), driver_(options.seed) {
+        : options_(options), entry_(entry), display_(display), frameTimes_(display), driver_(options.seed) {
         screen().width = options.size[0];
         screen().height = options.size[1];
         driver_.afterFrame = [this] { afterFrame(); };
@@ -103,11 +130,7 @@ public:
 
 private:
     void afterFrame() {
-        if (options_.bench) {
-            display_->draw();
-            display_->finish();
-            frameTimes_.push_back(std::exchange(frameWatch_, {}).milliseconds());
-        }
+        if (options_.bench) frameTimes_.afterFrame();
         if (time::now() >= nextShot_) {
             nextShot_ += options_.shotEvery;
             driver_.snap(formatted("{:.0f}s", time::now()));
@@ -128,22 +151,16 @@ private:
         std::cout << formatted("mode={} level={} outcome={} game_s={:.1f} wall_s={:.2f} dropped={}",
                                entry_.mode, entry_.level, nameOf(driver_.outcome()), time::now(),
                                wallWatch_.milliseconds() / 1000, driver_.world.droppedCallbacks());
-        if (options_.bench) {
-            // The first frame is the one that builds the scene.
-            const std::vector<double> frames{frameTimes_.begin() + 1, frameTimes_.end()};
-            std::cout << formatted(
-                " load_ms={:.0f} frame_ms_median={:.1f} frame_ms_p99={:.1f} peak_mb={:.0f}",
-                frameTimes_.front(), percentile(frames, 0.5), percentile(frames, 0.99), takePeakMegabytes());
-        }
+        if (options_.bench) std::cout << frameTimes_.figures();
         std::cout << std::endl;
     }
 
     const Options& options_;
     LevelEntry entry_;
     Display* display_;
-    Stopwatch wallWatch_, frameWatch_;
+    Stopwatch wallWatch_;
+    FrameTimes frameTimes_;
     Driver driver_;
-    std::vector<double> frameTimes_;
     double nextShot_ = std::numeric_limits<double>::infinity();
     int shotCount_ = 0;
 };
@@ -154,14 +171,11 @@ bool playMenus(const Options& options, Display* display) {
     screen().width = options.size[0];
     screen().height = options.size[1];
     double firstPicture = 0;
-    std::vector<double> frames;
-    Stopwatch frameWatch;
+    FrameTimes frameTimes{display};
     driver.afterFrame = [&] {
         if (!options.bench) return;
-        display->draw();
-        display->finish();
+        frameTimes.afterFrame();
         if (firstPicture == 0) firstPicture = millisecondsAlive();
-        frames.push_back(std::exchange(frameWatch, {}).milliseconds());
     };
     driver.onSnap = [&, count = 0](std::string_view label) mutable {
         if (!options.shots.empty())
@@ -172,9 +186,25 @@ bool playMenus(const Options& options, Display* display) {
 
     std::cout << formatted("screen=menu dropped={}", driver.world.droppedCallbacks());
     if (options.bench)
-        std::cout << formatted(
-            " first_picture_ms={:.0f} frame_ms_median={:.1f} frame_ms_p99={:.1f} peak_mb={:.0f}",
-            firstPicture, percentile(frames, 0.5), percentile(frames, 0.99), takePeakMegabytes());
+        std::cout << formatted(" first_picture_ms={:.0f}", firstPicture) << frameTimes.figures();
+    std::cout << std::endl;
+    return driver.world.droppedCallbacks() == 0;
+}
+
+/// Twenty seconds on one screen, touching nothing.
+bool watchScreen(const Options& options, Display* display) {
+    constexpr float Watched = 20;
+    Driver driver{options.seed};
+    screen().width = options.size[0];
+    screen().height = options.size[1];
+    FrameTimes frameTimes{display};
+    if (options.bench) driver.afterFrame = [&] { frameTimes.afterFrame(); };
+    driver.openScreen(options.screen);
+    driver.wait(Watched);
+    if (!options.shots.empty()) display->saveScreenshot(options.shots / formatted("{}.png", options.screen));
+
+    std::cout << formatted("screen={} dropped={}", options.screen, driver.world.droppedCallbacks());
+    if (options.bench) std::cout << frameTimes.figures();
     std::cout << std::endl;
     return driver.world.droppedCallbacks() == 0;
 }
@@ -185,6 +215,7 @@ bool playAll(const Options& options) {
     if (options.soak) return soak(*display);
     if (!options.shots.empty()) std::filesystem::create_directories(options.shots);
     if (options.menus) return playMenus(options, display ? &*display : nullptr);
+    if (!options.screen.empty()) return watchScreen(options, display ? &*display : nullptr);
 
     std::vector<LevelEntry> levels = allLevels();
     std::erase_if(levels,
@@ -209,6 +240,7 @@ int main(int count, char** arguments) try {
     app.add_option("--seed", options.seed, "The random seed");
     app.add_flag("--menus", options.menus, "Go through the menus instead; --bench times the launch")
         ->excludes(mode);
+    app.add_option("--screen", options.screen, "Watch this screen for a while instead")->excludes(mode);
     app.add_flag("--idle", options.idle, "Start the level and then touch nothing");
     app.add_flag("--bench", options.bench, "Draw every frame and time it");
     app.add_flag("--soak", options.soak, "Print the memory held over many scenes and a long fight instead")
