@@ -66,6 +66,7 @@ void modeselection::onStart() {
     if (game().nextlevel) {
         mode[ModePanel].hide();
         mode[LevelPanel].show();
+        logDebug("Back from a level won: the level panel opens at once");
         if (within(game().carsno, 0, ModeCount - 1)) environmentlevels[game().carsno].show();
     }
 }
@@ -108,7 +109,6 @@ void modeselection::unloc() {
     game().environment = i;
     for (Object each : {unlock, loc[i - FirstPaid], notenough}) each.hide();
     msele.show();
-    msele1.show();
 }
 
 void modeselection::wait() {

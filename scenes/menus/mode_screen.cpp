@@ -133,6 +133,12 @@ Object addEnvironmentPage(Object parent, Object screen, modeselection& choice) {
     choice.loc.push_back(ui::group(page, "Spare"));
     markChoice(page, cards, static_cast<int>(cards.size()), [=] { return enlargedOf(cards); });
     whenShown(page, [=] { screen.send("environmentselection", game().environment); });
+    // A purchase makes the environment bought the chosen one, and from then on it is offered like any open
+    // one, with the button that goes on.
+    everyFrame(page, [=, offered = std::make_shared<int>(game().environment)] {
+        if (std::exchange(*offered, game().environment) != game().environment)
+            screen.send("environmentselection", game().environment);
+    });
     return page;
 }
 

@@ -156,6 +156,7 @@ TEST(ModeScreen, AnEnvironmentIsBoughtOnceAndOnlyAtItsFullPrice) {
 
         prefs::setInteger("Dollars", 2 * price);
         player.tap("BtnBuy");
+        EXPECT_TRUE(player.canTouch("BtnEnvironment"));
         choice.unloc();
         EXPECT_EQ(prefs::integer("Dollars"), price);
         EXPECT_EQ(prefs::integer(key), 1);
