@@ -152,8 +152,9 @@ void atmcard::fixamount(int amount) {
     if (amount >= 1 && amount <= BundleCount) moneytag = amount;
     const CashErrand* errand = cashErrandOf(game().i_CurrentLevel);
     if (errand && errand->fastChoice > 0) {
-        ask(*amounttext1, errand->amount);
-        if (moneytag == errand->fastChoice) return payOut(FastCash);
+        const bool right = moneytag == errand->fastChoice;
+        if (!right || errand->namedWhenPaid) ask(*amounttext1, errand->amount);
+        if (right) return payOut(FastCash);
         teximag.show();
     }
     invalid2.show();

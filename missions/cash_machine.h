@@ -10,10 +10,12 @@ struct CashErrand {
     int level;
     int amount;
     int fastChoice = 0;  ///< The fast-cash item that pays it, if the level offers fast cash.
+    /// The right fast-cash choice names the amount too; otherwise only a wrong one does.
+    bool namedWhenPaid = false;
 };
 
-inline constexpr CashErrand CashErrands[] = {{5, 100, 2}, {6, 200},  {7, 250},     {8, 300},
-                                             {9, 350},    {10, 400}, {11, 500, 3}, {12, 550}};
+inline constexpr CashErrand CashErrands[] = {{5, 100, 2, true}, {6, 200},  {7, 250},     {8, 300},
+                                             {9, 350},          {10, 400}, {11, 500, 3}, {12, 550}};
 
 /// Null for a level with no cash machine.
 const CashErrand* cashErrandOf(int level);
