@@ -18,7 +18,6 @@ constexpr float BulletOnEnemy = 0.35f;
 constexpr float MissileOnEnemy = 1;
 constexpr float MissileOnPlayer = 0.15f;
 constexpr float KilledWreckLife = 10;
-constexpr float ScrapeTime = 1.5f;
 
 void lower(Image& bar, float damage) {
     bar.setFill(bar.fill() - damage);
@@ -71,26 +70,19 @@ void EnemHealth::onCollision(const Contact& contact) {
     if (other.hasTag("AiMissle")) takeHit(playerBar(), other, MissileOnPlayer);
     if (!enemyKindOf(other)) return;
 
-    if (auto& enemy = other.get<playheal>(); enemy.takesRam()) {
-        if (speedBeforeBlow() > PlayerRamSpeed) {
-            lower(barOf(other), RamOnEnemy);
-        } else if (enemy.speedBeforeBlow() > EnemyRamSpeed) {
-            lower(playerBar(), RamOnPlayer);
-        }
+    if (speedBeforeBlow() > PlayerRamSpeed) {
+        lower(barOf(other), RamOnEnemy);
+    } else if (other.get<Rammer>().speedBeforeBlow() > EnemyRamSpeed) {
+        lower(playerBar(), RamOnPlayer);
     }
     killIfEmpty(other);
-}
-
-bool playheal::takesRam() {
-    if (!rammedAt_ || time::now() > *rammedAt_ + ScrapeTime) rammedAt_ = time::now();
-    return rammedAt_ == time::now();
 }
 
 void playheal::onCollision(const Contact& contact) {
     const Object other = contact.other;
     if (other.hasTag("Bullet")) takeHit(barOf(self()), other, BulletOnEnemy);
     if (other.hasTag("Missle")) takeHit(barOf(self()), other, MissileOnEnemy);
-    if (other.hasTag("Player") && takesRam()) {
+    if (other.hasTag("Player")) {
         if (speedBeforeBlow() > EnemyRamSpeed) {
             lower(playerBar(), RamOnPlayer);
         } else if (other.get<Rammer>().speedBeforeBlow() > PlayerRamSpeed) {

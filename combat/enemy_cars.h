@@ -2,8 +2,6 @@
 // judges it by the speeds from before the blow, so that a parked car is never taken for the rammer.
 #pragma once
 
-#include <optional>
-
 #include "core/state/engine.h"
 #include "platform/ui/sprite.h"
 
@@ -34,14 +32,7 @@ class EnemHealth final : public Rammer {
 
 /// On an enemy car: takes the player's shots, missiles and rams.
 class playheal final : public Rammer {
-public:
-    /// Whether a touch of the player's car now is a ram, and not the scraping that follows one.
-    bool takesRam();
-
-private:
     void onCollision(const Contact& contact) override;
-
-    std::optional<double> rammedAt_;
 };
 
 /// On an enemy car: wrecks it in a trigger tagged "road", which is no kill of the player's.

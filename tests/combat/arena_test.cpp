@@ -65,6 +65,17 @@ TEST_F(Arena, ARamHurtsWhoeverWasNotDriving) {
     }
 }
 
+TEST_F(Arena, ASecondRamSoonAfterTheFirstHurtsAgain) {
+    const Object enemy = bringUp("Enemy1", 5.5f);
+    for (int ram = 0; ram < 2; ++ram) {
+        enemy.get<Body>().setVelocity(Vec3{0});
+        player.place({enemy.position() - AxisZ * 5.5f}).get<Body>().setVelocity(AxisZ * 9.0f);
+        driver.wait(0.6f);
+    }
+    EXPECT_FALSE(enemy);
+    EXPECT_EQ(game().enemy, 1);
+}
+
 TEST_F(Arena, TheGunWrecksARaiderAndStopsWhenEmpty) {
     const Object enemy = bringUp("Enemy", 20);
     game().shoot = 3;
