@@ -142,6 +142,15 @@ TEST_F(AtSea, RunningOutOfShellsLosesOnceTheLastHasMissed) {
     EXPECT_EQ(outcomeWithin(6), Outcome::Lost);
 }
 
+TEST_F(AtSea, AHitAfterTheLaunchIsLostDoesNotWinIt) {
+    start(Smuggler);
+    driver.tap("ToCannon");
+    wasteShells(6);
+    ASSERT_EQ(outcomeWithin(6), Outcome::Lost);
+    hit(findTagged(EnemyShipTags[FirstShip])[0]);
+    EXPECT_FALSE(game().gamewin);
+}
+
 TEST_F(AtSea, TheLastShellCanStillWinTheLaunch) {
     start(Smuggler);
     driver.tap("ToCannon");
