@@ -156,6 +156,14 @@ TEST_F(Arena, AnEmptyBarWrecksThePlayer) {
     EXPECT_EQ(driver.play(plans::idle, 10), Outcome::Lost);
 }
 
+TEST_F(Arena, ACarWithoutAWreckStillLosesTheLevel) {
+    game().carsno = std::ssize(playerwin::Wrecks);
+    playerBar().setFill(0);
+    driver.wait(1.5f);
+    EXPECT_FALSE(find("Wreck"));
+    EXPECT_EQ(driver.play(plans::idle, 10), Outcome::Lost);
+}
+
 TEST_F(Arena, EachKindOfPickupIsTakenOnceBetweenOffers) {
     EXPECT_FALSE(driver.canTouch("GunBtn"));
     playerBar().setFill(0.5f);
