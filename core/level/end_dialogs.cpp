@@ -81,21 +81,26 @@ void GameController::grantVehicleReward() {
 void GameController::showFailDialog(FailDialog dialog) {
     if (leaving_) return;
     failDialogUp_ = true;
-    if (dialog == FailDialog::GameOver) GameOverSFX->play();
-    hideControlsForDialog();
+    const bool gameOver = dialog == FailDialog::GameOver;
+    if (gameOver) GameOverSFX->play();
+    // The time-over panel leaves the wheel and the level's own buttons as they are.
+    hideControlsForDialog(dialog != FailDialog::TimeOver);
     hud::stopClockTicking();
     hud::showClockAndPause(false);
+    // The game-over advert is asked for before its panel moves, the others' once theirs has begun to.
+    if (gameOver) AdsGameOver();
     tween::move(find(panelOf(dialog)), {.y = 0,
                                         .speed = SlideSpeed,
                                         .ease = Ease::OutBack,
                                         .local = true,
                                         .then = {self(), "EnableTimeScale"}});
-    AdsGameOver();
+    if (!gameOver) AdsGameOver();
 }
 
-void GameController::hideControlsForDialog() {
+void GameController::hideControlsForDialog(bool withWheel) {
     hud::scaleDrivingButtons(controls, 0);
-    hud::scaleItems(controls, {Wheel, Tools, LevelButtons}, 0);
+    hud::scaleItems(controls, {Tools}, 0);
+    if (withWheel) hud::scaleItems(controls, {Wheel, LevelButtons}, 0);
     hud::showItems(controls, {FuelGauge, Map, Readouts, Guidance, Coins, SteeringSwitch}, false);
 }
 

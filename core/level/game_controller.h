@@ -138,7 +138,7 @@ private:
     void wakeOpponent();
     Object chosenVehicle() const;
 
-    void hideControlsForDialog();
+    void hideControlsForDialog(bool withWheel = true);
     void grantVehicleReward();
     void requestEndAdvert(adLocation moment);
     Routine runDialogTimer();

@@ -6,6 +6,16 @@
 
 namespace roadshow {
 
+namespace {
+
+/// At least two digits, and a sign before them when it is negative: -1 reads "-01".
+std::string twoDigits(float value) {
+    const int whole = static_cast<int>(value);
+    return whole < 0 ? formatted("-{:02}", -whole) : formatted("{:02}", whole);
+}
+
+}  // namespace
+
 void TimeHandler::onFrame() {
     GameManager& state = game();
     if (!state.b_IsTimeEnable || state.b_IsGameOver) return;
@@ -24,8 +34,7 @@ void TimeHandler::onFrame() {
     } else if (!check) {
         warn();
     }
-    timer->text =
-        formatted("{:02}:{:02}", static_cast<int>(state.f_Munites), static_cast<int>(state.f_Seconds));
+    timer->text = formatted("{}:{}", twoDigits(state.f_Munites), twoDigits(state.f_Seconds));
 }
 
 void TimeHandler::calmDown() {

@@ -55,6 +55,7 @@ TEST_F(LevelController, TheClockCountsUpFromTheLevelsStartAndDownOnlyBelowLevelO
     game().timer = 1;
     driver.wait(1.2f);
     EXPECT_TRUE(game().b_IsGameOver && game().gameover && game().blink);
+    EXPECT_EQ(clock(), "-01:-01");
     levelController().ShowLevelCompleteDialog();
     EXPECT_EQ(outcomeAfter(1), Outcome::Open);
 }
@@ -143,6 +144,31 @@ TEST_F(LevelController, ATimeOverCanBeContinuedWithThirtySecondsMore) {
     EXPECT_FALSE(game().time);
     EXPECT_NEAR(game().timer, timer + 30, 2);
     EXPECT_TRUE(driver.hasControl());
+}
+
+TEST_F(LevelController, EachFailDialogPutsAwayItsOwnSetOfControls) {
+    struct Case {
+        void (GameController::*show)();
+        bool hidesWheel;
+    };
+    const Case cases[] = {{&GameController::ShowGameOverDialog, true},
+                          {&GameController::ShowLevelOverDialog, true},
+                          {&GameController::ShowTimeOver, false}};
+    for (const Case& each : cases) {
+        leaveLevel();
+        start(12);
+        driver.tap("UseWheel");
+        GameController& controller = levelController();
+        (controller.*each.show)();
+        driver.wait(1);
+        for (const int slot : {0, 1, 2, 3, +GameController::Tools})
+            EXPECT_EQ(controller.controls[slot].localScale(), Vec3{0}) << slot;
+        for (const int slot : {+GameController::Wheel, +GameController::LevelButtons})
+            EXPECT_EQ(controller.controls[slot].localScale() == Vec3{0}, each.hidesWheel) << slot;
+        EXPECT_FALSE(controller.controls[GameController::FuelGauge].shown());
+        EXPECT_FALSE(controller.controls[GameController::SteeringSwitch].shown());
+        EXPECT_FALSE(driver.canTouch("PauseBtn"));
+    }
 }
 
 TEST_F(LevelController, OnlyTheFirstWayOutCounts) {
