@@ -115,6 +115,18 @@ void addKeypad(Object view, atmcard& machine) {
     ok.setParentInPlace(machine.okbtn);
 }
 
+/// The bank's sign, in the corner that nothing slides into, so that the casing does not stand bare.
+void addBankSign(Object view) {
+    constexpr Vec2 At{5.25f, -2.95f}, Size{2.05f, 2.9f};
+    const Object sign = ui::panel(inFront(view, 0.1f), "BankSign", At, Size, {ui::Navy, 0.3f, false});
+    sheet(sign, Vec2{0}, Size - 0.2f, Glow, 0.22f);
+    const Object face = inFront(sign, 0.05f);
+    ui::coin(face, {0, 0.72f}, 0.95f);
+    ui::label(face, "SUNNY", {0, -0.22f}, {.size = 0.42f, .color = ui::Gold});
+    ui::label(face, "BANK", {0, -0.68f}, {.size = 0.42f, .color = ui::Gold});
+    ui::label(face, "Open all hours", {0, -1.12f}, {.size = 0.22f});
+}
+
 void addWall(Object view) {
     constexpr Vec2 Brick{2.4f, 1.25f};
     const Object wall = inFront(view, -1);
@@ -236,6 +248,7 @@ CashMachineView addCashMachineView(Stage& stage) {
     addCardSlot(view, machine);
     addPayoutSlots(view, machine);
     addKeypad(view, machine);
+    addBankSign(view);
     Pages{view, machine};
     addDragHint(stage, Icon::Down, CardSlot + Vec2{0, 1.6f},
                 [way = machine.text[atmcard::CardHint]] { return way.active(); });
