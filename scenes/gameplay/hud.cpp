@@ -16,9 +16,10 @@ namespace {
 using ui::Icon;
 using Role = DrivingButton::Role;
 
-/// Some missions hand the driving buttons back at up to twice their size, at which they would overlap.
+/// Some missions hand the driving buttons back at up to twice their size. Any larger than they are laid out,
+/// the reach of one would run into its neighbour's, and a thumb would press both.
 class SizeCap final : public Component {
-    static constexpr float Largest = 1.2f;
+    static constexpr float Largest = 1;
 
     void onAfterFrame() override {
         if (self().localScale().x > Largest) self().setLocalScale(Largest);

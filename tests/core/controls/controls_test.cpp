@@ -5,6 +5,7 @@
 #include "core/hud/texts.h"
 #include "core/level/outcome_triggers.h"
 #include "core/state/wallet.h"
+#include "platform/input/touch_area.h"
 #include "platform/preferences/preferences.h"
 #include "platform/render/camera.h"
 #include "platform/vehicles/bike.h"
@@ -243,6 +244,22 @@ TEST_F(Guidance, TheShotCounterTurnsRedAndEndsTheLevelAtZero) {
     }
     game().shoot = 0;
     EXPECT_EQ(outcomeAfter(0.5f), Outcome::Lost);
+}
+
+TEST_F(Controls, ButtonsHandedBackEnlargedStillLeaveAGapBetweenThumbs) {
+    start(11);
+    // Where a finger takes each, across the overlay.
+    const auto reach = [](const char* name) {
+        const Object button = find(name);
+        const float half = button.get<TouchArea>().size.x * button.worldScale().x / 2;
+        return std::pair{button.position().x - half, button.position().x + half};
+    };
+    for (const auto& [left, right] : {std::pair{"Left", "Right"}, std::pair{"Backward", "Forward"}}) {
+        // As a mission does when it gives the driving back after a scene.
+        for (const char* name : {left, right}) find(name).setLocalScale(1.25f);
+        driver.step();
+        EXPECT_GT(reach(right).first - reach(left).second, 0.15f) << left << " and " << right;
+    }
 }
 
 TEST_F(Controls, TheDriverParksOnASpotAfterATurn) {
