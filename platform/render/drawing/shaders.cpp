@@ -118,6 +118,18 @@ uniform highp sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
 out vec4 result;
 
+#if SHADOWED
+// Four filtered looks, a texel apart, soften a shadow's edge over three texels, so that the map's squares do not
+// show as steps along it.
+float sunlit(vec3 at) {
+    vec2 texel = 0.5 / vec2(textureSize(shadowMap, 0));
+    return 0.25 * (texture(shadowMap, at + vec3(-texel.x, -texel.y, 0.0)) +
+                   texture(shadowMap, at + vec3(texel.x, -texel.y, 0.0)) +
+                   texture(shadowMap, at + vec3(-texel.x, texel.y, 0.0)) +
+                   texture(shadowMap, at + vec3(texel.x, texel.y, 0.0)));
+}
+#endif
+
 #if LAMPS
 vec3 lamplight() {
     vec3 sum = vec3(0.0);
@@ -154,7 +166,7 @@ void main() {
 #if SHADOWED
     vec2 offCentre = abs(inShadowMap.xy - 0.5);
     float beyond = share(max(offCentre.x, offCentre.y) * 16.0 - 7.0);
-    color += sunShade * max(texture(shadowMap, inShadowMap), beyond);
+    color += sunShade * max(sunlit(inShadowMap), beyond);
 #endif
 #if LAMPS
     color += paint * lamplight();

@@ -1,4 +1,5 @@
 #include "platform/render/camera.h"
+#include "platform/render/drawing/view.h"
 #include "platform/render/image_effect.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
@@ -110,6 +111,31 @@ TEST_F(Drawing, TheSunCastsShadowsInEachMode) {
     }
     caster.castsShadow = false;
     EXPECT_TRUE(shows(sunlit));
+}
+
+TEST_F(Drawing, ASoftShadowFadesOverSeveralTexelsOfItsMap) {
+    Light& sun = Object::create().setEuler({0, 45, 0}).add<Light>();
+    sun.kind = Light::Kind::Sun;
+    sun.shadows = Shadows::Soft;
+    // A coarse map, whose texels span 0.3 m of the wall.
+    constexpr float Texel = 0.3f;
+    sun.shadowDistance = Texel * ShadowMapSize / 1.1f;
+    addSquare({0, 0, 14}, {.color = rgb(0x999999)}).self().setLocalScale(10);
+    addSquare({-4, 0, 10}, {});
+    const float shaded = seenAt({0, 0, 14}).r, sunlit = seenAt({3, 0, 14}).r;
+    ASSERT_LT(shaded, sunlit - 0.15f);
+
+    // Across the shadow's right edge, near x = 1, the light grows by degrees over a band wider than a texel.
+    const Texture picture = display.capture();
+    float band = 0;
+    constexpr float Step = 0.02f;
+    for (float x = 0; x < 2; x += Step) {
+        const glm::ivec2 pixel{camera.worldToScreen({x, 0, 14}).value()};
+        const float seen = picture.at(pixel.x, pixel.y).color().r;
+        if (seen > shaded + 0.02f && seen < sunlit - 0.02f) band += Step;
+    }
+    EXPECT_GT(band, 1.5f * Texel);
+    EXPECT_LT(band, 4 * Texel);
 }
 
 TEST_F(Drawing, HeadlightsAndWindowsShineOnlyInTheDark) {
