@@ -210,7 +210,8 @@ void buildIceCreamRound(Stage& stage) {
         if (number > 0) addCoins(stage.root, std::array{path.point(along - 6)});
     }
     const Object finish = addFinish(stage, end, {4, 3, 2}, "All served! Ride on to the stall");
-    markers::stopZone(finish, Vec3{0}, 2.2f, Pink);
+    // Once the stall is reached, its zone would only stand in the view of the winner.
+    showWhile(stage.root, markers::stopZone(finish, Vec3{0}, 2.2f, Pink), [] { return !game().gamewin; });
     addCycleControls(stage, cycle, addRings(stage, course, finish));
 }
 
