@@ -72,24 +72,27 @@ double percentile(std::vector<double> values, double share) {
                           : values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
-/// Draws each frame, when benchmarking, and keeps how long each took, drawing and all.
+/// Keeps how long each frame took, and draws each one first if it is given a display.
 class FrameTimes {
 public:
     explicit FrameTimes(Display* display) : display_(display) {}
 
     void afterFrame() {
-        display_->draw();
-        display_->finish();
+        if (display_) {
+            display_->draw();
+            display_->finish();
+        }
         times_.push_back(std::exchange(watch_, {}).milliseconds());
     }
 
-    /// The first frame is the one that builds the scene: it counts as the load.
+    /// The first frame is the one that builds the scene.
+    double loadMilliseconds() const { return times_.empty() ? 0 : times_.front(); }
+
     std::string figures() {
         const std::vector<double> frames{times_.begin() + std::min<std::ptrdiff_t>(1, std::ssize(times_)),
                                          times_.end()};
-        return formatted(" load_ms={:.0f} frame_ms_median={:.1f} frame_ms_p99={:.1f} peak_mb={:.0f}",
-                         times_.empty() ? 0 : times_.front(), percentile(frames, 0.5),
-                         percentile(frames, 0.99), takePeakMegabytes());
+        return formatted(" frame_ms_median={:.1f} frame_ms_p99={:.1f} peak_mb={:.0f}",
+                         percentile(frames, 0.5), percentile(frames, 0.99), takePeakMegabytes());
     }
 
 private:
@@ -102,7 +105,11 @@ private:
 class Run {
 public:
     Run(const Options& options, const LevelEntry& entry, Display* display)
-        : options_(options), entry_(entry), display_(display), frameTimes_(display), driver_(options.seed) {
+        : options_(options),
+          entry_(entry),
+          display_(display),
+          frameTimes_(options.bench ? display : nullptr),
+          driver_(options.seed) {
         screen().width = options.size[0];
         screen().height = options.size[1];
         driver_.afterFrame = [this] { afterFrame(); };
@@ -130,7 +137,7 @@ public:
 
 private:
     void afterFrame() {
-        if (options_.bench) frameTimes_.afterFrame();
+        frameTimes_.afterFrame();
         if (time::now() >= nextShot_) {
             nextShot_ += options_.shotEvery;
             driver_.snap(formatted("{:.0f}s", time::now()));
@@ -148,9 +155,10 @@ private:
     }
 
     void report() {
-        std::cout << formatted("mode={} level={} outcome={} game_s={:.1f} wall_s={:.2f} dropped={}",
-                               entry_.mode, entry_.level, nameOf(driver_.outcome()), time::now(),
-                               wallWatch_.milliseconds() / 1000, driver_.world.droppedCallbacks());
+        std::cout << formatted(
+            "mode={} level={} outcome={} game_s={:.1f} wall_s={:.2f} dropped={} load_ms={:.0f}", entry_.mode,
+            entry_.level, nameOf(driver_.outcome()), time::now(), wallWatch_.milliseconds() / 1000,
+            driver_.world.droppedCallbacks(), frameTimes_.loadMilliseconds());
         if (options_.bench) std::cout << frameTimes_.figures();
         std::cout << std::endl;
     }
@@ -186,7 +194,9 @@ bool playMenus(const Options& options, Display* display) {
 
     std::cout << formatted("screen=menu dropped={}", driver.world.droppedCallbacks());
     if (options.bench)
-        std::cout << formatted(" first_picture_ms={:.0f}", firstPicture) << frameTimes.figures();
+        std::cout << formatted(" first_picture_ms={:.0f} load_ms={:.0f}", firstPicture,
+                               frameTimes.loadMilliseconds())
+                  << frameTimes.figures();
     std::cout << std::endl;
     return driver.world.droppedCallbacks() == 0;
 }
@@ -204,7 +214,8 @@ bool watchScreen(const Options& options, Display* display) {
     if (!options.shots.empty()) display->saveScreenshot(options.shots / formatted("{}.png", options.screen));
 
     std::cout << formatted("screen={} dropped={}", options.screen, driver.world.droppedCallbacks());
-    if (options.bench) std::cout << frameTimes.figures();
+    if (options.bench)
+        std::cout << formatted(" load_ms={:.0f}", frameTimes.loadMilliseconds()) << frameTimes.figures();
     std::cout << std::endl;
     return driver.world.droppedCallbacks() == 0;
 }
