@@ -13,9 +13,9 @@ namespace platform {
 
 void prepareHeap() {
 #if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
-    // About what building a large scene takes. The graphics driver comes later, and leaves much of what it
-    // allocates untouched, which in large pages would be wasted.
-    constexpr std::size_t Room = 52 << 20;
+    // Enough for building most scenes; beyond it, memory comes in small pages. The graphics driver comes
+    // later, and leaves much of what it allocates untouched, which in large pages would be wasted.
+    constexpr std::size_t Room = 40 << 20;
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 4 * Room);
     void* room = std::malloc(Room);
