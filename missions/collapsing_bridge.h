@@ -10,7 +10,7 @@ public:
     static constexpr float Interval = 0.35f;  ///< Between two parts.
 
     Object waring;       ///< A warning.
-    Objects BrigdePart;  ///< The parts that have yet to fall, each a frozen body with a box collider.
+    Objects BrigdePart;  ///< The pieces that have yet to fall, each a frozen body with a box collider.
 
     void wait() { waring.hide(); }
 

@@ -1,4 +1,4 @@
-// Small switches and fixed placements for the parts of a model.
+// Small switches and fixed placements for the pieces of a model.
 #pragma once
 
 #include "core/state/engine.h"

@@ -4,7 +4,7 @@
 
 namespace platform::physics {
 
-/// The parts that the library's world is made of; a base class, so that they are there before it.
+/// The pieces that the library's world is made of; a base class, so that they are there before it.
 struct SolverParts {
     /// Keeps shots from hitting each other, and a carried body from pushing its carrier.
     struct Filter final : btOverlapFilterCallback {

@@ -5,7 +5,7 @@
 
 namespace roadshow {
 
-/// The parts of the briefing, the pause dialog and the five end panels that a level has a say in.
+/// The pieces of the briefing, the pause dialog and the five end panels that a level has a say in.
 struct Dialogs {
     Object briefing;
     Ref<Text> objective;  ///< On the briefing.

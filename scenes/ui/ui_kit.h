@@ -1,6 +1,6 @@
-// The parts that screens are made of. Sizes and places are overlay units: the screen is 10 high. Every part
+// The pieces that screens are made of. Sizes and places are overlay units: the screen is 10 high. Every piece
 // is a new child of `parent` at scale 1, lying just in front of it; of two siblings the later is on top.
-// What must cover deeper parts, as a dialog covers the HUD, goes in a `layer` of its own.
+// What must cover deeper pieces, as a dialog covers the HUD, goes in a `layer` of its own.
 #pragma once
 
 #include <string>

@@ -38,7 +38,7 @@ inline constexpr float TyreBulge = 0.08f;
 std::vector<Axle> fourWheels(float frontZ, float rearZ, float halfWidth, float radius, float width,
                              WheelStyle style, float bulge = TyreBulge);
 
-/// A mesh builder that knows the parts of a vehicle's body. Whatever is given an x is added on both sides.
+/// A mesh builder that knows the pieces of a vehicle's body. Whatever is given an x is added on both sides.
 class Coachwork : public MeshBuilder {
 public:
     enum End { Tail = -1, Nose = 1 };

@@ -30,7 +30,7 @@ MeshRef freighter(Color hull);
 MeshRef launch();
 MeshRef yacht(Color sail);
 
-/// The parts of a cannon that move.
+/// The pieces of a cannon that move.
 struct Cannon {
     Object turret;  ///< Stands on the deck, and turns about y.
     Object barrel;  ///< Turns about x.
