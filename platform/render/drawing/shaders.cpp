@@ -119,15 +119,9 @@ uniform highp sampler2DShadow shadowMap;
 out vec4 result;
 
 #if SHADOWED
-// Four filtered looks, a texel apart, soften a shadow's edge over three texels, so that the map's squares do not
-// show as steps along it.
-float sunlit(vec3 at) {
-    vec2 texel = 0.5 / vec2(textureSize(shadowMap, 0));
-    return 0.25 * (texture(shadowMap, at + vec3(-texel.x, -texel.y, 0.0)) +
-                   texture(shadowMap, at + vec3(texel.x, -texel.y, 0.0)) +
-                   texture(shadowMap, at + vec3(-texel.x, texel.y, 0.0)) +
-                   texture(shadowMap, at + vec3(texel.x, texel.y, 0.0)));
-}
+// One filtered look: a soft map blends the four texels around it, which smooths a shadow's edge over a texel.
+// Four looks would smooth it over three, at a cost that a software driver feels in every lit pixel.
+float sunlit(vec3 at) { return texture(shadowMap, at); }
 #endif
 
 #if LAMPS

@@ -113,29 +113,34 @@ TEST_F(Drawing, TheSunCastsShadowsInEachMode) {
     EXPECT_TRUE(shows(sunlit));
 }
 
-TEST_F(Drawing, ASoftShadowFadesOverSeveralTexelsOfItsMap) {
+TEST_F(Drawing, ASoftShadowFadesAcrossATexelOfItsMapWhereAHardOneSteps) {
     Light& sun = Object::create().setEuler({0, 45, 0}).add<Light>();
     sun.kind = Light::Kind::Sun;
-    sun.shadows = Shadows::Soft;
     // A coarse map, whose texels span 0.3 m of the wall.
     constexpr float Texel = 0.3f;
     sun.shadowDistance = Texel * ShadowMapSize / 1.1f;
     addSquare({0, 0, 14}, {.color = rgb(0x999999)}).self().setLocalScale(10);
     addSquare({-4, 0, 10}, {});
-    const float shaded = seenAt({0, 0, 14}).r, sunlit = seenAt({3, 0, 14}).r;
-    ASSERT_LT(shaded, sunlit - 0.15f);
 
-    // Across the shadow's right edge, near x = 1, the light grows by degrees over a band wider than a texel.
-    const Texture picture = display.capture();
-    float band = 0;
-    constexpr float Step = 0.02f;
-    for (float x = 0; x < 2; x += Step) {
-        const glm::ivec2 pixel{camera.worldToScreen({x, 0, 14}).value()};
-        const float seen = picture.at(pixel.x, pixel.y).color().r;
-        if (seen > shaded + 0.02f && seen < sunlit - 0.02f) band += Step;
-    }
-    EXPECT_GT(band, 1.5f * Texel);
-    EXPECT_LT(band, 4 * Texel);
+    // Across the shadow's right edge, near x = 1: how wide the band is where it is neither dark nor lit.
+    const auto edgeIn = [&](Shadows mode) {
+        sun.shadows = mode;
+        const float shaded = seenAt({0, 0, 14}).r, sunlit = seenAt({3, 0, 14}).r;
+        EXPECT_LT(shaded, sunlit - 0.15f);
+        const Texture picture = display.capture();
+        float band = 0;
+        constexpr float Step = 0.02f;
+        for (float x = 0; x < 2; x += Step) {
+            const glm::ivec2 pixel{camera.worldToScreen({x, 0, 14}).value()};
+            const float seen = picture.at(pixel.x, pixel.y).color().r;
+            if (seen > shaded + 0.02f && seen < sunlit - 0.02f) band += Step;
+        }
+        return band;
+    };
+    const float soft = edgeIn(Shadows::Soft);
+    EXPECT_GT(soft, 0.5f * Texel);
+    EXPECT_LT(soft, 3 * Texel);
+    EXPECT_LT(edgeIn(Shadows::Hard), soft / 2);
 }
 
 TEST_F(Drawing, HeadlightsAndWindowsShineOnlyInTheDark) {
