@@ -1,11 +1,23 @@
 #include "platform/audio/audio.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/device.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/service.h"
 #include "platform/runtime/time.h"
 
 namespace platform {
+
+Sound Sound::fromWave(std::span<const float> wave) {
+    Sound sound;
+    sound.samples.reserve(wave.size());
+    for (const float sample : wave)
+        sound.samples.push_back(
+            static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * Loudest)));
+    return sound;
+}
 
 /// One playing of a sound. It keeps its own time, so that the game behaves the same without a device.
 struct Voice {

@@ -1,19 +1,28 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/runtime/component.h"
 
 namespace platform {
 
-/// Mono samples from -1 to 1.
+/// Mono, in 16 bits: as clear as a compact disc, in half the room that floats would take. A minute of music
+/// is over two megabytes even so.
 struct Sound {
     static constexpr int Rate = 22050;
+    static constexpr float Loudest = 32767;
 
-    std::vector<float> samples;
+    /// From a wave that goes from -1 to 1. Beyond that it is clipped.
+    static Sound fromWave(std::span<const float> wave);
+
+    std::vector<std::int16_t> samples;
 
     float duration() const { return static_cast<float>(samples.size()) / Rate; }
+    /// From -1 to 1.
+    float at(std::size_t index) const { return static_cast<float>(samples[index]) / Loudest; }
 };
 
 using SoundRef = std::shared_ptr<const Sound>;

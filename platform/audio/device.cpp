@@ -110,8 +110,8 @@ unsigned AudioDevice::bufferOf(const SoundRef& sound) {
     const auto [entry, isNew] = buffers_.try_emplace(sound);
     if (isNew) {
         alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, AL_FORMAT_MONO_FLOAT32, sound->samples.data(),
-                     static_cast<ALsizei>(sound->samples.size() * sizeof(float)), Sound::Rate);
+        alBufferData(entry->second, AL_FORMAT_MONO16, sound->samples.data(),
+                     static_cast<ALsizei>(sound->samples.size() * sizeof(std::int16_t)), Sound::Rate);
     }
     return entry->second;
 }

@@ -98,7 +98,7 @@ SoundRef Track::finish(float loudness) {
     const float gain =
         std::min(loudness / loudestStretch(samples_), HighestPeak / std::max(highest, -lowest));
     for (float& sample : samples_) sample *= gain;
-    return std::make_shared<Sound>(Sound{std::move(samples_)});
+    return std::make_shared<Sound>(Sound::fromWave(samples_));
 }
 
 }  // namespace roadshow::sounds

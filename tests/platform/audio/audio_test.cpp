@@ -8,10 +8,10 @@ namespace {
 using namespace platform;
 
 SoundRef tone(float hz, float seconds) {
-    Sound sound;
+    std::vector<float> wave;
     for (int index = 0; index < seconds * Sound::Rate; ++index)
-        sound.samples.push_back(0.5f * std::sin(2 * Pi * hz * index / Sound::Rate));
-    return std::make_shared<Sound>(sound);
+        wave.push_back(0.5f * std::sin(2 * Pi * hz * index / Sound::Rate));
+    return std::make_shared<Sound>(Sound::fromWave(wave));
 }
 
 struct Heard {

@@ -9,6 +9,12 @@ using namespace roadshow::sounds;
 
 using Sounds = WorldTest;
 
+std::vector<float> waveOf(const Sound& sound) {
+    std::vector<float> wave;
+    for (std::size_t index = 0; index < sound.samples.size(); ++index) wave.push_back(sound.at(index));
+    return wave;
+}
+
 void expectAudibleAndUnclipped(const std::vector<float>& samples) {
     ASSERT_TRUE(std::ranges::all_of(samples, [](float sample) { return std::abs(sample) < 1; }));
     EXPECT_GT(std::ranges::max(samples), 0.08f);
@@ -24,9 +30,10 @@ TEST_F(Sounds, OneShotsBeginAndEndInSilence) {
 
     for (const SoundRef& sound : all) {
         SCOPED_TRACE(&sound - all.data());
-        expectAudibleAndUnclipped(sound->samples);
-        EXPECT_NEAR(sound->samples.front(), 0, 0.002f);
-        EXPECT_NEAR(sound->samples.back(), 0, 0.002f);
+        const std::vector<float> samples = waveOf(*sound);
+        expectAudibleAndUnclipped(samples);
+        EXPECT_NEAR(samples.front(), 0, 0.002f);
+        EXPECT_NEAR(samples.back(), 0, 0.002f);
     }
 }
 
@@ -37,7 +44,7 @@ TEST_F(Sounds, LoopsHaveNoStepAtTheSeam) {
 
     for (const SoundRef& sound : all) {
         SCOPED_TRACE(&sound - all.data());
-        const std::vector<float>& samples = sound->samples;
+        const std::vector<float> samples = waveOf(*sound);
         expectAudibleAndUnclipped(samples);
         float steepestNearby = 0;
         for (std::size_t index = 1; index < 50; ++index)
