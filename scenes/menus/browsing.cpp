@@ -6,10 +6,11 @@ namespace roadshow::menus {
 
 using ui::Icon;
 
-Object addArrow(Object page, float side, const ui::Action& action) {
+Object addArrow(Object page, float side, const ui::Action& action, std::optional<Vec2> rightPlace) {
     const bool next = side > 0;
-    return ui::button(ui::anchored(page, {side, 0}), next ? "BtnNext" : "BtnPrevious",
-                      next ? Icon::Right : Icon::Left, {-side * 1.05f, 0.4f}, action,
+    const Object parent = rightPlace ? page : ui::anchored(page, {side, 0});
+    const Vec2 at = rightPlace ? *rightPlace * Vec2{side, 1} : Vec2{-side * 1.05f, 0.4f};
+    return ui::button(parent, next ? "BtnNext" : "BtnPrevious", next ? Icon::Right : Icon::Left, at, action,
                       {.keys = {next ? Key::Right : Key::Left, next ? Key::D : Key::A}});
 }
 

@@ -17,6 +17,8 @@ constexpr float Spacing = SelectionScene::Spacing;
 constexpr float RoadTop = -2.3f, WheelSize = 0.95f, DeckHeight = RoadTop + WheelSize;
 /// Where the parade and its road wait, out of sight, before the opening.
 constexpr float Wings = 16;
+/// Beside the facing wagon's card, below its flag and clear of the next wagon at any width of screen.
+constexpr Vec2 ArrowPlace{4.3f, 0.2f};
 
 /// A chequered flag, at one moment of its flutter.
 TextureRef flagPicture(float phase) {
@@ -127,8 +129,8 @@ void buildStrip() {
     const Object controls = ui::layer(page, "Controls", 1);
     addLevelPips(controls, {0, -3.6f}, SelectionScene::LevelCount, facingLevel);
     choice.loading = screen.loading;
-    choice.back = addArrow(controls, -1, {page, "backb"}).hide();
-    choice.next = addArrow(controls, 1, {page, "nextB"}).hide();
+    choice.back = addArrow(controls, -1, {page, "backb"}, ArrowPlace).hide();
+    choice.next = addArrow(controls, 1, {page, "nextB"}, ArrowPlace).hide();
     choice.play = ui::group(controls, "Play").hide();
     addPlayButton(choice.play, {page, "LoadNextlevel"}, facingLevel);
     choice.backlev = addBackButton(controls, {page, "backlevel"}).hide();
