@@ -14,8 +14,15 @@ struct CashErrand {
     bool namedWhenPaid = false;
 };
 
-inline constexpr CashErrand CashErrands[] = {{5, 100, 2, true}, {6, 200},  {7, 250},     {8, 300},
-                                             {9, 350},          {10, 400}, {11, 500, 3}, {12, 550}};
+inline constexpr CashErrand CashErrands[] = {
+    {.level = 5, .amount = 100, .fastChoice = 2, .namedWhenPaid = true},
+    {.level = 6, .amount = 200},
+    {.level = 7, .amount = 250},
+    {.level = 8, .amount = 300},
+    {.level = 9, .amount = 350},
+    {.level = 10, .amount = 400},
+    {.level = 11, .amount = 500, .fastChoice = 3},
+    {.level = 12, .amount = 550}};
 
 /// Null for a level with no cash machine.
 const CashErrand* cashErrandOf(int level);

@@ -118,12 +118,6 @@ uniform highp sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
 out vec4 result;
 
-#if SHADOWED
-// One filtered look: a soft map blends the four texels around it, which smooths a shadow's edge over a texel.
-// Four looks would smooth it over three, at a cost that a software driver feels in every lit pixel.
-float sunlit(vec3 at) { return texture(shadowMap, at); }
-#endif
-
 #if LAMPS
 vec3 lamplight() {
     vec3 sum = vec3(0.0);
@@ -160,7 +154,9 @@ void main() {
 #if SHADOWED
     vec2 offCentre = abs(inShadowMap.xy - 0.5);
     float beyond = share(max(offCentre.x, offCentre.y) * 16.0 - 7.0);
-    color += sunShade * max(sunlit(inShadowMap), beyond);
+    // One filtered look: a soft map blends the four texels around it, which smooths a shadow's edge over a
+    // texel. Four looks would smooth it over three, at a cost that a software driver feels in every lit pixel.
+    color += sunShade * max(texture(shadowMap, inShadowMap), beyond);
 #endif
 #if LAMPS
     color += paint * lamplight();
