@@ -11,10 +11,6 @@ constexpr float CellReach = RenderRoster::CellSize * 1.5f;
 constexpr float NearGround = 30;
 constexpr Mat4 InWorldSpace{1};
 
-bool matters(const View& view, const Bounds& bounds) {
-    return view.sees(bounds) || view.seesShadowOf(bounds);
-}
-
 bool tooFar(const View& view, const Bounds& bounds, float drawDistance) {
     return !view.camera.orthographic && bounds.distanceTo(view.eye) >= drawDistance;
 }
@@ -50,8 +46,14 @@ void Culler::settleFixedRenderers() {
 
 void Culler::survey(bool newScene) {
     const RenderRoster& roster = service<RenderRoster>();
+    // Each cell's edition only grows, so their sum changes with any of them.
+    unsigned long cellEditions = roster.cells().size();
+    for (const auto& [square, cell] : roster.cells()) cellEditions += cell->edition;
+    if (std::exchange(cellEditions_, cellEditions) != cellEditions) ++stillEdition_;
+
     if (std::exchange(landmarksEdition_, roster.landmarks().edition) != roster.landmarks().edition ||
         newScene) {
+        ++stillEdition_;
         landmarks_.clear();
         for (const MeshRenderer* renderer : roster.landmarks().members) {
             if (!renderer->mesh) continue;
@@ -65,12 +67,13 @@ void Culler::survey(bool newScene) {
     }
 }
 
-const DrawList& Culler::list(const View& view) {
-    for (auto* draws : {&list_.casters, &list_.opaque, &list_.blended}) draws->clear();
+const DrawList& Culler::list(const View& view, bool withStillCasters) {
+    for (auto* draws : {&list_.casters, &list_.stillCasters, &list_.opaque, &list_.blended}) draws->clear();
+    withStillCasters_ = withStillCasters;
     const RenderRoster& roster = service<RenderRoster>();
-    for (const MeshRenderer* renderer : roster.looseMeshes()) addRenderer(view, *renderer);
+    for (const MeshRenderer* renderer : roster.looseMeshes()) addRenderer(view, *renderer, false);
     for (const auto& [bounds, renderer] : landmarks_)
-        if (matters(view, bounds)) addRenderer(view, *renderer);
+        if (matters(view, bounds)) addRenderer(view, *renderer, true);
     for (const auto& [middle, cell] : cells_)
         if (glm::distance(middle, Vec2{view.eye.x, view.eye.z}) - CellReach < view.reach) addCell(view, cell);
     for (auto* draws : {&list_.opaque, &list_.blended})
@@ -80,6 +83,11 @@ const DrawList& Culler::list(const View& view) {
     return list_;
 }
 
+bool Culler::matters(const View& view, const Bounds& bounds) const {
+    return view.sees(bounds) || view.seesShadowOf(bounds) ||
+           (withStillCasters_ && view.castsShadowInMap(bounds));
+}
+
 void Culler::addCell(const View& view, const std::shared_ptr<const MeshGroup>& cell) {
     Batch& batch = batches_.about(cell);
     batch.follow(*cell, store_);
@@ -87,18 +95,19 @@ void Culler::addCell(const View& view, const std::shared_ptr<const MeshGroup>& c
     if (!batch.merged && verticesToMerge_ > 0)
         verticesToMerge_ -= static_cast<long>(batch.merge(*cell, store_));
     if (!batch.merged) {
-        for (const MeshRenderer* member : cell->members) addRenderer(view, *member);
+        for (const MeshRenderer* member : cell->members) addRenderer(view, *member, true);
         return;
     }
     const GpuMesh& mesh = batch.merged.use();
     for (const GpuMesh::Piece& piece : mesh.pieces()) {
         const SlotStyle& style = batch.styles[piece.slot];
         if (!view.showsLayer(style.layer) || tooFar(view, piece.bounds, style.drawDistance)) continue;
-        addPiece(view, {&mesh, &piece, style.material.get(), &InWorldSpace, piece.bounds}, style.castsShadow);
+        addPiece(view, {&mesh, &piece, style.material.get(), &InWorldSpace, piece.bounds}, style.castsShadow,
+                 true);
     }
 }
 
-void Culler::addRenderer(const View& view, const MeshRenderer& renderer) {
+void Culler::addRenderer(const View& view, const MeshRenderer& renderer, bool still) {
     if (!renderer.mesh || !view.showsLayer(renderer.self().layer())) return;
     GpuStore::MeshNote& note = store_.about(renderer.mesh);
     if (note.bounds.empty()) return;
@@ -112,15 +121,18 @@ void Culler::addRenderer(const View& view, const MeshRenderer& renderer) {
         const Material* material = materialOf(renderer, piece.slot).get();
         if (!material) continue;
         addPiece(view, {&mesh, &piece, material, &model, piece.bounds.transformed(model)},
-                 renderer.castsShadow);
+                 renderer.castsShadow, still);
     }
 }
 
-void Culler::addPiece(const View& view, Draw draw, bool castsShadow) {
+void Culler::addPiece(const View& view, Draw draw, bool castsShadow, bool still) {
     const Material& material = *draw.material;
     const bool opaque = material.blend == Blend::Opaque;
-    if (castsShadow && opaque && material.waves == 0 && view.seesShadowOf(draw.bounds))
-        list_.casters.push_back(draw);
+    if (castsShadow && opaque && material.waves == 0) {
+        if (!still && view.seesShadowOf(draw.bounds)) list_.casters.push_back(draw);
+        if (still && withStillCasters_ && view.castsShadowInMap(draw.bounds))
+            list_.stillCasters.push_back(draw);
+    }
 
     draw.bounds.low.y -= material.waves;
     draw.bounds.high.y += material.waves;

@@ -14,15 +14,19 @@ public:
 
     /// In the first frame of a scene there is no limit to the merging.
     void beginFrame(bool newScene);
-    const DrawList& list(const View& view);
+    /// With the still casters only if asked, since finding them all takes time.
+    const DrawList& list(const View& view, bool withStillCasters);
+    /// Changes whenever a fixed renderer comes or goes, and with each new scene.
+    unsigned long stillEdition() const { return stillEdition_; }
     void sweep();
 
 private:
     void settleFixedRenderers();
     void survey(bool newScene);
+    bool matters(const View& view, const Bounds& bounds) const;
     void addCell(const View& view, const std::shared_ptr<const MeshGroup>& cell);
-    void addRenderer(const View& view, const MeshRenderer& renderer);
-    void addPiece(const View& view, Draw draw, bool castsShadow);
+    void addRenderer(const View& view, const MeshRenderer& renderer, bool still);
+    void addPiece(const View& view, Draw draw, bool castsShadow, bool still);
 
     GpuStore& store_;
     Notes<MeshGroup, Batch> batches_;
@@ -31,6 +35,9 @@ private:
     std::vector<std::pair<Vec2, std::shared_ptr<const MeshGroup>>> cells_;
     unsigned landmarksEdition_ = 0;
     DrawList list_;
+    bool withStillCasters_ = false;
+    unsigned long stillEdition_ = 0;
+    unsigned long cellEditions_ = 0;
     long verticesToMerge_ = 0;
 };
 

@@ -22,7 +22,9 @@ struct Draw {
 
 /// What a view has to draw, each list in the order of drawing.
 struct DrawList {
-    std::vector<Draw> casters;
+    std::vector<Draw> casters;  ///< Of shadows that may be seen; none of them fixed.
+    /// The fixed things that cast a shadow anywhere in the shadow map, only when they were asked for.
+    std::vector<Draw> stillCasters;
     std::vector<Draw> opaque;
     std::vector<Draw> blended;
 };

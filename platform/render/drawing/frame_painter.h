@@ -28,6 +28,8 @@ private:
     EffectPainter effects_{store_};
     gl::Buffer viewUniforms_;
     std::optional<RenderTarget> target_;
+    /// Of the last camera that had shadows, by its id.
+    std::optional<std::pair<std::uint32_t, Vec3>> lastShadowCentre_;
     int framesSinceSweep_ = 0;
     bool meshRehearsalDue_ = false;
 };

@@ -51,7 +51,7 @@ bool Lamp::reaches(const Bounds& bounds) const {
     return bounds.distanceTo(position) < range && (!beam || beam->touches(bounds));
 }
 
-View::View(const Camera& camera)
+View::View(const Camera& camera, std::optional<Vec3> lastShadowCentre)
     : camera(camera),
       sky(platform::sky()),
       eye(camera.self().position()),
@@ -71,30 +71,38 @@ View::View(const Camera& camera)
     }
 
     const auto sun = std::ranges::find(Light::all(), Light::Kind::Sun, &Light::kind);
-    if (sun != Light::all().end()) takeSun(**sun);
+    if (sun != Light::all().end()) takeSun(**sun, lastShadowCentre);
     chooseLamps();
 }
 
-void View::takeSun(const Light& sun) {
+void View::takeSun(const Light& sun, std::optional<Vec3> lastShadowCentre) {
     uniforms.towardsSun = {-sun.self().forward(), 0};
     uniforms.sunlight = {channels(sun.color) * channels(sky->sunlight) * strengthOf(sun, *sky), 0};
     const bool flatOverlay = camera.orthographic && camera.backdrop == Camera::Backdrop::None;
     if (!flatOverlay) shadows = sun.shadows;
-    if (shadows != Shadows::None) aimShadowMap(sun);
+    if (shadows != Shadows::None) aimShadowMap(sun, lastShadowCentre);
 }
 
-void View::aimShadowMap(const Light& sun) {
-    const float half = sun.shadowDistance * 0.55f;
+void View::aimShadowMap(const Light& sun, std::optional<Vec3> lastCentre) {
+    // The map stays where it was until the middle of what it must hold is more than this many steps away,
+    // so that it does not flit between two places. It reaches that much farther to make up for it.
+    constexpr float Slack = 0.75f;
+    const float wanted = sun.shadowDistance * 0.55f;
+    const float half = wanted * ShadowMapSize / (ShadowMapSize - 2 * Slack * ShadowStepTexels);
     const float pixel = 2 * half / ShadowMapSize;
     const Mat4 toSun = glm::mat4_cast(glm::conjugate(sun.self().rotation()));
-    const Vec3 middle = eye + camera.self().forward() * (sun.shadowDistance - half) * 0.85f;
-    // Moving by whole pixels keeps the shadows' edges from crawling.
-    const Vec3 centre = glm::round(Vec3{toSun * Vec4{middle, 1}} / pixel) * pixel;
+    const Vec3 middle{toSun * Vec4{eye + camera.self().forward() * (sun.shadowDistance - wanted) * 0.85f, 1}};
+    // Moving in steps of whole pixels keeps the shadows' edges from crawling, and lets the shadows of fixed
+    // things be drawn once for many frames.
+    shadowStep = pixel * ShadowStepTexels;
+    const bool stays =
+        lastCentre && glm::all(glm::lessThanEqual(glm::abs(middle - *lastCentre), Vec3{Slack * shadowStep}));
+    shadowCentre = stays ? *lastCentre : glm::round(middle / shadowStep) * shadowStep;
     const Mat4 projection = glm::orthoLH_NO(-half, half, -half, half, -ShadowDepth, ShadowDepth);
-    const Mat4 worldToMap = glm::translate(projection, -centre) * toSun;
+    worldToShadowMap = glm::translate(projection, -shadowCentre) * toSun;
 
-    shadowFrustum_ = Frustum{worldToMap};
-    uniforms.toShadowMap = glm::translate(worldToMap, eye);
+    shadowFrustum_ = Frustum{worldToShadowMap};
+    uniforms.toShadowMap = glm::translate(worldToShadowMap, eye);
     uniforms.towardsSun.w = pixel;
 }
 
@@ -120,6 +128,12 @@ void View::chooseLamps() {
 bool View::seesShadowOf(const Bounds& bounds) const {
     return inShadowRange(bounds) && bounds.radius() > bounds.distanceTo(eye) * SmallestCaster &&
            frustum_.touches(bounds, Vec3{uniforms.towardsSun} * -LongestShadow);
+}
+
+bool View::castsShadowInMap(const Bounds& bounds) const {
+    // The eye may move by a step or so before the map does.
+    const float distance = std::max(bounds.distanceTo(eye) - 2 * shadowStep, 0.0f);
+    return inShadowRange(bounds) && bounds.radius() > distance * SmallestCaster;
 }
 
 bool View::inShadowRange(const Bounds& bounds) const {

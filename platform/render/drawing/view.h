@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <optional>
 #include <vector>
 
 #include "platform/render/camera.h"
@@ -11,6 +12,8 @@
 namespace platform {
 
 inline constexpr int ShadowMapSize = 1024;
+/// The shadow map moves in steps of this many of its pixels.
+inline constexpr int ShadowStepTexels = 48;
 inline constexpr int MostLamps = 4;
 
 /// The shaders' `View` block. Positions are measured from the eye, which keeps them exact far down the road.
@@ -46,7 +49,8 @@ using LampSet = std::bitset<MostLamps>;
 /// What one camera sees in this frame, and by what light.
 class View {
 public:
-    explicit View(const Camera& camera);
+    /// The shadow map stays near where it was, given the centre that it had last time.
+    explicit View(const Camera& camera, std::optional<Vec3> lastShadowCentre = {});
 
     bool showsLayer(Layer layer) const { return camera.layers & maskOf(layer); }
     bool sees(const Bounds& bounds) const {
@@ -54,6 +58,9 @@ public:
     }
     /// Whether the shadow of something there may be seen.
     bool seesShadowOf(const Bounds& bounds) const;
+    /// Whether something fixed there has a shadow worth keeping anywhere in the map, for as long as the map
+    /// stays where it is, whichever way the camera turns.
+    bool castsShadowInMap(const Bounds& bounds) const;
     bool inShadowRange(const Bounds& bounds) const;
     LampSet lampsOn(const Bounds& bounds) const;
     /// 0 in clear air to 1 where the fog hides everything.
@@ -67,10 +74,14 @@ public:
     Shadows shadows = Shadows::None;
     ViewUniforms uniforms;
     std::vector<Lamp> lamps;  ///< Nearest first.
+    /// From the world to the shadow map's clip space. The same from frame to frame until the map moves.
+    Mat4 worldToShadowMap{1};
+    float shadowStep = 0;  ///< How far the map moves at a time, in metres.
+    Vec3 shadowCentre{0};  ///< The middle of the map, as the sun sees it.
 
 private:
-    void takeSun(const Light& sun);
-    void aimShadowMap(const Light& sun);
+    void takeSun(const Light& sun, std::optional<Vec3> lastShadowCentre);
+    void aimShadowMap(const Light& sun, std::optional<Vec3> lastCentre);
     void chooseLamps();
 
     Frustum frustum_;

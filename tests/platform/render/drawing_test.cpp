@@ -113,6 +113,32 @@ TEST_F(Drawing, TheSunCastsShadowsInEachMode) {
     EXPECT_TRUE(shows(sunlit));
 }
 
+// The shadows of fixed things are drawn once and kept while the map stays put; those of the rest, each frame.
+TEST_F(Drawing, KeptShadowsOfFixedThingsGoWithThemWhileOthersFollowWhatCastsThem) {
+    Light& sun = Object::create().setEuler({0, 45, 0}).add<Light>();
+    sun.kind = Light::Kind::Sun;
+    sun.shadows = Shadows::Hard;
+    addSquare({0, 0, 14}, {.color = rgb(0x999999)}).self().setLocalScale(10);
+    const Vec3 fixedShadow{0, 0, 14}, oldShadow{0, 3, 14}, newShadow{0, -3, 14};
+    const float sunlit = seenAt({4, 0, 14}).r;
+    const auto shaded = [&](Vec3 point) { return seenAt(point).r < sunlit - 0.15f; };
+
+    MeshRenderer& still = addSquare({-4, 0, 10}, {});
+    still.fixed = true;
+    MeshRenderer& moving = addSquare({-4, 3, 10}, {});
+    EXPECT_TRUE(shaded(fixedShadow));
+    EXPECT_TRUE(shaded(oldShadow));
+
+    moving.self().setPosition({-4, -3, 10});
+    EXPECT_TRUE(shaded(newShadow));
+    EXPECT_FALSE(shaded(oldShadow));
+    EXPECT_TRUE(shaded(fixedShadow));
+
+    still.self().destroy();
+    EXPECT_FALSE(shaded(fixedShadow));
+    EXPECT_TRUE(shaded(newShadow));
+}
+
 TEST_F(Drawing, ASoftShadowFadesAcrossATexelOfItsMapWhereAHardOneSteps) {
     Light& sun = Object::create().setEuler({0, 45, 0}).add<Light>();
     sun.kind = Light::Kind::Sun;
