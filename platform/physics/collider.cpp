@@ -38,4 +38,10 @@ std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& fil
     return simulation.space().castRay(ray, length, filter);
 }
 
+int searchDepth() {
+    auto& simulation = service<physics::Simulation>();
+    simulation.refresh();
+    return simulation.space().depth(physics::Space::Solids);
+}
+
 }  // namespace platform

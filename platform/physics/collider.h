@@ -81,5 +81,8 @@ struct RayFilter {
 
 /// The nearest collider along a ray.
 std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter = {});
+/// The most steps from the root of the solid colliders' search tree to one of them, which a ray cast or a
+/// search for contacts may have to take.
+int searchDepth();
 
 }  // namespace platform

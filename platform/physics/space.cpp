@@ -7,6 +7,7 @@ namespace {
 
 constexpr float Slack = 1.5f;  ///< How far a moving fixture may stray before it is filed anew.
 constexpr float WakingReach = 0.3f;
+constexpr int Unbalancing = 32;  ///< New fixtures, after which the trees are built again.
 
 }  // namespace
 
@@ -18,6 +19,7 @@ void Space::file(Fixture& fixture) {
         if (!fixture.dynamic()) wakeAround(fixture);
     } else {
         fixture.leaf = tree.insert(fixture.bounds, &fixture);
+        ++filedSinceBalance_;
     }
     if (!std::exchange(fixture.movedThisStep, true)) moved_.push_back(&fixture);
 }
@@ -29,8 +31,13 @@ void Space::remove(Fixture& fixture) {
     if (std::exchange(fixture.movedThisStep, false)) std::erase(moved_, &fixture);
 }
 
+bool Space::unbalanced() const {
+    return filedSinceBalance_ >= Unbalancing;
+}
+
 void Space::rebalance() {
     for (btDbvt& tree : trees_) tree.optimizeTopDown(4);
+    filedSinceBalance_ = 0;
 }
 
 void Space::clearMoved() {

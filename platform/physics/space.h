@@ -15,7 +15,11 @@ public:
     /// up.
     void file(Fixture& fixture);
     void remove(Fixture& fixture);
+    /// Filed one by one, fixtures make a poor tree: those along a road, a list that every search walks.
+    bool unbalanced() const;
     void rebalance();
+    /// The most steps from the root of a tree to a fixture, which every search of the tree may take.
+    int depth(Kind kind) const { return btDbvt::maxdepth(trees_[kind].m_root); }
 
     const std::vector<Fixture*>& moved() const { return moved_; }
     void clearMoved();
@@ -46,6 +50,7 @@ private:
 
     btDbvt trees_[2];
     std::vector<Fixture*> moved_;
+    int filedSinceBalance_ = 0;
 };
 
 }  // namespace platform::physics

@@ -238,5 +238,17 @@ TEST_F(Physics, ARayFindsTheNearestThatItsFilterAllows) {
     EXPECT_EQ(castRay(down, 20)->object, ground);
 }
 
+TEST_F(Physics, ARoadFiledAFewPiecesAtATimeKeepsItsSearchTreeShallow) {
+    constexpr int Batches = 12, Pieces = 25;
+    for (int batch = 0; batch < Batches; ++batch) {
+        for (int piece = 0; piece < Pieces; ++piece)
+            addBlock({0, 0, 3.0f * (batch * Pieces + piece)}, Vec3{2});
+        frames();
+    }
+    EXPECT_LE(searchDepth(), 16);
+    const Ray down{{0, 5, 3.0f * 200 + 0.4f}, -AxisY};
+    EXPECT_NEAR(castRay(down, 10)->point.z, down.origin.z, 1e-4f);
+}
+
 }  // namespace
 }  // namespace platform
