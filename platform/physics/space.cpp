@@ -54,7 +54,25 @@ void Space::wakeAround(const Fixture& fixture) const {
     });
 }
 
-std::optional<RayHit> Space::castRay(const Ray& ray, float length, const RayFilter& filter) const {
+std::optional<Impact> Neighbourhood::castRay(const Fixture& fixture, const Ray& ray, float length) {
+    if (!fixture.shape->keepsPatches()) return fixture.shape->castRay(fixture.pose, ray, length);
+    auto entry = std::ranges::find(entries_, fixture.serial, &Entry::serial);
+    if (entry == entries_.end()) {
+        entry = entries_.insert(entries_.end(), {fixture.serial, fixture.shape});
+    } else if (entry->shape != fixture.shape) {
+        *entry = {fixture.serial, fixture.shape};
+    }
+    entry->used = true;
+    return fixture.shape->castRay(fixture.pose, ray, length, entry->patch);
+}
+
+void Neighbourhood::forgetUnused() {
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.used; });
+    for (Entry& entry : entries_) entry.used = false;
+}
+
+std::optional<RayHit> Space::castRay(const Ray& ray, float length, const RayFilter& filter,
+                                     Neighbourhood* near) const {
     Vec3 inverse;
     for (int axis = 0; axis < 3; ++axis)
         inverse[axis] = std::abs(ray.direction[axis]) < 1e-9f ? 1e9f : 1 / ray.direction[axis];
@@ -70,13 +88,15 @@ std::optional<RayHit> Space::castRay(const Ray& ray, float length, const RayFilt
         if (!(filter.layers & maskOf(fixture.object.layer()))) return;
         if (filter.ignoring && fixture.object.isWithin(filter.ignoring)) return;
         if (!filter.movables && fixture.dynamic()) return;
-        if (const auto impact = fixture.shape->castRay(fixture.pose, ray, length)) {
+        if (const auto impact = near ? near->castRay(fixture, ray, length)
+                                     : fixture.shape->castRay(fixture.pose, ray, length)) {
             length = impact->distance;
             nearest = {fixture.object, ray.at(length), impact->normal, length};
         }
     };
     search(trees_[Solids].m_root, crosses, test);
     if (filter.triggers) search(trees_[Triggers].m_root, crosses, test);
+    if (near) near->forgetUnused();
     return nearest;
 }
 

@@ -6,6 +6,25 @@
 
 namespace platform::physics {
 
+/// What one ray, cast again and again from about the same place, has lately crossed of the meshes, so that
+/// the next cast need not search them all over.
+class Neighbourhood {
+public:
+    std::optional<Impact> castRay(const Fixture& fixture, const Ray& ray, float length);
+    /// Lets go of what the last cast did not cross.
+    void forgetUnused();
+
+private:
+    struct Entry {
+        std::uint32_t serial;
+        std::shared_ptr<const Shape> shape;  ///< Held, so that no new shape can take its place unnoticed.
+        Patch patch;                         ///< In the shape's space, which goes wherever the fixture does.
+        bool used = true;
+    };
+
+    std::vector<Entry> entries_;
+};
+
 /// Finds fixtures by where they are, and knows which have moved, so that those at rest cost nothing.
 class Space {
 public:
@@ -32,7 +51,9 @@ public:
             visit);
     }
 
-    std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter) const;
+    /// With `near`, the meshes are tried through the patches that it keeps.
+    std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter,
+                                  Neighbourhood* near = nullptr) const;
 
 private:
     template <class Meets, class Visit>
