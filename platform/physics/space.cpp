@@ -1,5 +1,7 @@
 #include "platform/physics/space.h"
 
+#include <bit>
+
 #include "platform/physics/actor.h"
 
 namespace platform::physics {
@@ -7,7 +9,7 @@ namespace {
 
 constexpr float Slack = 1.5f;  ///< How far a moving fixture may stray before it is filed anew.
 constexpr float WakingReach = 0.3f;
-constexpr int Unbalancing = 32;  ///< New fixtures, after which the trees are built again.
+constexpr int Unbalancing = 32;  ///< New fixtures, after which the trees are looked at again.
 
 }  // namespace
 
@@ -31,8 +33,14 @@ void Space::remove(Fixture& fixture) {
     if (std::exchange(fixture.movedThisStep, false)) std::erase(moved_, &fixture);
 }
 
-bool Space::unbalanced() const {
-    return filedSinceBalance_ >= Unbalancing;
+bool Space::unbalanced() {
+    if (filedSinceBalance_ < Unbalancing) return false;
+    filedSinceBalance_ = 0;
+    // A tree built from the top is about half as deep as this.
+    return std::ranges::any_of(trees_, [](const btDbvt& tree) {
+        return btDbvt::maxdepth(tree.m_root) >
+               2 * static_cast<int>(std::bit_width(static_cast<unsigned>(tree.m_leaves))) + 2;
+    });
 }
 
 void Space::rebalance() {

@@ -34,8 +34,9 @@ public:
     /// up.
     void file(Fixture& fixture);
     void remove(Fixture& fixture);
-    /// Filed one by one, fixtures make a poor tree: those along a road, a list that every search walks.
-    bool unbalanced() const;
+    /// Filed one by one, fixtures may make a poor tree: those along a road, a list that every search walks.
+    /// Looks again only once a good many have been filed.
+    bool unbalanced();
     void rebalance();
     /// The most steps from the root of a tree to a fixture, which every search of the tree may take.
     int depth(Kind kind) const { return btDbvt::maxdepth(trees_[kind].m_root); }
