@@ -33,8 +33,10 @@ std::vector<Camera*> Camera::all() {
 }
 
 bool Camera::mayShow(Vec3 point, float radius, Layer layer) {
+    const auto& cameras = service<RunningCameras>();
+    if (cameras.empty()) return true;
     const float reach = sky()->fogEnd + radius;
-    for (const Camera* camera : service<RunningCameras>()) {
+    for (const Camera* camera : cameras) {
         if (!(camera->layers & maskOf(layer))) continue;
         if (camera->orthographic || glm::distance(camera->self().position(), point) < reach) return true;
     }

@@ -111,9 +111,12 @@ TEST_F(LimbTest, AFigureBendsItsLimbsWhileACameraMayShowItAndWhenItLetsGoOfThem)
         upper.setLocalRotation(NoRotation);
         lower.setLocalRotation(NoRotation);
     };
+    frames();
+    EXPECT_TRUE(bent()) << "with no camera to tell";
+
+    straighten();
     const Object camera = Object::create();
     camera.add<Camera>();
-
     frames();
     EXPECT_FALSE(bent()) << "beyond the fog";
     animator.setEnabled(false);
