@@ -38,8 +38,9 @@ bool Space::unbalanced() {
     filedSinceBalance_ = 0;
     // A tree built from the top is about half as deep as this.
     return std::ranges::any_of(trees_, [](const btDbvt& tree) {
-        return btDbvt::maxdepth(tree.m_root) >
-               2 * static_cast<int>(std::bit_width(static_cast<unsigned>(tree.m_leaves))) + 2;
+        return tree.m_root &&
+               btDbvt::maxdepth(tree.m_root) >
+                   2 * static_cast<int>(std::bit_width(static_cast<unsigned>(tree.m_leaves))) + 2;
     });
 }
 

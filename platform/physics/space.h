@@ -39,7 +39,7 @@ public:
     bool unbalanced();
     void rebalance();
     /// The most steps from the root of a tree to a fixture, which every search of the tree may take.
-    int depth(Kind kind) const { return btDbvt::maxdepth(trees_[kind].m_root); }
+    int depth(Kind kind) const { return trees_[kind].m_root ? btDbvt::maxdepth(trees_[kind].m_root) : 0; }
 
     const std::vector<Fixture*>& moved() const { return moved_; }
     void clearMoved();
