@@ -272,9 +272,9 @@ std::optional<Impact> Shape::castRay(const Pose& pose, const Ray& ray, float len
     const Quat inward = glm::conjugate(pose.rotation);
     const Ray local{inward * (ray.origin - pose.position), inward * ray.direction};
     // Taken into the mesh's space as the library takes a ray, so that the triangles see the same ends.
-    const btTransform toMesh = btTransform::getIdentity().inverse();
-    const btVector3 from = toMesh * Pose{local.origin}.transform().getOrigin();
-    const btVector3 to = toMesh * Pose{local.at(length)}.transform().getOrigin();
+    static const btTransform toMesh = btTransform::getIdentity().inverse();
+    const btVector3 from = toMesh * toBullet(local.origin);
+    const btVector3 to = toMesh * toBullet(local.at(length));
     if (!patch.covers(lowest(from, to), highest(from, to))) {
         const btVector3 reach{PatchReach, PatchReach, PatchReach};
         fill(patch, lowest(from, to) - reach, highest(from, to) + reach);
