@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/render/camera.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
 
@@ -85,8 +86,18 @@ bool Animator::flag(std::string_view name) const {
     return number(name) != 0;
 }
 
+void Animator::onDisable() {
+    if (std::exchange(behind_, false) && !enabled() && self().active()) reachGoals();
+}
+
 void Animator::onAfterFrame() {
+    constexpr float FigureSize = 5;  ///< Its limbs lie no farther from its object.
     if (pose) pose(*this);
+    behind_ = !Camera::mayShow(self().position(), FigureSize, self().layer());
+    if (!behind_) reachGoals();
+}
+
+void Animator::reachGoals() const {
     for (const Limb& limb : limbs) limb.reach();
 }
 

@@ -50,7 +50,9 @@ private:
     unsigned changes_ = 0;  ///< Counts plays and stops, which an event may cause in mid-frame.
 };
 
-/// Poses a figure every frame from named parameters, then bends its limbs to their goals.
+/// Poses a figure every frame from named parameters, then bends its limbs to their goals: only while a camera
+/// may show it, for the bends cost much and only the picture reads them. Disabled, as when a rider is thrown
+/// and the limbs go their own way, it bends them first if it has let them fall behind.
 class Animator final : public Component {
 public:
     enum LimbSlot { LeftHand, RightHand, LeftFoot, RightFoot, LimbCount };
@@ -64,9 +66,12 @@ public:
     bool flag(std::string_view name) const;
 
 private:
+    void onDisable() override;
     void onAfterFrame() override;
+    void reachGoals() const;
 
     std::map<std::string, float, std::less<>> parameters_;
+    bool behind_ = false;  ///< The limbs have not been bent since the figure was last posed.
 };
 
 }  // namespace platform

@@ -38,4 +38,21 @@ std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& fil
     return simulation.space().castRay(ray, length, filter);
 }
 
+RepeatedRay::RepeatedRay() : near_(std::make_unique<physics::Neighbourhood>()) {}
+RepeatedRay::RepeatedRay(RepeatedRay&&) noexcept = default;
+RepeatedRay& RepeatedRay::operator=(RepeatedRay&&) noexcept = default;
+RepeatedRay::~RepeatedRay() = default;
+
+std::optional<RayHit> RepeatedRay::cast(const Ray& ray, float length, const RayFilter& filter) {
+    auto& simulation = service<physics::Simulation>();
+    simulation.refresh();
+    return simulation.space().castRay(ray, length, filter, near_.get());
+}
+
+int searchDepth() {
+    auto& simulation = service<physics::Simulation>();
+    simulation.refresh();
+    return simulation.space().depth(physics::Space::Solids);
+}
+
 }  // namespace platform

@@ -9,7 +9,8 @@ namespace platform {
 
 namespace physics {
 class Fixture;
-}
+class Neighbourhood;
+}  // namespace physics
 
 /// A shape that follows its object, scale included: part of the nearest body above it, or else of the ground.
 /// Contacts reach its object and its body's object. Triggers also report frozen and tweened colliders and
@@ -81,5 +82,23 @@ struct RayFilter {
 
 /// The nearest collider along a ray.
 std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter = {});
+/// A ray that is cast again and again from about the same place, as a wheel's is. It keeps the triangles of
+/// the meshes near it, so that each cast tries only those, and finds what `castRay` would find.
+class RepeatedRay {
+public:
+    RepeatedRay();
+    RepeatedRay(RepeatedRay&&) noexcept;
+    RepeatedRay& operator=(RepeatedRay&&) noexcept;
+    ~RepeatedRay();
+
+    std::optional<RayHit> cast(const Ray& ray, float length, const RayFilter& filter = {});
+
+private:
+    std::unique_ptr<physics::Neighbourhood> near_;
+};
+
+/// The most steps from the root of the solid colliders' search tree to one of them, which a ray cast or a
+/// search for contacts may have to take.
+int searchDepth();
 
 }  // namespace platform

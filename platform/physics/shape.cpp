@@ -4,6 +4,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btConvexHullComputer.h>
 
 #include "platform/runtime/service.h"
@@ -12,6 +13,7 @@ namespace platform::physics {
 namespace {
 
 constexpr float Margin = 0.01f;
+constexpr float PatchReach = 2.5f;  ///< How far a patch reaches beyond the ray that it was found for.
 
 /// What is worked out once for a mesh, however many colliders use it.
 class PreparedMesh {
@@ -102,6 +104,29 @@ std::optional<Impact> hitSphere(float radius, const Ray& ray, float length) {
     return Impact{distance, ray.at(distance) / radius};
 }
 
+btVector3 lowest(btVector3 a, const btVector3& b) {
+    a.setMin(b);
+    return a;
+}
+btVector3 highest(btVector3 a, const btVector3& b) {
+    a.setMax(b);
+    return a;
+}
+
+/// The nearest triangle that a ray meets, as the library reports it.
+struct NearestTriangle final : btTriangleRaycastCallback {
+    using btTriangleRaycastCallback::btTriangleRaycastCallback;
+
+    btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
+        found = true;
+        this->normal = normal;
+        return fraction;
+    }
+
+    bool found = false;
+    btVector3 normal{0, 0, 0};
+};
+
 std::optional<Impact> hitMesh(const btCollisionShape& shape, const Ray& ray, float length) {
     const btTransform from = Pose{ray.origin}.transform(), to = Pose{ray.at(length)}.transform();
     btCollisionWorld::ClosestRayResultCallback result{from.getOrigin(), to.getOrigin()};
@@ -109,6 +134,34 @@ std::optional<Impact> hitMesh(const btCollisionShape& shape, const Ray& ray, flo
     btCollisionWorld::rayTestSingle(from, to, &holder, &shape, btTransform::getIdentity(), result);
     if (!result.hasHit()) return {};
     return Impact{result.m_closestHitFraction * length, unit(fromBullet(result.m_hitNormalWorld))};
+}
+
+/// Tries a ray on a patch's triangles as the mesh's tree would: those whose bounds in the tree meet the ray,
+/// in the tree's order, and the hit read as a search of the whole tree reads it.
+std::optional<Impact> hitPatch(const btQuantizedBvh& tree, const Patch& patch, const btVector3& from,
+                               const btVector3& to, float length) {
+    btVector3 direction = to - from;
+    direction.safeNormalize();
+    const btScalar reach = direction.dot(to - from);
+    btVector3 inverse;
+    for (int axis = 0; axis < 3; ++axis)
+        inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+    const unsigned sign[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
+    unsigned short low[3], high[3];
+    tree.quantizeWithClamp(low, lowest(from, to), 0);
+    tree.quantizeWithClamp(high, highest(from, to), 1);
+
+    NearestTriangle nearest{from, to};
+    for (const Patch::Triangle& triangle : patch.triangles) {
+        if (!testQuantizedAabbAgainstQuantizedAabb(low, high, triangle.low, triangle.high)) continue;
+        btScalar entry = 1;
+        if (!btRayAabb2(from, inverse, sign, triangle.bounds, entry, 0, reach)) continue;
+        btVector3 corners[3] = {triangle.corners[0], triangle.corners[1], triangle.corners[2]};
+        nearest.processTriangle(corners, triangle.part, triangle.index);
+    }
+    if (!nearest.found) return {};
+    return Impact{nearest.m_hitFraction * length,
+                  unit(fromBullet(btMatrix3x3::getIdentity() * nearest.normal))};
 }
 
 /// `offset` is where the first shape stands in the space of the second.
@@ -205,15 +258,76 @@ std::optional<Impact> Shape::castRay(const Pose& pose, const Ray& ray, float len
         impact = hitBox(form_.size, local, length);
     } else if (form_.kind == Form::Kind::Sphere) {
         impact = hitSphere(form_.size.x, local, length);
-    } else if (form_.kind == Form::Kind::Triangles && form_.size == Vec3{1}) {
-        // Only the unscaled tree follows the ray; the scaled one tries every triangle within the ray's
-        // bounds.
+    } else if (followsRays()) {
         impact = hitMesh(*static_cast<btScaledBvhTriangleMeshShape&>(*shape_).getChildShape(), local, length);
     } else {
         impact = hitMesh(*shape_, local, length);
     }
     if (impact) impact->normal = pose.rotation * impact->normal;
     return impact;
+}
+
+std::optional<Impact> Shape::castRay(const Pose& pose, const Ray& ray, float length, Patch& patch) const {
+    if (!keepsPatches()) return castRay(pose, ray, length);
+    const Quat inward = glm::conjugate(pose.rotation);
+    const Ray local{inward * (ray.origin - pose.position), inward * ray.direction};
+    // Taken into the mesh's space as the library takes a ray, so that the triangles see the same ends.
+    static const btTransform toMesh = btTransform::getIdentity().inverse();
+    const btVector3 from = toMesh * toBullet(local.origin);
+    const btVector3 to = toMesh * toBullet(local.at(length));
+    if (!patch.covers(lowest(from, to), highest(from, to))) {
+        const btVector3 reach{PatchReach, PatchReach, PatchReach};
+        fill(patch, lowest(from, to) - reach, highest(from, to) + reach);
+    }
+    auto impact = hitPatch(tree(), patch, from, to, length);
+    if (impact) impact->normal = pose.rotation * impact->normal;
+    return impact;
+}
+
+void Shape::fill(Patch& patch, const btVector3& low, const btVector3& high) const {
+    const btQuantizedBvh& tree = this->tree();
+    unsigned short from[3], to[3];
+    tree.quantizeWithClamp(from, low, 0);
+    tree.quantizeWithClamp(to, high, 1);
+    patch.triangles.clear();
+    patch.low = low;
+    patch.high = high;
+    patch.filled = true;
+
+    // Walked as the tree lies in memory, which is the order in which it would try the triangles on a ray. The
+    // library only lends its nodes for writing.
+    const Mesh& mesh = *form_.mesh;
+    const auto& nodes = const_cast<btQuantizedBvh&>(tree).getQuantizedNodeArray();
+    const int end = nodes[0].isLeafNode() ? 1 : nodes[0].getEscapeIndex();
+    for (int slot = 0; slot < end;) {
+        const btQuantizedBvhNode& node = nodes[slot];
+        const bool meets =
+            testQuantizedAabbAgainstQuantizedAabb(from, to, node.m_quantizedAabbMin, node.m_quantizedAabbMax);
+        if (!node.isLeafNode()) {
+            slot += meets ? 1 : node.getEscapeIndex();
+            continue;
+        }
+        ++slot;
+        if (!meets) continue;
+        Patch::Triangle& triangle = patch.triangles.emplace_back();
+        triangle.part = node.getPartId();
+        triangle.index = node.getTriangleIndex();
+        const auto& indices = mesh.slots[triangle.part];
+        for (int corner = 0; corner < 3; ++corner)
+            triangle.corners[corner] = toBullet(mesh.vertices[indices[3 * triangle.index + corner]].position);
+        std::ranges::copy(node.m_quantizedAabbMin, triangle.low);
+        std::ranges::copy(node.m_quantizedAabbMax, triangle.high);
+        triangle.bounds[0] = tree.unQuantize(triangle.low);
+        triangle.bounds[1] = tree.unQuantize(triangle.high);
+    }
+}
+
+bool Shape::keepsPatches() const {
+    return followsRays() && const_cast<btQuantizedBvh&>(tree()).isQuantized();
+}
+
+const btQuantizedBvh& Shape::tree() const {
+    return *static_cast<btScaledBvhTriangleMeshShape&>(*shape_).getChildShape()->getOptimizedBvh();
 }
 
 bool Shape::overlaps(const Pose& pose, const Shape& other, const Pose& otherPose) const {

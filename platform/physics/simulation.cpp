@@ -49,7 +49,7 @@ void Simulation::refresh() {
                           [](const Fixture* fixture) { return fixture->collider.id() * 2654435761u; });
     for (Fixture* fixture : staleFixtures_) fixture->refresh();
     staleFixtures_.clear();
-    if (crowd) space_.rebalance();
+    if (crowd || space_.unbalanced()) space_.rebalance();
 }
 
 void Simulation::onBeforeSteps() {

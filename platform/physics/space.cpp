@@ -1,5 +1,7 @@
 #include "platform/physics/space.h"
 
+#include <bit>
+
 #include "platform/physics/actor.h"
 
 namespace platform::physics {
@@ -7,6 +9,7 @@ namespace {
 
 constexpr float Slack = 1.5f;  ///< How far a moving fixture may stray before it is filed anew.
 constexpr float WakingReach = 0.3f;
+constexpr int Unbalancing = 32;  ///< New fixtures, after which the trees are looked at again.
 
 }  // namespace
 
@@ -18,6 +21,7 @@ void Space::file(Fixture& fixture) {
         if (!fixture.dynamic()) wakeAround(fixture);
     } else {
         fixture.leaf = tree.insert(fixture.bounds, &fixture);
+        ++filedSinceBalance_;
     }
     if (!std::exchange(fixture.movedThisStep, true)) moved_.push_back(&fixture);
 }
@@ -29,8 +33,20 @@ void Space::remove(Fixture& fixture) {
     if (std::exchange(fixture.movedThisStep, false)) std::erase(moved_, &fixture);
 }
 
+bool Space::unbalanced() {
+    if (filedSinceBalance_ < Unbalancing) return false;
+    filedSinceBalance_ = 0;
+    // A tree built from the top is about half as deep as this.
+    return std::ranges::any_of(trees_, [](const btDbvt& tree) {
+        return tree.m_root &&
+               btDbvt::maxdepth(tree.m_root) >
+                   2 * static_cast<int>(std::bit_width(static_cast<unsigned>(tree.m_leaves))) + 2;
+    });
+}
+
 void Space::rebalance() {
     for (btDbvt& tree : trees_) tree.optimizeTopDown(4);
+    filedSinceBalance_ = 0;
 }
 
 void Space::clearMoved() {
@@ -47,7 +63,25 @@ void Space::wakeAround(const Fixture& fixture) const {
     });
 }
 
-std::optional<RayHit> Space::castRay(const Ray& ray, float length, const RayFilter& filter) const {
+std::optional<Impact> Neighbourhood::castRay(const Fixture& fixture, const Ray& ray, float length) {
+    if (!fixture.shape->keepsPatches()) return fixture.shape->castRay(fixture.pose, ray, length);
+    auto entry = std::ranges::find(entries_, fixture.serial, &Entry::serial);
+    if (entry == entries_.end()) {
+        entry = entries_.insert(entries_.end(), {fixture.serial, fixture.shape});
+    } else if (entry->shape != fixture.shape) {
+        *entry = {fixture.serial, fixture.shape};
+    }
+    entry->used = true;
+    return fixture.shape->castRay(fixture.pose, ray, length, entry->patch);
+}
+
+void Neighbourhood::forgetUnused() {
+    std::erase_if(entries_, [](const Entry& entry) { return !entry.used; });
+    for (Entry& entry : entries_) entry.used = false;
+}
+
+std::optional<RayHit> Space::castRay(const Ray& ray, float length, const RayFilter& filter,
+                                     Neighbourhood* near) const {
     Vec3 inverse;
     for (int axis = 0; axis < 3; ++axis)
         inverse[axis] = std::abs(ray.direction[axis]) < 1e-9f ? 1e9f : 1 / ray.direction[axis];
@@ -63,13 +97,15 @@ std::optional<RayHit> Space::castRay(const Ray& ray, float length, const RayFilt
         if (!(filter.layers & maskOf(fixture.object.layer()))) return;
         if (filter.ignoring && fixture.object.isWithin(filter.ignoring)) return;
         if (!filter.movables && fixture.dynamic()) return;
-        if (const auto impact = fixture.shape->castRay(fixture.pose, ray, length)) {
+        if (const auto impact = near ? near->castRay(fixture, ray, length)
+                                     : fixture.shape->castRay(fixture.pose, ray, length)) {
             length = impact->distance;
             nearest = {fixture.object, ray.at(length), impact->normal, length};
         }
     };
     search(trees_[Solids].m_root, crosses, test);
     if (filter.triggers) search(trees_[Triggers].m_root, crosses, test);
+    if (near) near->forgetUnused();
     return nearest;
 }
 

@@ -6,6 +6,25 @@
 
 namespace platform::physics {
 
+/// What one ray, cast again and again from about the same place, has lately crossed of the meshes, so that
+/// the next cast need not search them all over.
+class Neighbourhood {
+public:
+    std::optional<Impact> castRay(const Fixture& fixture, const Ray& ray, float length);
+    /// Lets go of what the last cast did not cross.
+    void forgetUnused();
+
+private:
+    struct Entry {
+        std::uint32_t serial;
+        std::shared_ptr<const Shape> shape;  ///< Held, so that no new shape can take its place unnoticed.
+        Patch patch;                         ///< In the shape's space, which goes wherever the fixture does.
+        bool used = true;
+    };
+
+    std::vector<Entry> entries_;
+};
+
 /// Finds fixtures by where they are, and knows which have moved, so that those at rest cost nothing.
 class Space {
 public:
@@ -15,7 +34,12 @@ public:
     /// up.
     void file(Fixture& fixture);
     void remove(Fixture& fixture);
+    /// Filed one by one, fixtures may make a poor tree: those along a road, a list that every search walks.
+    /// Looks again only once a good many have been filed.
+    bool unbalanced();
     void rebalance();
+    /// The most steps from the root of a tree to a fixture, which every search of the tree may take.
+    int depth(Kind kind) const { return trees_[kind].m_root ? btDbvt::maxdepth(trees_[kind].m_root) : 0; }
 
     const std::vector<Fixture*>& moved() const { return moved_; }
     void clearMoved();
@@ -28,7 +52,9 @@ public:
             visit);
     }
 
-    std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter) const;
+    /// With `near`, the meshes are tried through the patches that it keeps.
+    std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter,
+                                  Neighbourhood* near = nullptr) const;
 
 private:
     template <class Meets, class Visit>
@@ -46,6 +72,7 @@ private:
 
     btDbvt trees_[2];
     std::vector<Fixture*> moved_;
+    int filedSinceBalance_ = 0;
 };
 
 }  // namespace platform::physics

@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 
+#include "platform/render/sky.h"
 #include "platform/runtime/service.h"
 #include "platform/window/screen.h"
 
@@ -29,6 +30,17 @@ std::vector<Camera*> Camera::all() {
     std::vector<Camera*> cameras = service<RunningCameras>();
     std::ranges::sort(cameras, drawnBefore);
     return cameras;
+}
+
+bool Camera::mayShow(Vec3 point, float radius, Layer layer) {
+    const auto& cameras = service<RunningCameras>();
+    if (cameras.empty()) return true;
+    const float reach = sky()->fogEnd + radius;
+    for (const Camera* camera : cameras) {
+        if (!(camera->layers & maskOf(layer))) continue;
+        if (camera->orthographic || glm::distance(camera->self().position(), point) < reach) return true;
+    }
+    return false;
 }
 
 Mat4 Camera::viewMatrix() const {

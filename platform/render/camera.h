@@ -28,6 +28,10 @@ public:
     static Camera& main();
     /// Every running camera, lowest depth first.
     static std::vector<Camera*> all();
+    /// Whether a running camera that draws this layer could show something within `radius` of `point`: that
+    /// is, whether it is nearer than the fog's end. With no camera running, there is no telling, and it
+    /// could.
+    static bool mayShow(Vec3 point, float radius, Layer layer);
 
     /// World to view space, where z is the distance along the view. The object's scale plays no part.
     Mat4 viewMatrix() const;

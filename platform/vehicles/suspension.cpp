@@ -71,7 +71,11 @@ void Suspension::step() {
 void* Suspension::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     const float length = from.distance(to);
     const Ray ray{fromBullet(from), -(actor_.pose().rotation * AxisY)};
-    const auto hit = platform::castRay(ray, length + NearMiss, {.ignoring = vehicle_, .movables = false});
+    // The ray begins at its wheel's hard point.
+    int wheel = 0;
+    while (wheel + 1 < getNumWheels() && getWheelInfo(wheel).m_raycastInfo.m_hardPointWS != from) ++wheel;
+    const auto hit =
+        corners_[wheel].ray.cast(ray, length + NearMiss, {.ignoring = vehicle_, .movables = false});
     if (!hit || -glm::dot(hit->normal, ray.direction) < SteepestGround) return nullptr;
     footing_ += 1.0f / corners_.size();
     groundNormal_ += hit->normal;

@@ -38,6 +38,7 @@ private:
         Vec3 hub;
         Quat rest;
         float spin = 0;
+        RepeatedRay ray;  ///< Cast from about the same place step after step.
     };
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;

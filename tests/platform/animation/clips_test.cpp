@@ -1,4 +1,5 @@
 #include "platform/animation/clips.h"
+#include "platform/render/camera.h"
 
 #include "tests/support/world_test.h"
 
@@ -94,6 +95,49 @@ TEST_F(LimbTest, ReachesAsFarAsItsWeightAndLengthAllow) {
         EXPECT_LT(glm::distance(trunk.toLocal(leg.tip.position()), tip), 0.002f);
         EXPECT_GT(trunk.toLocal(lower.position()).z, -0.002f) << "the knee bends forwards";
     }
+}
+
+TEST_F(LimbTest, AFigureBendsItsLimbsWhileACameraMayShowItAndWhenItLetsGoOfThem) {
+    const Object figure = Object::create().setPosition({0, 0, 500});
+    const Object upper = figure.addChild(), lower = upper.addChild("", -AxisY * 0.4f);
+    auto& animator = figure.add<Animator>();
+    animator.limbs[Animator::LeftFoot] = {
+        upper, lower, lower.addChild("", -AxisY * 0.6f), AxisZ, figure.addChild("", {0, -0.5f, 0.3f}), 1, 0};
+    const Object tip = animator.limbs[Animator::LeftFoot].tip;
+    const auto bent = [&] {
+        return glm::distance(figure.toLocal(tip.position()), {0, -0.5f, 0.3f}) < 0.002f;
+    };
+    const auto straighten = [&] {
+        upper.setLocalRotation(NoRotation);
+        lower.setLocalRotation(NoRotation);
+    };
+    frames();
+    EXPECT_TRUE(bent()) << "with no camera to tell";
+
+    straighten();
+    const Object camera = Object::create();
+    camera.add<Camera>();
+    frames();
+    EXPECT_FALSE(bent()) << "beyond the fog";
+    animator.setEnabled(false);
+    EXPECT_TRUE(bent()) << "let go";
+
+    straighten();
+    animator.setEnabled(true);
+    camera.setPosition({0, 0, 300});
+    frames();
+    EXPECT_TRUE(bent()) << "in sight";
+    camera.get<Camera>().orthographic = true;
+    camera.setPosition({});
+    straighten();
+    frames();
+    EXPECT_TRUE(bent()) << "seen from above";
+    camera.get<Camera>().layers = maskOf(Layer::Overlay);
+    straighten();
+    frames();
+    EXPECT_FALSE(bent()) << "by a camera that draws other layers";
+    figure.destroy();
+    frames();
 }
 
 }  // namespace

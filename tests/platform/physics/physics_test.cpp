@@ -238,5 +238,78 @@ TEST_F(Physics, ARayFindsTheNearestThatItsFilterAllows) {
     EXPECT_EQ(castRay(down, 20)->object, ground);
 }
 
+TEST_F(Physics, ARoadFiledAFewPiecesAtATimeKeepsItsSearchTreeShallow) {
+    constexpr int Batches = 12, Pieces = 25;
+    for (int batch = 0; batch < Batches; ++batch) {
+        for (int piece = 0; piece < Pieces; ++piece)
+            addBlock({0, 0, 3.0f * (batch * Pieces + piece)}, Vec3{2});
+        frames();
+    }
+    EXPECT_LE(searchDepth(), 16);
+    const Ray down{{0, 5, 3.0f * 200 + 0.4f}, -AxisY};
+    EXPECT_NEAR(castRay(down, 10)->point.z, down.origin.z, 1e-4f);
+}
+
+/// Hills whose heights are whole half metres, 4 m to a cell, with some of the cells in a slot of their own.
+MeshRef hills(Dice& random) {
+    constexpr std::uint32_t Row = 9;
+    auto mesh = std::make_shared<Mesh>();
+    mesh->slots.resize(2);
+    for (std::uint32_t corner = 0; corner < Row * Row; ++corner) {
+        const float height = 0.5f * random.integer(-2, 3);
+        mesh->vertices.push_back({{4.0f * (corner % Row) - 16, height, 4.0f * (corner / Row) - 16}});
+        if (corner % Row == 0 || corner < Row) continue;
+        auto& indices = mesh->slots[corner % 3 == 0];
+        indices.insert(indices.end(),
+                       {corner, corner - Row, corner - 1, corner - 1, corner - Row, corner - Row - 1});
+    }
+    return mesh;
+}
+
+// A wheel's ray, cast step after step along a winding way over a turned flat mesh, hills, a box and a scaled
+// mesh, finds what a plain cast finds to the last bit: through the hills' corners and along their seams too,
+// where triangles tie, and after the ground has been remade under it.
+TEST_F(Physics, ARepeatedRayFindsWhatAPlainCastFinds) {
+    Dice random{3};
+    addGround(4).setPosition({-17, 0, 0}).setEuler({0, 20, 0});
+    const Object hilly = Object::create("Hills").setPosition({17, 0, 0});
+    hilly.add<MeshCollider>(hills(random));
+    addBlock({0, 1, 8}, {2, 2, 2});
+    addGround(2).setPosition({0, -2, 0}).setLocalScale(Vec3{1.5f});  // Scaled, it keeps no patches.
+    frames();
+
+    RepeatedRay ray;
+    int hits = 0;
+    for (int step = 0; step < 3000; ++step) {
+        if (step == 1500) hilly.setPosition({17, 0.5f, 1});
+        Ray down{{}, -AxisY};
+        if (step % 4 == 0) {
+            // Straight down onto a corner of the hills, the middle of a cell or the middle of an edge.
+            const Vec3 within{4 * (step / 4 % 9), 0, 4 * (step / 36 % 9)};
+            const Vec3 offsets[] = {Vec3{0}, {2, 0, 2}, {2, 0, 0}, {0, 0, 2}};
+            down.origin = hilly.position() + Vec3{-16, 2, -16} + within + offsets[step / 324 % 4];
+        } else {
+            const float along = step * 0.05f;
+            down = {{30 * std::sin(along * 0.3f), 2, 14 * std::sin(along * 0.7f)},
+                    unit({random.real(-0.3f, 0.3f), -1, random.real(-0.3f, 0.3f)})};
+        }
+        const auto plain = castRay(down, 5), repeated = ray.cast(down, 5);
+        ASSERT_EQ(plain.has_value(), repeated.has_value()) << step;
+        if (!plain) continue;
+        ++hits;
+        EXPECT_EQ(repeated->object, plain->object) << step;
+        EXPECT_EQ(repeated->distance, plain->distance) << step;
+        EXPECT_EQ(repeated->normal, plain->normal) << step;
+        EXPECT_EQ(repeated->point, plain->point) << step;
+    }
+    EXPECT_GT(hits, 2000);
+
+    const Ray still{{20, 2, 0.5f}, -AxisY};
+    ray.cast(still, 5);
+    hilly.get<MeshCollider>().mesh = hills(random);
+    hilly.get<MeshCollider>().reshape();
+    EXPECT_EQ(ray.cast(still, 5)->point, castRay(still, 5)->point);
+}
+
 }  // namespace
 }  // namespace platform
