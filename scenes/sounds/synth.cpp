@@ -55,12 +55,27 @@ Track& Track::lay(const Note& note, Wave wave) {
 
     float step = note.hz / Rate;
     float level = note.level;
-    std::size_t place = samplesIn(note.at) % samples_.size();
+    // Between the rise and the fall the envelope is 1, and need not be worked out. The rise only grows and
+    // the fall only shrinks, so that stretch runs from the first sample the rise has reached 1 at to the
+    // first the fall is under 1 at: each found from a near guess.
+    const auto riseAt = [&](int index) { return index * rise; };
+    const auto fallAt = [&](int index) { return (count - 1 - index) * fall; };
+    int full = std::clamp(static_cast<int>(note.attack * Rate), 0, count);
+    while (full > 0 && riseAt(full - 1) >= 1) --full;
+    while (full < count && !(riseAt(full) >= 1)) ++full;
+    int fullEnd = std::clamp(count - static_cast<int>(note.release * Rate), full, count);
+    while (fullEnd > full && !(fallAt(fullEnd - 1) >= 1)) --fullEnd;
+    while (fullEnd < count && fallAt(fullEnd) >= 1) ++fullEnd;
+
+    float* sample = samples_.data() + samplesIn(note.at) % samples_.size();
+    float* const trackEnd = samples_.data() + samples_.size();
     for (int index = 0; index < count; ++index) {
-        samples_[place] += wave(step) * level * std::min({index * rise, (count - 1 - index) * fall, 1.0f});
+        const float strength =
+            index < full || index >= fullEnd ? std::min({riseAt(index), fallAt(index), 1.0f}) : 1.0f;
+        *sample += wave(step) * level * strength;
         step *= glide;
         level *= fade;
-        if (++place == samples_.size()) place = 0;
+        if (++sample == trackEnd) sample = samples_.data();
     }
     return *this;
 }
