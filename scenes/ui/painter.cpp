@@ -1,5 +1,6 @@
 #include "scenes/ui/painter.h"
 
+#include <bit>
 #include <limits>
 
 namespace roadshow::ui {
@@ -75,12 +76,14 @@ Pixel over(Color color, Pixel pixel) {
     return under.mixed(color, color.a / alpha).withAlpha(alpha);
 }
 
-/// Neighbours are mostly alike, so the blend is worked out only where they differ.
+/// Neighbours are mostly alike, so the blend is worked out only where they differ. They are compared as
+/// one word rather than four bytes.
 void blendRun(std::span<Pixel> run, Color color) {
     Pixel before = run.front();
     Pixel after = over(color, before);
     for (Pixel& pixel : run) {
-        if (pixel != before) after = over(color, before = pixel);
+        if (std::bit_cast<std::uint32_t>(pixel) != std::bit_cast<std::uint32_t>(before))
+            after = over(color, before = pixel);
         pixel = after;
     }
 }
