@@ -46,7 +46,7 @@ Track::Track(float length) : samples_(samplesIn(length)) {}
 
 /// `wave` gives the next sample, from the cycles per sample that the note has reached.
 template <class Wave>
-Track& Track::lay(const Note& note, Wave wave) {
+std::vector<float> Track::render(const Note& note, Wave wave) {
     const auto count = static_cast<int>(samplesIn(note.length));
     const float glide = note.toHz > 0 ? std::pow(note.toHz / note.hz, 1.0f / count) : 1;
     const float fade = std::exp(-note.decay / Rate);
@@ -67,25 +67,55 @@ Track& Track::lay(const Note& note, Wave wave) {
     while (fullEnd > full && !(fallAt(fullEnd - 1) >= 1)) --fullEnd;
     while (fullEnd < count && fallAt(fullEnd) >= 1) ++fullEnd;
 
-    float* sample = samples_.data() + samplesIn(note.at) % samples_.size();
-    float* const trackEnd = samples_.data() + samples_.size();
+    std::vector<float> samples(static_cast<std::size_t>(std::max(count, 0)));
     for (int index = 0; index < count; ++index) {
         const float strength =
             index < full || index >= fullEnd ? std::min({riseAt(index), fallAt(index), 1.0f}) : 1.0f;
-        *sample += wave(step) * level * strength;
+        samples[static_cast<std::size_t>(index)] = wave(step) * level * strength;
         step *= glide;
         level *= fade;
-        if (++sample == trackEnd) sample = samples_.data();
+    }
+    return samples;
+}
+
+Track& Track::add(float at, std::span<const float> sound) {
+    // In straight stretches, up to the track's end and then on from its beginning, four samples a turn.
+    std::size_t place = samplesIn(at) % samples_.size();
+    while (!sound.empty()) {
+        const std::size_t stretch = std::min(sound.size(), samples_.size() - place);
+        float* const into = samples_.data() + place;
+        const float* const from = sound.data();
+        std::size_t index = 0;
+        for (; index + 4 <= stretch; index += 4) {
+            into[index] += from[index];
+            into[index + 1] += from[index + 1];
+            into[index + 2] += from[index + 2];
+            into[index + 3] += from[index + 3];
+        }
+        for (; index < stretch; ++index) into[index] += from[index];
+        sound = sound.subspan(stretch);
+        place = 0;
     }
     return *this;
 }
 
+bool Track::Rendered::sounds(const Timbre& otherTimbre, const Note& other) const {
+    return note.length == other.length && note.hz == other.hz && note.toHz == other.toHz &&
+           note.level == other.level && note.decay == other.decay && note.attack == other.attack &&
+           note.release == other.release && timbre == otherTimbre;
+}
+
 Track& Track::tone(const Timbre& timbre, const Note& note) {
-    return lay(note, [&timbre, phase = 0.0f](float step) mutable {
-        phase += step;
-        if (phase >= 1) phase -= 1;
-        return timbre.at(phase);
-    });
+    // A tune plays the same notes again and again, and a note sounds the same wherever it starts: each is
+    // worked out once and laid wherever it comes.
+    for (const Rendered& rendered : rendered_)
+        if (rendered.sounds(timbre, note)) return add(note.at, rendered.samples);
+    rendered_.push_back({timbre, note, render(note, [&timbre, phase = 0.0f](float step) mutable {
+                             phase += step;
+                             if (phase >= 1) phase -= 1;
+                             return timbre.at(phase);
+                         })});
+    return add(note.at, rendered_.back().samples);
 }
 
 Track& Track::rumble(const Note& note) {
@@ -99,13 +129,13 @@ Track& Track::hiss(const Note& note) {
 Track& Track::noise(const Note& note, bool band) {
     // A narrow filter lets little through; this keeps a low noise as strong as a high one.
     const float makeUp = std::sqrt(Rate / (2 * note.hz));
-    return lay(note, [&, low = 0.0f, middle = 0.0f](float step) mutable {
-        // A state-variable filter, which is stable while its coefficient stays at or below 1.
-        const float coefficient = std::min(2 * Pi * step, 1.0f);
-        low += coefficient * middle;
-        middle += coefficient * (dice_.real(-1, 1) - low - middle);
-        return makeUp * (band ? middle : low);
-    });
+    return add(note.at, render(note, [&, low = 0.0f, middle = 0.0f](float step) mutable {
+                   // A state-variable filter, which is stable while its coefficient stays at or below 1.
+                   const float coefficient = std::min(2 * Pi * step, 1.0f);
+                   low += coefficient * middle;
+                   middle += coefficient * (dice_.real(-1, 1) - low - middle);
+                   return makeUp * (band ? middle : low);
+               }));
 }
 
 SoundRef Track::finish(float loudness) {
