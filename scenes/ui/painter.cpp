@@ -511,12 +511,28 @@ Painter& Painter::fill(const Shape& shape, const Paint& paint, float blur) {
     }
 
     for (int y = bottom; y <= top; ++y) {
-        // A gradient that runs up and down is one colour along a row.
+        // A gradient that runs up and down is one colour along a row, and so are its bytes but for alpha.
         const Color rowColor = variesAcross ? Color{} : colorAt(paint, origin + Vec2{left, y} * pixel);
+        const Pixel rowPixel = rowColor;
         for (int x = left; x <= right;) {
             const Vec2 point = origin + Vec2{x, y} * pixel;
             const float distance = part.near(point, reach);
             const float coverage = glm::smoothstep(0.0f, 1.0f, 0.5f - distance / fade);
+            if (coverage > 0 && coverage < 1) {
+                // On the faded edge, nearer to it than half the fade: a pixel alone.
+                Color color = variesAcross ? colorAt(paint, point) : rowColor;
+                color.a *= coverage;
+                Pixel& target = texture_.at(x, y);
+                if (variesAcross || !(color.a >= 1 || target.a == 0)) {
+                    target = over(color, target);
+                } else {
+                    const std::uint8_t alpha = Pixel{Color{0, 0, 0, color.a}}.a;
+                    target = rowPixel;
+                    target.a = alpha;
+                }
+                ++x;
+                continue;
+            }
             // No edge is nearer than the distance says, so the pixels up to there are covered alike.
             const float clear =
                 std::clamp((std::abs(distance) - fade / 2) / pixel, 0.0f, static_cast<float>(texture_.width));
