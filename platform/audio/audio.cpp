@@ -10,10 +10,11 @@
 
 namespace platform {
 
-Sound Sound::fromWave(std::span<const float> wave) {
+Sound Sound::fromWave(std::span<const float> wave, float gain) {
     Sound sound;
     sound.samples.resize(wave.size());
-    std::ranges::transform(wave, sound.samples.begin(), [](float sample) {
+    std::ranges::transform(wave, sound.samples.begin(), [gain](float sample) {
+        sample *= gain;
         // To the nearest, halves away from zero. A float within the range gains the half exactly in a
         // double, so this rounds as a library call would, at a fraction of its cost per sample.
         const double scaled = std::clamp(sample, -1.0f, 1.0f) * Loudest;

@@ -13,9 +13,15 @@ std::size_t samplesIn(float seconds) {
 float loudestStretch(const std::vector<float>& samples) {
     const std::size_t window = samplesIn(0.1f);
     double energy = 0, most = 0;
-    for (std::size_t index = 0; index < samples.size(); ++index) {
+    // The window fills, and then slides.
+    std::size_t index = 0;
+    for (const std::size_t filled = std::min(window, samples.size()); index < filled; ++index) {
         energy += samples[index] * samples[index];
-        if (index >= window) energy -= samples[index - window] * samples[index - window];
+        most = std::max(most, energy);
+    }
+    for (; index < samples.size(); ++index) {
+        energy += samples[index] * samples[index];
+        energy -= samples[index - window] * samples[index - window];
         most = std::max(most, energy);
     }
     return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
@@ -142,8 +148,7 @@ SoundRef Track::finish(float loudness) {
     const auto [lowest, highest] = std::ranges::minmax(samples_);
     const float gain =
         std::min(loudness / loudestStretch(samples_), HighestPeak / std::max(highest, -lowest));
-    for (float& sample : samples_) sample *= gain;
-    return std::make_shared<Sound>(Sound::fromWave(samples_));
+    return std::make_shared<Sound>(Sound::fromWave(samples_, gain));
 }
 
 }  // namespace roadshow::sounds
