@@ -231,6 +231,18 @@ std::span<const std::unique_ptr<Component>> Object::components() const {
     return node().components;
 }
 
+void Object::visitBelow(void (*visit)(Component*, void*), void* context) const {
+    const Tree& nodes = tree();
+    const auto walk = [&](const auto& self, const Node& node) -> void {
+        for (const auto& component : node.components) visit(component.get(), context);
+        for (const Object child : node.children) {
+            const Node* below = nodes.lookUp(child);
+            self(self, below ? *below : child.node());
+        }
+    };
+    walk(walk, node());
+}
+
 Component& Object::component(std::string_view className) const {
     for (const auto& component : components())
         if (component->className() == className) return *component;
