@@ -377,14 +377,17 @@ private:
     PartRef first_, second_;
 };
 
-/// The first with the second cut out. The cut's distance is needed exactly wherever it is inside the
-/// reach's width of its edge, from either side, so it is asked without a reach.
+/// The first with the second cut out. Near the cut, its distance is needed exactly from either side of its
+/// edge, so it is asked without a reach. Out of its reach, it is at least the reach away, and cuts nothing
+/// from a first part that is no deeper inside than that.
 class Cut final : public Part {
 public:
     Cut(PartRef first, PartRef second)
         : Part(first->reach), first_(std::move(first)), second_(std::move(second)) {}
     float near(Vec2 point, float reach) const override {
-        return std::max(first_->near(point, reach), -second_->near(point, Endless));
+        const float first = first_->near(point, reach);
+        if (first >= -reach && !second_->reach.mayHold(point, reach)) return first;
+        return std::max(first, -second_->near(point, Endless));
     }
 
 private:
