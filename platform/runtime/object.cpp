@@ -36,6 +36,10 @@ Object::operator bool() const {
 
 Node& Object::node() const {
     if (Node* node = tree().lookUp(*this)) return *node;
+    throwMissingNode();
+}
+
+void Object::throwMissingNode() const {
     if (serial_ != 0) throw Missing("an object that has been destroyed");
     throw Missing(formatted("an empty object handle (last name not found: \"{}\")", tree().lastMiss()));
 }

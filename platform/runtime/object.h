@@ -166,6 +166,8 @@ private:
     Node& node() const;
     Component& attach(std::unique_ptr<Component> component) const;
     [[noreturn]] void throwMissingComponent(const std::type_info& type) const;
+    /// Apart from `node`, which is called all the time, so that its own path stays short.
+    [[noreturn, gnu::noinline]] void throwMissingNode() const;
 
     template <class T, class Base>
     static T* as(Base* component) {
