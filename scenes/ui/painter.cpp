@@ -56,12 +56,20 @@ Vec2 direction(float degrees) {
     return {std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))};
 }
 
-float squaredDistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
-    const Vec2 along = to - from;
-    const float share = clamp01(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-12f));
-    const Vec2 gap = point - from - along * share;
-    return glm::dot(gap, gap);
-}
+/// A side of a polygon or a stretch of a stroke, with what its distance needs worked out beforehand.
+struct Segment {
+    Segment(Vec2 from, Vec2 to)
+        : from(from), to(to), along(to - from), lengthSquared(std::max(glm::dot(along, along), 1e-12f)) {}
+
+    float squaredDistance(Vec2 point) const {
+        const float share = clamp01(glm::dot(point - from, along) / lengthSquared);
+        const Vec2 gap = point - from - along * share;
+        return glm::dot(gap, gap);
+    }
+
+    Vec2 from, to, along;
+    float lengthSquared;
+};
 
 Color colorAt(const Paint& paint, Vec2 point) {
     const Vec2 along = paint.to - paint.from;
@@ -148,15 +156,16 @@ class Polygon final : public Part {
 public:
     /// What is inside lies among the corners, and as deep as it is inside; what is outside is as far as its
     /// nearest side.
-    explicit Polygon(std::vector<Vec2> corners)
-        : Part(aroundPoints(corners, 0)), corners_(std::move(corners)) {}
+    explicit Polygon(const std::vector<Vec2>& corners) : Part(aroundPoints(corners, 0)) {
+        for (std::size_t index = 0; index < corners.size(); ++index)
+            sides_.emplace_back(corners[index == 0 ? corners.size() - 1 : index - 1], corners[index]);
+    }
     float near(Vec2 point, float) const override {
         float least = Far;
         bool inside = false;
-        for (std::size_t index = 0; index < corners_.size(); ++index) {
-            const Vec2 from = corners_[index == 0 ? corners_.size() - 1 : index - 1];
-            const Vec2 to = corners_[index];
-            least = std::min(least, squaredDistanceToSegment(point, from, to));
+        for (const Segment& side : sides_) {
+            least = std::min(least, side.squaredDistance(point));
+            const Vec2 from = side.from, to = side.to;
             if ((from.y > point.y) != (to.y > point.y) &&
                 point.x < glm::mix(from.x, to.x, (point.y - from.y) / (to.y - from.y)))
                 inside = !inside;
@@ -165,24 +174,24 @@ public:
     }
 
 private:
-    std::vector<Vec2> corners_;
+    std::vector<Segment> sides_;
 };
 
 class Stroke final : public Part {
 public:
-    Stroke(std::vector<Vec2> points, float width)
-        : Part(points.size() < 2 ? aroundPoints({}, 0) : aroundPoints(points, width / 2)),
-          points_(std::move(points)),
-          width_(width) {}
+    Stroke(const std::vector<Vec2>& points, float width)
+        : Part(points.size() < 2 ? aroundPoints({}, 0) : aroundPoints(points, width / 2)), width_(width) {
+        for (std::size_t index = 1; index < points.size(); ++index)
+            stretches_.emplace_back(points[index - 1], points[index]);
+    }
     float near(Vec2 point, float) const override {
         float least = Far;
-        for (std::size_t index = 1; index < points_.size(); ++index)
-            least = std::min(least, squaredDistanceToSegment(point, points_[index - 1], points_[index]));
+        for (const Segment& stretch : stretches_) least = std::min(least, stretch.squaredDistance(point));
         return std::sqrt(least) - width_ / 2;
     }
 
 private:
-    std::vector<Vec2> points_;
+    std::vector<Segment> stretches_;
     float width_;
 };
 
@@ -461,11 +470,11 @@ Shape shape::box(Vec2 centre, Vec2 size, float corner) {
 }
 
 Shape shape::polygon(std::vector<Vec2> corners) {
-    return made<Polygon>(std::move(corners));
+    return made<Polygon>(corners);
 }
 
 Shape shape::stroke(std::vector<Vec2> points, float width) {
-    return made<Stroke>(std::move(points), width);
+    return made<Stroke>(points, width);
 }
 
 Shape shape::arc(Vec2 centre, float radius, float from, float to, float width) {
