@@ -10,12 +10,16 @@
 
 namespace platform {
 
-Sound Sound::fromWave(std::span<const float> wave) {
+Sound Sound::fromWave(std::span<const float> wave, float gain) {
     Sound sound;
-    sound.samples.reserve(wave.size());
-    for (const float sample : wave)
-        sound.samples.push_back(
-            static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * Loudest)));
+    sound.samples.resize(wave.size());
+    std::ranges::transform(wave, sound.samples.begin(), [gain](float sample) {
+        sample *= gain;
+        // To the nearest, halves away from zero. A float within the range gains the half exactly in a
+        // double, so this rounds as a library call would, at a fraction of its cost per sample.
+        const double scaled = std::clamp(sample, -1.0f, 1.0f) * Loudest;
+        return static_cast<std::int16_t>(static_cast<int>(scaled + (scaled < 0 ? -0.5 : 0.5)));
+    });
     return sound;
 }
 

@@ -15,8 +15,9 @@ struct Sound {
     static constexpr int Rate = 22050;
     static constexpr float Loudest = 32767;
 
-    /// From a wave that goes from -1 to 1. Beyond that it is clipped.
-    static Sound fromWave(std::span<const float> wave);
+    /// From a wave that goes from -1 to 1 once each sample is multiplied by `gain`. Beyond that it is
+    /// clipped.
+    static Sound fromWave(std::span<const float> wave, float gain = 1);
 
     std::vector<std::int16_t> samples;
 

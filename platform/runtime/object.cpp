@@ -36,6 +36,10 @@ Object::operator bool() const {
 
 Node& Object::node() const {
     if (Node* node = tree().lookUp(*this)) return *node;
+    throwMissingNode();
+}
+
+void Object::throwMissingNode() const {
     if (serial_ != 0) throw Missing("an object that has been destroyed");
     throw Missing(formatted("an empty object handle (last name not found: \"{}\")", tree().lastMiss()));
 }
@@ -229,6 +233,18 @@ Component& Object::attach(std::unique_ptr<Component> component) const {
 
 std::span<const std::unique_ptr<Component>> Object::components() const {
     return node().components;
+}
+
+void Object::visitBelow(void (*visit)(Component*, void*), void* context) const {
+    const Tree& nodes = tree();
+    const auto walk = [&](const auto& self, const Node& node) -> void {
+        for (const auto& component : node.components) visit(component.get(), context);
+        for (const Object child : node.children) {
+            const Node* below = nodes.lookUp(child);
+            self(self, below ? *below : child.node());
+        }
+    };
+    walk(walk, node());
 }
 
 Component& Object::component(std::string_view className) const {

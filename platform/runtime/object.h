@@ -166,6 +166,8 @@ private:
     Node& node() const;
     Component& attach(std::unique_ptr<Component> component) const;
     [[noreturn]] void throwMissingComponent(const std::type_info& type) const;
+    /// Apart from `node`, which is called all the time, so that its own path stays short.
+    [[noreturn, gnu::noinline]] void throwMissingNode() const;
 
     template <class T, class Base>
     static T* as(Base* component) {
@@ -178,10 +180,14 @@ private:
 
     template <class T>
     void collect(std::vector<T*>& found) const {
-        for (const auto& component : components())
-            if (T* match = as<T>(component.get())) found.push_back(match);
-        for (Object child : children()) child.collect(found);
+        visitBelow(
+            [](Component* component, void* into) {
+                if (T* match = as<T>(component)) static_cast<std::vector<T*>*>(into)->push_back(match);
+            },
+            &found);
     }
+    /// Each component of the subtree, its own before its children's, walked without a look-up per handle.
+    void visitBelow(void (*visit)(Component*, void*), void* context) const;
 
     std::uint32_t slot_ = 0;
     std::uint32_t serial_ = 0;

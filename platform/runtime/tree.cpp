@@ -83,14 +83,6 @@ Object Tree::find(std::string_view name) {
     return {};
 }
 
-Objects Tree::select(const std::function<bool(const Node&)>& wanted) const {
-    Objects selected;
-    for (const auto& node : nodes_)
-        if (node->handle.id() != 0 && wanted(*node)) selected.push_back(node->handle);
-    std::ranges::sort(selected, {}, &Object::id);
-    return selected;
-}
-
 void Tree::requestDestruction(Node& node, double time) {
     if (node.destroyAt == Node::Never) doomed_.push_back(node.handle);
     node.destroyAt = std::min(node.destroyAt, time);

@@ -1,6 +1,7 @@
 // Internal to the runtime: the storage behind object handles.
 #pragma once
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -56,7 +57,16 @@ public:
     const Node& posed(Node& node);
 
     Object find(std::string_view name);
-    Objects select(const std::function<bool(const Node&)>& wanted) const;
+    /// The objects whose nodes are wanted, oldest first. The test is passed in whole, so that it can be
+    /// worked into the walk over every node.
+    template <class Wanted>
+    Objects select(const Wanted& wanted) const {
+        Objects selected;
+        for (const auto& node : nodes_)
+            if (node->handle.id() != 0 && wanted(*node)) selected.push_back(node->handle);
+        std::ranges::sort(selected, {}, &Object::id);
+        return selected;
+    }
     std::size_t size() const { return nodes_.size() - freeSlots_.size(); }
     /// The name last looked up in vain: the likeliest source of an empty handle.
     const std::string& lastMiss() const { return lastMiss_; }

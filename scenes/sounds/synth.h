@@ -3,6 +3,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "core/state/engine.h"
@@ -16,6 +17,7 @@ public:
     Timbre(std::initializer_list<float> harmonics);
 
     float at(float phase) const;  ///< `phase` is 0 up to 1.
+    bool operator==(const Timbre&) const = default;
 
 private:
     static constexpr int Size = 512;
@@ -57,12 +59,23 @@ public:
     SoundRef finish(float loudness);
 
 private:
+    /// A tone as it was worked out, to be laid again wherever the same one comes.
+    struct Rendered {
+        Timbre timbre;
+        Note note;
+        std::vector<float> samples;
+
+        bool sounds(const Timbre& otherTimbre, const Note& other) const;  ///< Alike but for when.
+    };
+
     template <class Wave>
-    Track& lay(const Note& note, Wave wave);
+    std::vector<float> render(const Note& note, Wave wave);
+    Track& add(float at, std::span<const float> sound);
     Track& noise(const Note& note, bool band);
 
     std::vector<float> samples_;
     Dice dice_;
+    std::vector<Rendered> rendered_;
 };
 
 }  // namespace roadshow::sounds

@@ -2,7 +2,9 @@
 // it.
 #pragma once
 
+#include <concepts>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "core/state/engine.h"
@@ -11,8 +13,16 @@
 namespace roadshow::ui {
 
 /// An area, given by the distance of any point from its edge: negative inside.
-struct Shape {
-    std::function<float(Vec2)> distance;
+class Shape {
+public:
+    /// Whatever the function gives. The painter has to ask it about every pixel.
+    Shape(std::function<float(Vec2)> distance);
+    template <class Function>
+    requires std::is_invocable_r_v<float, Function, Vec2> &&
+        (!std::same_as<std::decay_t<Function>, Shape>)Shape(Function distance)
+        : Shape(std::function<float(Vec2)>(std::move(distance))) {}
+
+    float distance(Vec2 point) const;
 
     Shape moved(Vec2 offset) const;
     Shape turned(float degrees) const;  ///< Anticlockwise about the origin.
@@ -21,6 +31,15 @@ struct Shape {
     Shape outline(float width) const;
     Shape mirrored() const;  ///< Left for right.
     Shape paired() const;    ///< Its right half, and that half's mirror image.
+
+    /// How the shapes are put together, which the painter reads to work out a row of pixels at a time and
+    /// to leave out what a shape cannot reach.
+    struct Part;
+    explicit Shape(std::shared_ptr<const Part> part) : part_(std::move(part)) {}
+    const std::shared_ptr<const Part>& part() const { return part_; }
+
+private:
+    std::shared_ptr<const Part> part_;
 };
 
 Shape operator|(Shape a, Shape b);  ///< Both.

@@ -42,23 +42,37 @@ void paintGlass(Painter& painter, const Shape& shape, Color color, bool down) {
         .fill(shape.grown(-0.025f).outline(0.05f), White.withAlpha(down ? 1 : 0.85f));
 }
 
-/// A glossy key that stands on a darker lip, and sinks into it when pressed.
-void paintKey(Painter& painter, const Shape& shape, Color color, bool down) {
-    const Shape inner = shape.grown(-0.045f);
+/// A glossy key stands on a darker lip, and sinks into it when pressed. The shadow and the lip are the same
+/// either way, so they are painted once for both.
+Shape keyInner(const Shape& shape) {
+    return shape.grown(-0.045f);
+}
+
+void paintLip(Painter& painter, const Shape& shape, Color color) {
+    castShadow(painter, shape);
+    painter.fill(shape, Ink.mixed(color, 0.15f)).fill(keyInner(shape), deepened(color));
+}
+
+void paintFace(Painter& painter, const Shape& shape, Color color, bool down) {
+    const Shape inner = keyInner(shape);
     const Shape face = inner & inner.moved({0, down ? -0.05f : 0.13f});
     const Color tone = down ? color.shaded(0.86f) : color;
-    castShadow(painter, shape);
-    painter.fill(shape, Ink.mixed(color, 0.15f))
-        .fill(inner, deepened(color))
-        .fill(face, {tone.mixed(White, 0.3f), tone, {0, 0.8f}, {0, -0.2f}});
+    painter.fill(face, {tone.mixed(White, 0.3f), tone, {0, 0.8f}, {0, -0.2f}});
     if (!down)
         painter.fill(inner.grown(-0.075f).outline(0.05f),
                      {White.withAlpha(0.6f), ClearWhite, {0, 0.72f}, {0, 0.25f}});
 }
 
-Painter blank(int width, int height, const Shape& shape, Color color, bool down) {
+/// What a button's up and down pictures share.
+Painter blankBase(int width, int height, const Shape& shape, Color color) {
     Painter painter{width, height, ClearInk};
-    (isGlass(color) ? paintGlass : paintKey)(painter, shape, color, down);
+    if (!isGlass(color)) paintLip(painter, shape, color);
+    return painter;
+}
+
+Painter blank(const Painter& base, const Shape& shape, Color color, bool down) {
+    Painter painter = base;
+    (isGlass(color) ? paintGlass : paintFace)(painter, shape, color, down);
     return painter;
 }
 
@@ -123,9 +137,9 @@ TextureRef sunRays() {
 
 List<SpriteFrame> roundButton(Color color, Icon icon) {
     const auto bare = cached(keyOf(color), [&] {
-        return upAndDown([&](bool down) {
-            return blank(ButtonSide, ButtonSide, circle(Origin, Body), color, down).finish();
-        });
+        const Shape shape = circle(Origin, Body);
+        const Painter base = blankBase(ButtonSide, ButtonSide, shape, color);
+        return upAndDown([&](bool down) { return blank(base, shape, color, down).finish(); });
     });
     if (icon == Icon::None) return bare;
     return cached(keyOf(color, icon), [&] {
@@ -140,7 +154,8 @@ List<SpriteFrame> roundButton(Color color, Icon icon) {
 List<SpriteFrame> wideButton(Color color) {
     return cached(keyOf(color), [&] {
         const Shape shape = box(Origin, Vec2{2 * Body}, 0.52f);
-        return upAndDown([&](bool down) { return blank(128, 128, shape, color, down).finish(); }, Border);
+        const Painter base = blankBase(128, 128, shape, color);
+        return upAndDown([&](bool down) { return blank(base, shape, color, down).finish(); }, Border);
     });
 }
 
@@ -148,10 +163,11 @@ List<SpriteFrame> pedal(Color color, Icon icon, float aspect) {
     constexpr int Height = 252;
     const int width = static_cast<int>(Height * (aspect * Body + 1 - Body));
     return cached(formatted("{} {}", keyOf(color, icon), width), [&] {
+        const Shape shape = box(Origin, Vec2{aspect, 1} * (2 * Body), 0.3f);
+        const Painter base = blankBase(width, Height, shape, color);
         return upAndDown([&](bool down) {
             const Vec2 lift{0, faceHeight(color, down)};
-            Painter painter =
-                blank(width, Height, box(Origin, Vec2{aspect, 1} * (2 * Body), 0.3f), color, down);
+            Painter painter = blank(base, shape, color, down);
             for (const float y : {-0.2f, -0.36f, -0.52f})
                 painter.fill(stroke({{-0.26f, y}, {0.26f, y}}, 0.07f).moved(lift),
                              isGlass(color) ? White.withAlpha(0.5f) : deepened(color));

@@ -130,4 +130,29 @@ TEST_F(Audio, LookingForADeviceMakesNoComplaint) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "still open");
 }
 
+TEST(SoundFromWave, RoundsToTheNearestStepWithHalvesAwayFromZeroAndClipsBeyondTheRange) {
+    constexpr float Step = 1 / Sound::Loudest;
+    // Halves, either side of them, the ends of the range and past them.
+    std::vector<float> wave{
+        0,  0.5f * Step, -0.5f * Step, 0.49999f * Step, -0.49999f * Step, 2.5f * Step, -2.5f * Step, 1,
+        -1, 1.5f,        -7,           0.99999f,        1e-30f,           -1e-30f};
+    const std::vector<std::int16_t> expected{0,     1,      -1,    0,      0,     3, -3,
+                                             32767, -32767, 32767, -32767, 32767, 0, 0};
+    // And any others as the library would round them.
+    std::uint32_t seed = 12345;
+    for (int count = 0; count < 20000; ++count) {
+        seed = seed * 1664525 + 1013904223;
+        wave.push_back(static_cast<float>(seed >> 8) / (1 << 24) * 2.4f - 1.2f);
+    }
+    const Sound sound = Sound::fromWave(wave);
+    ASSERT_EQ(sound.samples.size(), wave.size());
+    for (std::size_t index = 0; index < wave.size(); ++index) {
+        const auto reference = index < expected.size()
+                                   ? expected[index]
+                                   : static_cast<std::int16_t>(
+                                         std::lround(std::clamp(wave[index], -1.0f, 1.0f) * Sound::Loudest));
+        ASSERT_EQ(sound.samples[index], reference) << "at " << index << ", " << wave[index];
+    }
+}
+
 }  // namespace
