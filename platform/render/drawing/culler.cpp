@@ -67,9 +67,9 @@ void Culler::survey(bool newScene) {
     }
 }
 
-const DrawList& Culler::list(const View& view, bool withStillCasters) {
+const DrawList& Culler::list(const View& view, StillShadows stillShadows) {
     for (auto* draws : {&list_.casters, &list_.stillCasters, &list_.opaque, &list_.blended}) draws->clear();
-    withStillCasters_ = withStillCasters;
+    stillShadows_ = stillShadows;
     const RenderRoster& roster = service<RenderRoster>();
     for (const MeshRenderer* renderer : roster.looseMeshes()) addRenderer(view, *renderer, false);
     for (const auto& [bounds, renderer] : landmarks_)
@@ -85,7 +85,7 @@ const DrawList& Culler::list(const View& view, bool withStillCasters) {
 
 bool Culler::matters(const View& view, const Bounds& bounds) const {
     return view.sees(bounds) || view.seesShadowOf(bounds) ||
-           (withStillCasters_ && view.castsShadowInMap(bounds));
+           (stillShadows_ == StillShadows::Redrawn && view.castsShadowInMap(bounds));
 }
 
 void Culler::addCell(const View& view, const std::shared_ptr<const MeshGroup>& cell) {
@@ -129,9 +129,11 @@ void Culler::addPiece(const View& view, Draw draw, bool castsShadow, bool still)
     const Material& material = *draw.material;
     const bool opaque = material.blend == Blend::Opaque;
     if (castsShadow && opaque && material.waves == 0) {
-        if (!still && view.seesShadowOf(draw.bounds)) list_.casters.push_back(draw);
-        if (still && withStillCasters_ && view.castsShadowInMap(draw.bounds))
-            list_.stillCasters.push_back(draw);
+        if (still && stillShadows_ == StillShadows::Redrawn) {
+            if (view.castsShadowInMap(draw.bounds)) list_.stillCasters.push_back(draw);
+        } else if (!still || stillShadows_ == StillShadows::Direct) {
+            if (view.seesShadowOf(draw.bounds)) list_.casters.push_back(draw);
+        }
     }
 
     draw.bounds.low.y -= material.waves;

@@ -14,8 +14,7 @@ public:
 
     /// In the first frame of a scene there is no limit to the merging.
     void beginFrame(bool newScene);
-    /// With the still casters only if asked, since finding them all takes time.
-    const DrawList& list(const View& view, bool withStillCasters);
+    const DrawList& list(const View& view, StillShadows stillShadows);
     /// Changes whenever a fixed renderer comes or goes, and with each new scene.
     unsigned long stillEdition() const { return stillEdition_; }
     void sweep();
@@ -35,7 +34,7 @@ private:
     std::vector<std::pair<Vec2, std::shared_ptr<const MeshGroup>>> cells_;
     unsigned landmarksEdition_ = 0;
     DrawList list_;
-    bool withStillCasters_ = false;
+    StillShadows stillShadows_ = StillShadows::Direct;
     unsigned long stillEdition_ = 0;
     unsigned long cellEditions_ = 0;
     long verticesToMerge_ = 0;

@@ -20,11 +20,17 @@ struct Draw {
     float order = 0;  ///< Within its turn.
 };
 
+/// Where the shadows of fixed things come from in a frame.
+enum class StillShadows {
+    Kept,     ///< A map of them drawn in an earlier frame. The list leaves them out.
+    Redrawn,  ///< That map, drawn anew. The list holds all that cast a shadow anywhere in it.
+    Direct,   ///< They are drawn with the rest, as they are seen, while the map moves too often to keep.
+};
+
 /// What a view has to draw, each list in the order of drawing.
 struct DrawList {
-    std::vector<Draw> casters;  ///< Of shadows that may be seen; none of them fixed.
-    /// The fixed things that cast a shadow anywhere in the shadow map, only when they were asked for.
-    std::vector<Draw> stillCasters;
+    std::vector<Draw> casters;       ///< Of shadows that may be seen.
+    std::vector<Draw> stillCasters;  ///< For a map of the fixed things' shadows that is drawn anew.
     std::vector<Draw> opaque;
     std::vector<Draw> blended;
 };

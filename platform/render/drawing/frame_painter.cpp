@@ -62,13 +62,14 @@ void FramePainter::drawCamera(const Camera& camera) {
     const View view{camera, sameCamera ? std::optional{lastShadowCentre_->second} : std::nullopt};
     const bool shadowed = view.shadows != Shadows::None;
     if (shadowed) lastShadowCentre_.emplace(camera.id(), view.shadowCentre);
-    const DrawList& list =
-        culler_.list(view, shadowed && shadowMap_.needsStillCasters(view, culler_.stillEdition()));
+    const StillShadows stillShadows =
+        shadowed ? shadowMap_.plan(view, culler_.stillEdition()) : StillShadows::Direct;
+    const DrawList& list = culler_.list(view, stillShadows);
     const bool hasMeshes = !list.opaque.empty() || !list.blended.empty();
     const bool hasDepth = hasMeshes || camera.backdrop == Camera::Backdrop::Sky;
     glBindBufferBase(GL_UNIFORM_BUFFER, gl::ViewBinding, viewUniforms_);
     if (hasDepth) glBufferData(GL_UNIFORM_BUFFER, sizeof view.uniforms, &view.uniforms, GL_STREAM_DRAW);
-    if (hasMeshes && shadowed) shadowMap_.draw(view, list, culler_.stillEdition());
+    if (hasMeshes && shadowed) shadowMap_.draw(view, list, stillShadows);
 
     target_->bind();
     clear(camera.color, (camera.backdrop == Camera::Backdrop::Color ? GL_COLOR_BUFFER_BIT : 0) |

@@ -16,11 +16,18 @@ ShadowMap::Target::Target() {
 
 ShadowMap::ShadowMap() : program_(shaders::shadowCaster()), model_(glGetUniformLocation(program_, "model")) {}
 
-bool ShadowMap::needsStillCasters(const View& view, unsigned long stillEdition) const {
-    return !stillDrawn_ || *stillDrawn_ != std::pair{view.worldToShadowMap, stillEdition};
+StillShadows ShadowMap::plan(const View& view, unsigned long stillEdition) {
+    // A map of the fixed things costs more than drawing what of them is seen, so it pays only if it is kept
+    // for a few frames. It is drawn once the map has stayed put for some, as it does unless the camera hurries.
+    constexpr int SteadyFrames = 2;
+    const Key key{view.worldToShadowMap, stillEdition};
+    steadyFrames_ = lastPlanned_ == key ? steadyFrames_ + 1 : 0;
+    lastPlanned_ = key;
+    if (stillDrawn_ == key) return StillShadows::Kept;
+    return steadyFrames_ >= SteadyFrames ? StillShadows::Redrawn : StillShadows::Direct;
 }
 
-void ShadowMap::draw(const View& view, const DrawList& list, unsigned long stillEdition) {
+void ShadowMap::draw(const View& view, const DrawList& list, StillShadows stillShadows) {
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     gl::setBlending(false);
     glEnable(GL_DEPTH_TEST);
@@ -29,17 +36,22 @@ void ShadowMap::draw(const View& view, const DrawList& list, unsigned long still
     glPolygonOffset(1, 4);
     glUseProgram(program_);
 
-    if (needsStillCasters(view, stillEdition)) {
+    if (stillShadows == StillShadows::Redrawn) {
         glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
         glClear(GL_DEPTH_BUFFER_BIT);
         drawCasters(view, list.stillCasters);
-        stillDrawn_.emplace(view.worldToShadowMap, stillEdition);
+        stillDrawn_ = lastPlanned_;
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
-    glBlitFramebuffer(0, 0, ShadowMapSize, ShadowMapSize, 0, 0, ShadowMapSize, ShadowMapSize,
-                      GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
+    if (stillShadows == StillShadows::Direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
+        glBlitFramebuffer(0, 0, ShadowMapSize, ShadowMapSize, 0, 0, ShadowMapSize, ShadowMapSize,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
+    }
     drawCasters(view, list.casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
 

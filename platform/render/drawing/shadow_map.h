@@ -7,16 +7,16 @@
 
 namespace platform {
 
-/// The depth of things as the sun sees them, around the camera. The fixed things are drawn into a map of
-/// their own only when the map moves or they change; each frame starts from a copy of it.
+/// The depth of things as the sun sees them, around the camera. While the map stays put, the fixed things
+/// are drawn into a map of their own only once, and each frame starts from a copy of it.
 class ShadowMap {
 public:
     ShadowMap();
 
-    /// Whether the fixed things must be drawn again, so that the list must hold them.
-    bool needsStillCasters(const View& view, unsigned long stillEdition) const;
+    /// Decides it for this frame, from where the map is and which edition of the fixed things there is.
+    StillShadows plan(const View& view, unsigned long stillEdition);
     /// Leaves its own framebuffer bound, and the map ready on the shadow unit.
-    void draw(const View& view, const DrawList& list, unsigned long stillEdition);
+    void draw(const View& view, const DrawList& list, StillShadows stillShadows);
 
 private:
     struct Target {
@@ -33,7 +33,10 @@ private:
     gl::Program program_;
     GLint model_;
     std::vector<Triangle> sifted_;
-    std::optional<std::pair<Mat4, unsigned long>> stillDrawn_;  ///< Where, and of which edition.
+    using Key = std::pair<Mat4, unsigned long>;  ///< Where the map is, and the edition of the fixed things.
+    std::optional<Key> stillDrawn_;
+    std::optional<Key> lastPlanned_;
+    int steadyFrames_ = 0;
 };
 
 }  // namespace platform
