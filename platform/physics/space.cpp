@@ -1,6 +1,7 @@
 #include "platform/physics/space.h"
 
 #include <bit>
+#include <cstring>
 
 #include "platform/physics/actor.h"
 
@@ -80,18 +81,45 @@ void Neighbourhood::forgetUnused() {
     for (Entry& entry : entries_) entry.used = false;
 }
 
+namespace {
+
+/// A ray's test against bounds, grown a little so that a ray along a face still meets them. It is made at
+/// every node of the tree that the ray comes near, all three axes at once.
+struct Crossing {
+    using Lanes = float __attribute__((vector_size(16)));
+
+    Crossing(const Ray& ray, float length) : length(length) {
+        for (int axis = 0; axis < 3; ++axis) {
+            origin[axis] = ray.origin[axis];
+            inverse[axis] = std::abs(ray.direction[axis]) < 1e-9f ? 1e9f : 1 / ray.direction[axis];
+        }
+    }
+
+    static Lanes lanesOf(const btVector3& corner) {
+        Lanes lanes;
+        std::memcpy(&lanes, static_cast<const btScalar*>(corner), sizeof lanes);
+        return lanes;
+    }
+
+    [[gnu::always_inline]] bool operator()(const btDbvtVolume& bounds) const {
+        // The fourth lane holds nothing and is never read.
+        const Lanes toLow = (lanesOf(bounds.Mins()) - 0.01f - origin) * inverse;
+        const Lanes toHigh = (lanesOf(bounds.Maxs()) + 0.01f - origin) * inverse;
+        const Lanes in = toHigh < toLow ? toHigh : toLow;
+        const Lanes out = toLow < toHigh ? toHigh : toLow;
+        return std::max(std::max(in[0], in[1]), std::max(in[2], 0.0f)) <=
+               std::min(std::min(out[0], out[1]), std::min(out[2], length));
+    }
+
+    Lanes origin{}, inverse{};
+    float length;  ///< Drawn in to the nearest hit so far, so that what lies beyond it is passed over.
+};
+
+}  // namespace
+
 std::optional<RayHit> Space::castRay(const Ray& ray, float length, const RayFilter& filter,
                                      Neighbourhood* near) const {
-    Vec3 inverse;
-    for (int axis = 0; axis < 3; ++axis)
-        inverse[axis] = std::abs(ray.direction[axis]) < 1e-9f ? 1e9f : 1 / ray.direction[axis];
-    const auto crosses = [&](const btDbvtVolume& bounds) {
-        const Vec3 toLow = (fromBullet(bounds.Mins()) - 0.01f - ray.origin) * inverse;
-        const Vec3 toHigh = (fromBullet(bounds.Maxs()) + 0.01f - ray.origin) * inverse;
-        const Vec3 in = glm::min(toLow, toHigh), out = glm::max(toLow, toHigh);
-        return std::max({in.x, in.y, in.z, 0.0f}) <= std::min({out.x, out.y, out.z, length});
-    };
-
+    Crossing crosses{ray, length};
     std::optional<RayHit> nearest;
     auto test = [&](const Fixture& fixture) {
         if (!(filter.layers & maskOf(fixture.object.layer()))) return;
@@ -99,7 +127,7 @@ std::optional<RayHit> Space::castRay(const Ray& ray, float length, const RayFilt
         if (!filter.movables && fixture.dynamic()) return;
         if (const auto impact = near ? near->castRay(fixture, ray, length)
                                      : fixture.shape->castRay(fixture.pose, ray, length)) {
-            length = impact->distance;
+            crosses.length = length = impact->distance;
             nearest = {fixture.object, ray.at(length), impact->normal, length};
         }
     };
