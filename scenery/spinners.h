@@ -58,7 +58,16 @@ private:
 /// Turns its object about its own axes by so many degrees a second, from wherever it is.
 template <int X, int Y, int Z>
 class SteadyTurner : public Component {
-    void onFrame() override { self().turn(Vec3{X, Y, Z} * time::frame()); }
+    void onFrame() override {
+        // All the turners of a kind turn by the same amount in a frame, and a level may hold a great many.
+        static float lastFrame = -1;
+        static Quat turn = NoRotation;
+        if (const float frame = time::frame(); frame != lastFrame) {
+            lastFrame = frame;
+            turn = fromEuler(Vec3{X, Y, Z} * frame);
+        }
+        self().setLocalRotation(self().localRotation() * turn);
+    }
 };
 
 class TyreRotation final : public SteadyTurner<180, 0, 0> {};
