@@ -137,31 +137,41 @@ std::optional<Impact> hitMesh(const btCollisionShape& shape, const Ray& ray, flo
 }
 
 /// Tries a ray on a patch's triangles as the mesh's tree would: those whose bounds in the tree meet the ray,
-/// in the tree's order, and the hit read as a search of the whole tree reads it.
+/// in the tree's order, and the hit read as a search of the whole tree reads it. `low` and `high` bound the
+/// ray.
 std::optional<Impact> hitPatch(const btQuantizedBvh& tree, const Patch& patch, const btVector3& from,
-                               const btVector3& to, float length) {
-    btVector3 direction = to - from;
-    direction.safeNormalize();
-    const btScalar reach = direction.dot(to - from);
-    btVector3 inverse;
-    for (int axis = 0; axis < 3; ++axis)
-        inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
-    const unsigned sign[3] = {inverse[0] < 0, inverse[1] < 0, inverse[2] < 0};
-    unsigned short low[3], high[3];
-    tree.quantizeWithClamp(low, lowest(from, to), 0);
-    tree.quantizeWithClamp(high, highest(from, to), 1);
+                               const btVector3& to, const btVector3& low, const btVector3& high,
+                               float length) {
+    unsigned short quantizedLow[3], quantizedHigh[3];
+    tree.quantizeWithClamp(quantizedLow, low, 0);
+    tree.quantizeWithClamp(quantizedHigh, high, 1);
 
-    NearestTriangle nearest{from, to};
+    // Most triangles are passed over on their quantized bounds alone, so the rest waits for one that is not.
+    std::optional<NearestTriangle> nearest;
+    btVector3 inverse;
+    unsigned sign[3];
+    btScalar reach = 0;
     for (const Patch::Triangle& triangle : patch.triangles) {
-        if (!testQuantizedAabbAgainstQuantizedAabb(low, high, triangle.low, triangle.high)) continue;
+        if (!testQuantizedAabbAgainstQuantizedAabb(quantizedLow, quantizedHigh, triangle.low, triangle.high))
+            continue;
+        if (!nearest) {
+            btVector3 direction = to - from;
+            direction.safeNormalize();
+            reach = direction.dot(to - from);
+            for (int axis = 0; axis < 3; ++axis) {
+                inverse[axis] = direction[axis] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / direction[axis];
+                sign[axis] = inverse[axis] < 0;
+            }
+            nearest.emplace(from, to);
+        }
         btScalar entry = 1;
         if (!btRayAabb2(from, inverse, sign, triangle.bounds, entry, 0, reach)) continue;
         btVector3 corners[3] = {triangle.corners[0], triangle.corners[1], triangle.corners[2]};
-        nearest.processTriangle(corners, triangle.part, triangle.index);
+        nearest->processTriangle(corners, triangle.part, triangle.index);
     }
-    if (!nearest.found) return {};
-    return Impact{nearest.m_hitFraction * length,
-                  unit(fromBullet(btMatrix3x3::getIdentity() * nearest.normal))};
+    if (!nearest || !nearest->found) return {};
+    return Impact{nearest->m_hitFraction * length,
+                  unit(fromBullet(btMatrix3x3::getIdentity() * nearest->normal))};
 }
 
 /// `offset` is where the first shape stands in the space of the second.
@@ -226,6 +236,7 @@ Shape::Shape(Form form) : form_(std::move(form)) {
     shared_ = prepared;
     if (form_.kind == Form::Kind::Triangles) {
         shape_ = std::make_unique<btScaledBvhTriangleMeshShape>(&prepared->tree(), size);
+        keepsPatches_ = followsRays() && const_cast<btQuantizedBvh&>(tree()).isQuantized();
         return;
     }
     shape_ = std::make_unique<btConvexHullShape>(&prepared->hull()[0][0], prepared->hull().size());
@@ -275,11 +286,13 @@ std::optional<Impact> Shape::castRay(const Pose& pose, const Ray& ray, float len
     static const btTransform toMesh = btTransform::getIdentity().inverse();
     const btVector3 from = toMesh * toBullet(local.origin);
     const btVector3 to = toMesh * toBullet(local.at(length));
-    if (!patch.covers(lowest(from, to), highest(from, to))) {
+    const btVector3 low = lowest(from, to), high = highest(from, to);
+    if (!patch.covers(low, high)) {
         const btVector3 reach{PatchReach, PatchReach, PatchReach};
-        fill(patch, lowest(from, to) - reach, highest(from, to) + reach);
+        fill(patch, low - reach, high + reach);
     }
-    auto impact = hitPatch(tree(), patch, from, to, length);
+    if (patch.triangles.empty()) return {};
+    auto impact = hitPatch(tree(), patch, from, to, low, high, length);
     if (impact) impact->normal = pose.rotation * impact->normal;
     return impact;
 }
@@ -320,10 +333,6 @@ void Shape::fill(Patch& patch, const btVector3& low, const btVector3& high) cons
         triangle.bounds[0] = tree.unQuantize(triangle.low);
         triangle.bounds[1] = tree.unQuantize(triangle.high);
     }
-}
-
-bool Shape::keepsPatches() const {
-    return followsRays() && const_cast<btQuantizedBvh&>(tree()).isQuantized();
 }
 
 const btQuantizedBvh& Shape::tree() const {

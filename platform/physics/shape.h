@@ -76,7 +76,7 @@ public:
     /// within the ray's bounds.
     bool followsRays() const { return form_.kind == Form::Kind::Triangles && form_.size == Vec3{1}; }
     /// Which also has a tree whose bounds a patch can use.
-    bool keepsPatches() const;
+    bool keepsPatches() const { return keepsPatches_; }
 
 private:
     const btQuantizedBvh& tree() const;
@@ -85,6 +85,7 @@ private:
     Form form_;
     std::shared_ptr<void> shared_;
     std::unique_ptr<btCollisionShape> shape_;
+    bool keepsPatches_ = false;
 };
 
 }  // namespace platform::physics
