@@ -117,6 +117,11 @@ void Fixture::refresh() {
     if (standIn) standIn->glideTo(pose);
 }
 
+void Fixture::followBody() {
+    stale = false;
+    object.matrix();  // As in a refresh, so that the next move is known.
+}
+
 void Fixture::moveTo(const Pose& to) {
     if (enteredAtStep_ != simulation_.stepCount()) hasMoved = true;
     pose = to;

@@ -17,6 +17,9 @@ public:
     /// Has it read its collider and its object again before they next matter.
     void markStale();
     void refresh();
+    /// In place of a refresh, when its body's object has just been put where the body is and nothing else has
+    /// changed: it has only been carried along, and stands within the body as it did.
+    void followBody();
     void moveTo(const Pose& to);
     /// Takes it out of the simulation until it is refreshed.
     void withdraw();

@@ -39,6 +39,10 @@ void Simulation::takeFromSolver(Actor& actor) {
 }
 
 void Simulation::refresh() {
+    refresh(false);
+}
+
+void Simulation::refresh(bool justWritten) {
     for (Actor* actor : staleActors_) actor->readObject();
     staleActors_.clear();
 
@@ -47,7 +51,13 @@ void Simulation::refresh() {
     if (crowd)
         std::ranges::sort(staleFixtures_, {},
                           [](const Fixture* fixture) { return fixture->collider.id() * 2654435761u; });
-    for (Fixture* fixture : staleFixtures_) fixture->refresh();
+    for (Fixture* fixture : staleFixtures_) {
+        if (justWritten && fixture->body) {
+            fixture->followBody();
+        } else {
+            fixture->refresh();
+        }
+    }
     staleFixtures_.clear();
     if (crowd || space_.unbalanced()) space_.rebalance();
 }
@@ -84,7 +94,7 @@ void Simulation::onStep() {
     for (Actor* body : bodies_) body->endStep();
     stopAtFirstImpacts();
     writeObjects(1);
-    refresh();
+    refresh(true);
 
     contacts_.findOverlaps();
     space_.clearMoved();

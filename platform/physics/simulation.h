@@ -45,6 +45,9 @@ private:
         float share;
     };
 
+    /// With `justWritten`, nothing has changed since the last refresh but that the bodies' objects have been
+    /// put where the bodies are.
+    void refresh(bool justWritten);
     void onBeforeSteps() override;
     void onStep() override;
     void onAfterSteps(float share) override;
