@@ -99,6 +99,24 @@ TEST_F(Physics, ABodyGoesWithItsParentButNotWithABodyAboveIt) {
     EXPECT_NEAR(carried.distanceTo(crate), 1, 1e-3f);
 }
 
+// Step after step the body puts its object where it is; in between, its arm is swung from side to side.
+TEST_F(Physics, AColliderWithinAMovingBodyIsFoundWhereverItIsMovedWithinIt) {
+    const Object crate = addCrate({0, 5, 0}, false), arm = crate.addChild("Arm", {0, 0, 2});
+    arm.add<BoxCollider>(Vec3{0.5f});
+    crate.get<Body>().setVelocity({3, 0, 0});
+    for (int frame = 0; frame < 40; ++frame) {
+        frames();
+        const float side = frame % 2 ? 2 : -2;
+        arm.setLocalPosition({0, 0, side});
+        const auto hit = castRay({arm.position() + AxisY * 3.0f, -AxisY}, 5);
+        ASSERT_TRUE(hit) << frame;
+        EXPECT_EQ(hit->object, arm) << frame;
+        EXPECT_NEAR(hit->distance, 2.75f, 1e-3f) << frame;
+        EXPECT_FALSE(castRay({crate.toWorld({0, 0, -side}) + AxisY * 3.0f, -AxisY}, 5)) << frame;
+    }
+    EXPECT_GT(crate.position().x, 3);
+}
+
 TEST_F(Physics, ATriggerIsHeardOnceByABodyOfSeveralCollidersAndOnlyOnATrueOverlap) {
     const Object crate = addCrate({0, 0, -3}, false), bumper = crate.addChild("Bumper", {0, 0, 0.5f});
     bumper.add<SphereCollider>();
