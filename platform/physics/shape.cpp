@@ -14,6 +14,8 @@ namespace {
 
 constexpr float Margin = 0.01f;
 constexpr float PatchReach = 2.5f;  ///< How far a patch reaches beyond the ray that it was found for.
+/// Far more than rounding can make of a distance in a level, in the world or in a mesh's space.
+constexpr float EmptyMargin = 0.1f;
 
 /// What is worked out once for a mesh, however many colliders use it.
 class PreparedMesh {
@@ -280,6 +282,14 @@ std::optional<Impact> Shape::castRay(const Pose& pose, const Ray& ray, float len
 
 std::optional<Impact> Shape::castRay(const Pose& pose, const Ray& ray, float length, Patch& patch) const {
     if (!keepsPatches()) return castRay(pose, ray, length);
+    // A patch that holds nothing still covers a ray whose ends lie well within its reach of the ray that it
+    // was found for: that one misses, without being taken into the mesh's space. Most of a road's meshes lie
+    // clear of a wheel's ray that meets their bounds.
+    const float near = (PatchReach - EmptyMargin) * (PatchReach - EmptyMargin);
+    if (patch.filled && patch.triangles.empty() && patch.pose == pose &&
+        glm::dot(ray.origin - patch.from, ray.origin - patch.from) < near &&
+        glm::dot(ray.at(length) - patch.to, ray.at(length) - patch.to) < near)
+        return {};
     const Quat inward = glm::conjugate(pose.rotation);
     const Ray local{inward * (ray.origin - pose.position), inward * ray.direction};
     // Taken into the mesh's space as the library takes a ray, so that the triangles see the same ends.
@@ -290,6 +300,9 @@ std::optional<Impact> Shape::castRay(const Pose& pose, const Ray& ray, float len
     if (!patch.covers(low, high)) {
         const btVector3 reach{PatchReach, PatchReach, PatchReach};
         fill(patch, low - reach, high + reach);
+        patch.from = ray.origin;
+        patch.to = ray.at(length);
+        patch.pose = pose;
     }
     if (patch.triangles.empty()) return {};
     auto impact = hitPatch(tree(), patch, from, to, low, high, length);

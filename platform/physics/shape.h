@@ -49,6 +49,9 @@ struct Patch {
     bool filled = false;
     btVector3 low{0, 0, 0}, high{0, 0, 0};  ///< What it covers, in the shape's space.
     std::vector<Triangle> triangles;
+    /// The ray that it was found for, in the world, and where the shape stood then.
+    Vec3 from{0}, to{0};
+    Pose pose;
 };
 
 /// A form made ready for collision tests. The search tree of a mesh is built once and shared.
