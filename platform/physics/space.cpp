@@ -122,9 +122,10 @@ std::optional<RayHit> Space::castRay(const Ray& ray, float length, const RayFilt
     Crossing crosses{ray, length};
     std::optional<RayHit> nearest;
     auto test = [&](const Fixture& fixture) {
+        // The cheapest first: a wheel's ray starts within its own vehicle, which moves.
+        if (!filter.movables && fixture.dynamic()) return;
         if (!(filter.layers & maskOf(fixture.object.layer()))) return;
         if (filter.ignoring && fixture.object.isWithin(filter.ignoring)) return;
-        if (!filter.movables && fixture.dynamic()) return;
         if (const auto impact = near ? near->castRay(fixture, ray, length)
                                      : fixture.shape->castRay(fixture.pose, ray, length)) {
             crosses.length = length = impact->distance;
