@@ -20,6 +20,12 @@ Vec3 divided(Vec3 value, Vec3 scale) {
     return value;
 }
 
+/// A world point in a node's space, taken down through those above it one by one.
+Vec3 localOf(const Node& node, Vec3 worldPoint) {
+    const Vec3 inParent = node.parent ? localOf(*node.parent, worldPoint) : worldPoint;
+    return divided(glm::conjugate(node.localRotation) * (inParent - node.localPosition), node.localScale);
+}
+
 }  // namespace
 
 Object Object::create(std::string name) {
@@ -219,9 +225,7 @@ Vec3 Object::toWorld(Vec3 localPoint) const {
 }
 
 Vec3 Object::toLocal(Vec3 worldPoint) const {
-    const Vec3 inParent = parent() ? parent().toLocal(worldPoint) : worldPoint;
-    const Node& own = node();
-    return divided(glm::conjugate(own.localRotation) * (inParent - own.localPosition), own.localScale);
+    return localOf(node(), worldPoint);
 }
 
 Component& Object::attach(std::unique_ptr<Component> component) const {
