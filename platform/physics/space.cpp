@@ -95,6 +95,8 @@ struct Crossing {
         }
     }
 
+    static_assert(sizeof(btVector3) == sizeof(Lanes), "a corner of the bounds fills the four lanes");
+
     static Lanes lanesOf(const btVector3& corner) {
         Lanes lanes;
         std::memcpy(&lanes, static_cast<const btScalar*>(corner), sizeof lanes);
