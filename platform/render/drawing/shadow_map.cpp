@@ -18,7 +18,7 @@ ShadowMap::ShadowMap() : program_(shaders::shadowCaster()), model_(glGetUniformL
 
 StillShadows ShadowMap::plan(const View& view, unsigned long stillEdition) {
     // A map of the fixed things costs more than drawing what of them is seen, so it pays only if it is kept
-    // for a few frames. It is drawn once the map has stayed put for some, as it does unless the camera hurries.
+    // for a few frames. It waits until the map has stayed put for some, as it does unless the camera hurries.
     constexpr int SteadyFrames = 2;
     const Key key{view.worldToShadowMap, stillEdition};
     steadyFrames_ = lastPlanned_ == key ? steadyFrames_ + 1 : 0;
