@@ -10,7 +10,7 @@ namespace roadshow::ui {
 /// The painter needs a pixel's distance exactly only where the faded edge covers it; farther off, anything
 /// no greater than the distance tells it how far it may stride. So a part is asked for its distance with a
 /// `reach`: below that it answers exactly, and at or beyond it, with a value between the reach and the
-/// distance. That lets a union pass over the parts whose boxes are too far away to matter.
+/// distance. That lets a union pass over a member whose box is too far away to matter.
 struct Shape::Part {
     /// Holds every point whose distance is below a reach `r`, for any `r` of at least `from`: the box from
     /// `low - grows * r` to `high + grows * r`. Empty where low passes high.
