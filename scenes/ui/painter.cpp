@@ -345,12 +345,21 @@ private:
     PartRef inner_;
 };
 
+/// Made of two others, which it holds. The reach is given before either is handed over.
+class Pair : public Part {
+protected:
+    Pair(Reach reach, PartRef&& first, PartRef&& second)
+        : Part(reach), first_(std::move(first)), second_(std::move(second)) {}
+
+    PartRef first_, second_;
+};
+
 /// The union: the nearer of the two. A part whose box is out of reach is passed over, and the answer is
 /// then no more than the reach, which is all that can be said of it.
-class Both final : public Part {
+class Both final : public Pair {
 public:
     Both(PartRef first, PartRef second)
-        : Part(hull(first->reach, second->reach)), first_(std::move(first)), second_(std::move(second)) {}
+        : Pair(hull(first->reach, second->reach), std::move(first), std::move(second)) {}
     float near(Vec2 point, float reach) const override {
         const bool firstNear = first_->reach.mayHold(point, reach);
         const bool secondNear = second_->reach.mayHold(point, reach);
@@ -369,38 +378,28 @@ private:
                 .grows = std::max(a.grows, b.grows),
                 .from = std::max({a.from, b.from, 0.0f})};
     }
-
-    PartRef first_, second_;
 };
 
 /// What both share: as far as the farther of them. The first one's box holds it.
-class Shared final : public Part {
+class Shared final : public Pair {
 public:
-    Shared(PartRef first, PartRef second)
-        : Part(first->reach), first_(std::move(first)), second_(std::move(second)) {}
+    Shared(PartRef first, PartRef second) : Pair(first->reach, std::move(first), std::move(second)) {}
     float near(Vec2 point, float reach) const override {
         return std::max(first_->near(point, reach), second_->near(point, reach));
     }
-
-private:
-    PartRef first_, second_;
 };
 
 /// The first with the second cut out. Near the cut, its distance is needed exactly from either side of its
 /// edge, so it is asked without a reach. Out of its reach, it is at least the reach away, and cuts nothing
 /// from a first part that is no deeper inside than that.
-class Cut final : public Part {
+class Cut final : public Pair {
 public:
-    Cut(PartRef first, PartRef second)
-        : Part(first->reach), first_(std::move(first)), second_(std::move(second)) {}
+    Cut(PartRef first, PartRef second) : Pair(first->reach, std::move(first), std::move(second)) {}
     float near(Vec2 point, float reach) const override {
         const float first = first_->near(point, reach);
         if (first >= -reach && !second_->reach.mayHold(point, reach)) return first;
         return std::max(first, -second_->near(point, Endless));
     }
-
-private:
-    PartRef first_, second_;
 };
 
 template <class Kind, class... Arguments>
