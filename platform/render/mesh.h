@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -9,9 +11,27 @@
 
 namespace platform {
 
+/// A way that a surface faces, in three bytes: as finely as the graphics card is given it, in a quarter of
+/// the room, which counts in the many vertices of a level. It stands in for a vector, both ways.
+class Facing {
+public:
+    constexpr Facing() = default;
+    /// Of length 1, or less.
+    Facing(Vec3 way) {
+        for (int axis = 0; axis < 3; ++axis)
+            parts_[axis] = static_cast<std::int8_t>(std::lround(std::clamp(way[axis], -1.0f, 1.0f) * Whole));
+    }
+    operator Vec3() const { return Vec3{parts_[0], parts_[1], parts_[2]} / static_cast<float>(Whole); }
+
+private:
+    static constexpr int Whole = 127;
+
+    std::array<std::int8_t, 3> parts_{0, Whole, 0};
+};
+
 struct Vertex {
     Vec3 position{0};
-    Vec3 normal = AxisY;
+    Facing normal;
     Vec2 uv{0};
     Pixel color;
     /// 0 to 1: how far it shines by itself when the sky is dark, as lamps and windows do.

@@ -69,8 +69,10 @@ Object pointer(Object parent, Vec3 at, Color color) {
         const MeshBuilder::Outline shape{{0, 0}, {0.95f, 1}, {0.4f, 1}, {0.4f, 1.9f}};
         // Seen from below it would be in its own shade, so it is unlit and its facets are painted on.
         Mesh arrow = *MeshBuilder().lathe({}, AxisY, shape, 4).build();
-        for (Vertex& vertex : arrow.vertices)
-            vertex.color = color.shaded(1.05f - 0.18f * std::abs(vertex.normal.x) - 0.1f * vertex.normal.y);
+        for (Vertex& vertex : arrow.vertices) {
+            const Vec3 normal = vertex.normal;
+            vertex.color = color.shaded(1.05f - 0.18f * std::abs(normal.x) - 0.1f * normal.y);
+        }
         return std::make_shared<const Mesh>(std::move(arrow));
     });
     const Object holder = parent.addChild("Pointer", at);

@@ -314,7 +314,7 @@ void MeshBuilder::copy(const Mesh& source, const Mat4& transform, std::size_t fi
     const auto shift = static_cast<std::uint32_t>(mesh_.vertices.size() - firstVertex);
     for (Vertex vertex : std::span{source.vertices}.subspan(firstVertex)) {
         vertex.position = transform * Vec4{vertex.position, 1};
-        vertex.normal = glm::normalize(forNormals * vertex.normal);
+        vertex.normal = glm::normalize(forNormals * Vec3{vertex.normal});
         mesh_.vertices.push_back(vertex);
     }
     for (std::size_t slot = 0; slot < source.slots.size(); ++slot) {

@@ -21,7 +21,7 @@ Mesh posed(const Mesh& source, Quat turn) {
     }
     for (Vertex& vertex : mesh.vertices) {
         vertex.position = turn * vertex.position;
-        const float light = 0.68f + 0.45f * clamp01(glm::dot(turn * vertex.normal, towardsLight));
+        const float light = 0.68f + 0.45f * clamp01(glm::dot(turn * Vec3{vertex.normal}, towardsLight));
         vertex.color = vertex.color.color().shaded(light);
     }
     return mesh;

@@ -61,7 +61,7 @@ void Batch::append(Mesh& whole, const MeshRenderer& member, float drawDistance) 
     const auto first = static_cast<std::uint32_t>(whole.vertices.size());
     for (Vertex vertex : member.mesh->vertices) {
         vertex.position = Vec3{model * Vec4{vertex.position, 1}};
-        vertex.normal = unit(normals * vertex.normal);
+        vertex.normal = unit(normals * Vec3{vertex.normal});
         whole.vertices.push_back(vertex);
     }
 

@@ -12,7 +12,7 @@ constexpr float PieceLength = 64;
 constexpr float LongestSide = 60;
 
 Vertex between(const Vertex& a, const Vertex& b) {
-    return {(a.position + b.position) / 2.0f, (a.normal + b.normal) / 2.0f, (a.uv + b.uv) / 2.0f,
+    return {(a.position + b.position) / 2.0f, (Vec3{a.normal} + Vec3{b.normal}) / 2.0f, (a.uv + b.uv) / 2.0f,
             a.color.color().mixed(b.color.color(), 0.5f), (a.glow + b.glow) / 2};
 }
 
@@ -27,7 +27,7 @@ void uploadVertices(const std::vector<Vertex>& vertices) {
     std::vector<PackedVertex> packed;
     packed.reserve(vertices.size());
     for (const Vertex& vertex : vertices) {
-        const std::uint32_t normalAndGlow = glm::packSnorm4x8({vertex.normal, vertex.glow});
+        const std::uint32_t normalAndGlow = glm::packSnorm4x8({Vec3{vertex.normal}, vertex.glow});
         packed.push_back({vertex.position, normalAndGlow, vertex.color, vertex.uv});
     }
     constexpr std::size_t Stride = sizeof(PackedVertex);

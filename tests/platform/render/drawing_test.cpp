@@ -76,6 +76,16 @@ protected:
     Camera& camera = Object::create().add<Camera>();
 };
 
+TEST(Facing, KeepsAWayToWithinAHundredthAndStartsUpwards) {
+    EXPECT_EQ(Vec3{Facing{}}, AxisY);
+    for (const Vec3 way : {-AxisZ, unit(Vec3{1, -2, 3}), unit(Vec3{-0.3f, 0.1f, -0.95f}), Vec3{0}}) {
+        const Vec3 kept = Facing{way};
+        EXPECT_LT(glm::distance(kept, way), 0.01f) << way.x << ' ' << way.y << ' ' << way.z;
+    }
+    // What a sum of ways makes a little longer than 1 is held at the edge, not wrapped round.
+    EXPECT_EQ((Vec3{Facing{Vec3{1.2f, -1.5f, 0}}}), (Vec3{1, -1, 0}));
+}
+
 TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndFromTheFrontOnly) {
     const Vec3 place{3, 2, 10};
     MeshRenderer& shape = addSquare(place, plain(colors::Red));

@@ -13,7 +13,7 @@ float volumeOf(const Mesh& mesh) {
         for (std::size_t i = 0; i < indices.size(); i += 3) {
             const auto corner = [&](std::size_t n) { return mesh.vertices[indices[i + n]].position; };
             const Vec3 area = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
-            EXPECT_GT(glm::dot(area, mesh.vertices[indices[i]].normal), 0);
+            EXPECT_GT(glm::dot(area, Vec3{mesh.vertices[indices[i]].normal}), 0);
             volume += glm::dot(area, corner(0) - apex) / 6;
         }
     return volume;
