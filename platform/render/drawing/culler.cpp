@@ -67,9 +67,10 @@ void Culler::survey(bool newScene) {
     }
 }
 
-const DrawList& Culler::list(const View& view, StillShadows stillShadows) {
+const DrawList& Culler::list(const View& view, StillShadows stillShadows, const StillMapPlace& stillMap) {
     for (auto* draws : {&list_.casters, &list_.stillCasters, &list_.opaque, &list_.blended}) draws->clear();
     stillShadows_ = stillShadows;
+    stillMap_ = stillMap;
     const RenderRoster& roster = service<RenderRoster>();
     for (const MeshRenderer* renderer : roster.looseMeshes()) addRenderer(view, *renderer, false);
     for (const auto& [bounds, renderer] : landmarks_)
@@ -85,7 +86,7 @@ const DrawList& Culler::list(const View& view, StillShadows stillShadows) {
 
 bool Culler::matters(const View& view, const Bounds& bounds) const {
     return view.sees(bounds) || view.seesShadowOf(bounds) ||
-           (stillShadows_ == StillShadows::Redrawn && view.castsShadowInMap(bounds));
+           (stillShadows_ == StillShadows::Redrawn && view.castsShadowIn(stillMap_, bounds));
 }
 
 void Culler::addCell(const View& view, const std::shared_ptr<const MeshGroup>& cell) {
@@ -130,7 +131,7 @@ void Culler::addPiece(const View& view, Draw draw, bool castsShadow, bool still)
     const bool opaque = material.blend == Blend::Opaque;
     if (castsShadow && opaque && material.waves == 0) {
         if (still && stillShadows_ == StillShadows::Redrawn) {
-            if (view.castsShadowInMap(draw.bounds)) list_.stillCasters.push_back(draw);
+            if (view.castsShadowIn(stillMap_, draw.bounds)) list_.stillCasters.push_back(draw);
         } else if (!still || stillShadows_ == StillShadows::Direct) {
             if (view.seesShadowOf(draw.bounds)) list_.casters.push_back(draw);
         }

@@ -14,7 +14,8 @@ public:
 
     /// In the first frame of a scene there is no limit to the merging.
     void beginFrame(bool newScene);
-    const DrawList& list(const View& view, StillShadows stillShadows);
+    /// The still map's place matters only when it is redrawn.
+    const DrawList& list(const View& view, StillShadows stillShadows, const StillMapPlace& stillMap);
     /// Changes whenever a fixed renderer comes or goes, and with each new scene.
     unsigned long stillEdition() const { return stillEdition_; }
     void sweep();
@@ -35,6 +36,7 @@ private:
     unsigned landmarksEdition_ = 0;
     DrawList list_;
     StillShadows stillShadows_ = StillShadows::Direct;
+    StillMapPlace stillMap_;
     unsigned long stillEdition_ = 0;
     unsigned long cellEditions_ = 0;
     long verticesToMerge_ = 0;

@@ -64,7 +64,7 @@ void FramePainter::drawCamera(const Camera& camera) {
     if (shadowed) lastShadowCentre_.emplace(camera.id(), view.shadowCentre);
     const StillShadows stillShadows =
         shadowed ? shadowMap_.plan(view, culler_.stillEdition()) : StillShadows::Direct;
-    const DrawList& list = culler_.list(view, stillShadows);
+    const DrawList& list = culler_.list(view, stillShadows, shadowMap_.stillMapPlace());
     const bool hasMeshes = !list.opaque.empty() || !list.blended.empty();
     const bool hasDepth = hasMeshes || camera.backdrop == Camera::Backdrop::Sky;
     glBindBufferBase(GL_UNIFORM_BUFFER, gl::ViewBinding, viewUniforms_);

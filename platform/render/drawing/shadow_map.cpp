@@ -6,29 +6,57 @@
 
 namespace platform {
 
-ShadowMap::Target::Target() {
+namespace {
+
+/// How many texels the still map reaches beyond a frame's map on each side: enough for a few steps.
+constexpr int StillMargin = 3 * ShadowStepTexels;
+constexpr int StillMapSize = ShadowMapSize + 2 * StillMargin;
+
+}  // namespace
+
+ShadowMap::Target::Target(int side) {
     gl::bindTexture(gl::ShadowUnit, depth);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, ShadowMapSize, ShadowMapSize);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, side, side);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-ShadowMap::ShadowMap() : program_(shaders::shadowCaster()), model_(glGetUniformLocation(program_, "model")) {}
+ShadowMap::ShadowMap()
+    : still_(StillMapSize),
+      live_(ShadowMapSize),
+      program_(shaders::shadowCaster()),
+      model_(glGetUniformLocation(program_, "model")) {}
 
 StillShadows ShadowMap::plan(const View& view, unsigned long stillEdition) {
     // A map of the fixed things costs more than drawing what of them is seen, so it pays only if it is kept
-    // for a few frames. It waits until the map has stayed put for some, as it does unless the camera hurries.
+    // for a few frames. It waits until the sun and the fixed things have stayed as they are for some, as they
+    // do unless the day goes by or a level is being built.
     constexpr int SteadyFrames = 2;
-    const Key key{view.worldToShadowMap, stillEdition};
-    steadyFrames_ = lastPlanned_ == key ? steadyFrames_ + 1 : 0;
-    lastPlanned_ = key;
-    if (stillDrawn_ == key) return StillShadows::Kept;
-    return steadyFrames_ >= SteadyFrames ? StillShadows::Redrawn : StillShadows::Direct;
+    const float pixel = view.uniforms.towardsSun.w;
+    const Basis basis{view.toSun, pixel, view.shadowCentre.z, stillEdition};
+    steadyFrames_ = lastBasis_ == basis ? steadyFrames_ + 1 : 0;
+    lastBasis_ = basis;
+    if (drawn_ && drawn_->basis == basis && cornerInStill(view)) return StillShadows::Kept;
+    if (steadyFrames_ < SteadyFrames) return StillShadows::Direct;
+
+    planned_ = Still{basis, view.shadowCentre};
+    const float margin = static_cast<float>(StillMargin) * pixel;
+    place_ = {Frustum{view.shadowMapAround(planned_->centre, margin)}, margin};
+    return StillShadows::Redrawn;
+}
+
+std::optional<glm::ivec2> ShadowMap::cornerInStill(const View& view) const {
+    // Both maps' middles lie on whole steps, so the frame's map begins on a whole texel of the still one.
+    const Vec2 apart = Vec2{view.shadowCentre - drawn_->centre} / drawn_->basis.pixel;
+    const glm::ivec2 corner = glm::ivec2{glm::round(apart)} + StillMargin;
+    if (glm::any(glm::lessThan(corner, glm::ivec2{0})) ||
+        glm::any(glm::greaterThan(corner, glm::ivec2{2 * StillMargin})))
+        return std::nullopt;
+    return corner;
 }
 
 void ShadowMap::draw(const View& view, const DrawList& list, StillShadows stillShadows) {
-    glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     gl::setBlending(false);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
@@ -38,21 +66,24 @@ void ShadowMap::draw(const View& view, const DrawList& list, StillShadows stillS
 
     if (stillShadows == StillShadows::Redrawn) {
         glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
+        glViewport(0, 0, StillMapSize, StillMapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
-        drawCasters(view, list.stillCasters);
-        stillDrawn_ = lastPlanned_;
+        drawCasters(view, view.shadowMapAround(planned_->centre, place_.slack), list.stillCasters);
+        drawn_ = planned_;
     }
+    glViewport(0, 0, ShadowMapSize, ShadowMapSize);
     if (stillShadows == StillShadows::Direct) {
         glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
+        const glm::ivec2 corner = *cornerInStill(view);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
-        glBlitFramebuffer(0, 0, ShadowMapSize, ShadowMapSize, 0, 0, ShadowMapSize, ShadowMapSize,
-                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(corner.x, corner.y, corner.x + ShadowMapSize, corner.y + ShadowMapSize, 0, 0,
+                          ShadowMapSize, ShadowMapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
     }
-    drawCasters(view, list.casters);
+    drawCasters(view, view.worldToShadowMap, list.casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     const GLint filter = view.shadows == Shadows::Soft ? GL_LINEAR : GL_NEAREST;
@@ -60,12 +91,12 @@ void ShadowMap::draw(const View& view, const DrawList& list, StillShadows stillS
     gl::setSampling(filter, filter, GL_CLAMP_TO_EDGE);
 }
 
-void ShadowMap::drawCasters(const View& view, std::span<const Draw> casters) {
+void ShadowMap::drawCasters(const View& view, const Mat4& worldToMap, std::span<const Draw> casters) {
     constexpr float LeastPixels = 0.05f;
     const Vec4 towardsSun{Vec3{view.uniforms.towardsSun}, 0};
     const float speck = 2 * LeastPixels * view.uniforms.towardsSun.w * view.uniforms.towardsSun.w;
     for (const Draw& caster : casters) {
-        const Mat4 model = view.worldToShadowMap * *caster.model;
+        const Mat4 model = worldToMap * *caster.model;
         glUniformMatrix4fv(model_, 1, GL_FALSE, &model[0][0]);
         gl::setEnabled(GL_CULL_FACE, !caster.material->twoSided);
         glFrontFace(mirrors(*caster.model) ? GL_CCW : GL_CW);

@@ -7,36 +7,57 @@
 
 namespace platform {
 
-/// The depth of things as the sun sees them, around the camera. While the map stays put, the fixed things
-/// are drawn into a map of their own only once, and each frame starts from a copy of it.
+/// The depth of things as the sun sees them, around the camera. While the sun and the fixed things stay as
+/// they are, the fixed things are drawn only once, into a map of their own that reaches a few steps farther
+/// all round. Each frame starts from a copy of the part of it that the frame's map covers.
 class ShadowMap {
 public:
     ShadowMap();
 
     /// Decides it for this frame, from where the map is and which edition of the fixed things there is.
     StillShadows plan(const View& view, unsigned long stillEdition);
+    /// Where the still map is drawn, if the plan is to draw it anew.
+    const StillMapPlace& stillMapPlace() const { return place_; }
     /// Leaves its own framebuffer bound, and the map ready on the shadow unit.
     void draw(const View& view, const DrawList& list, StillShadows stillShadows);
 
 private:
     struct Target {
-        Target();
+        explicit Target(int side);
 
         gl::Texture depth;
         gl::Framebuffer framebuffer;
     };
 
-    void drawCasters(const View& view, std::span<const Draw> casters);
+    /// What a still map is good for, besides where it lies across the sun's rays.
+    struct Basis {
+        Mat4 toSun;
+        float pixel = 0;
+        float depth = 0;  ///< Of the map's middle, along the rays.
+        unsigned long edition = 0;
+
+        bool operator==(const Basis&) const = default;
+    };
+
+    struct Still {
+        Basis basis;
+        Vec3 centre;
+    };
+
+    /// The texel of the still map where this frame's map begins, if the still map holds all of it.
+    std::optional<glm::ivec2> cornerInStill(const View& view) const;
+    void drawCasters(const View& view, const Mat4& worldToMap, std::span<const Draw> casters);
 
     Target still_;
     Target live_;
     gl::Program program_;
     GLint model_;
     std::vector<Triangle> sifted_;
-    using Key = std::pair<Mat4, unsigned long>;  ///< Where the map is, and the edition of the fixed things.
-    std::optional<Key> stillDrawn_;
-    std::optional<Key> lastPlanned_;
+    std::optional<Still> drawn_;
+    std::optional<Still> planned_;
+    std::optional<Basis> lastBasis_;
     int steadyFrames_ = 0;
+    StillMapPlace place_;
 };
 
 }  // namespace platform

@@ -11,6 +11,9 @@ namespace {
 
 constexpr float ShadowDepth =
     120;  ///< Metres towards and away from the sun within which things cast shadows.
+/// The map's middle moves along the sun's rays in steps of this many metres. Coarse steps cost a little of
+/// the depth above, and keep a map of the fixed things' shadows good for longer.
+constexpr float ShadowDepthStep = 16;
 constexpr float LongestShadow = 50;
 constexpr float SmallestCaster = 0.01f;  ///< Its radius over its distance.
 constexpr float LampDistance = 130;
@@ -90,16 +93,19 @@ void View::aimShadowMap(const Light& sun, std::optional<Vec3> lastCentre) {
     const float wanted = sun.shadowDistance * 0.55f;
     const float half = wanted * ShadowMapSize / (ShadowMapSize - 2 * Slack * ShadowStepTexels);
     const float pixel = 2 * half / ShadowMapSize;
-    const Mat4 toSun = glm::mat4_cast(glm::conjugate(sun.self().rotation()));
+    toSun = glm::mat4_cast(glm::conjugate(sun.self().rotation()));
     const Vec3 middle{toSun * Vec4{eye + camera.self().forward() * (sun.shadowDistance - wanted) * 0.85f, 1}};
     // Moving in steps of whole pixels keeps the shadows' edges from crawling, and lets the shadows of fixed
     // things be drawn once for many frames.
     shadowStep = pixel * ShadowStepTexels;
-    const bool stays =
-        lastCentre && glm::all(glm::lessThanEqual(glm::abs(middle - *lastCentre), Vec3{Slack * shadowStep}));
-    shadowCentre = stays ? *lastCentre : glm::round(middle / shadowStep) * shadowStep;
-    const Mat4 projection = glm::orthoLH_NO(-half, half, -half, half, -ShadowDepth, ShadowDepth);
-    worldToShadowMap = glm::translate(projection, -shadowCentre) * toSun;
+    const Vec3 steps{shadowStep, shadowStep, ShadowDepthStep};
+    for (int axis = 0; axis < 3; ++axis) {
+        const bool stays = lastCentre && std::abs(middle[axis] - (*lastCentre)[axis]) <= Slack * steps[axis];
+        shadowCentre[axis] =
+            stays ? (*lastCentre)[axis] : std::round(middle[axis] / steps[axis]) * steps[axis];
+    }
+    shadowHalf_ = half;
+    worldToShadowMap = shadowMapAround(shadowCentre, 0);
 
     shadowFrustum_ = Frustum{worldToShadowMap};
     uniforms.toShadowMap = glm::translate(worldToShadowMap, eye);
@@ -130,10 +136,16 @@ bool View::seesShadowOf(const Bounds& bounds) const {
            frustum_.touches(bounds, Vec3{uniforms.towardsSun} * -LongestShadow);
 }
 
-bool View::castsShadowInMap(const Bounds& bounds) const {
-    // The eye may move by a step or so before the map does.
-    const float distance = std::max(bounds.distanceTo(eye) - 2 * shadowStep, 0.0f);
-    return inShadowRange(bounds) && bounds.radius() > distance * SmallestCaster;
+bool View::castsShadowIn(const StillMapPlace& map, const Bounds& bounds) const {
+    // The eye may also move by a step or so before the map does.
+    const float distance = std::max(bounds.distanceTo(eye) - map.slack - 2 * shadowStep, 0.0f);
+    return map.frustum.touches(bounds) && bounds.radius() > distance * SmallestCaster;
+}
+
+Mat4 View::shadowMapAround(Vec3 centre, float margin) const {
+    const float half = shadowHalf_ + margin;
+    return glm::translate(glm::orthoLH_NO(-half, half, -half, half, -ShadowDepth, ShadowDepth), -centre) *
+           toSun;
 }
 
 bool View::inShadowRange(const Bounds& bounds) const {

@@ -46,6 +46,13 @@ struct Lamp {
 
 using LampSet = std::bitset<MostLamps>;
 
+/// Where a map of the fixed things' shadows is drawn. It reaches farther than a frame's map, and so serves
+/// while that moves a few steps.
+struct StillMapPlace {
+    Frustum frustum;
+    float slack = 0;  ///< How far the eye may go while it is kept, in metres.
+};
+
 /// What one camera sees in this frame, and by what light.
 class View {
 public:
@@ -58,9 +65,12 @@ public:
     }
     /// Whether the shadow of something there may be seen.
     bool seesShadowOf(const Bounds& bounds) const;
-    /// Whether something fixed there has a shadow worth keeping anywhere in the map, for as long as the map
-    /// stays where it is, whichever way the camera turns.
-    bool castsShadowInMap(const Bounds& bounds) const;
+    /// Whether something fixed there has a shadow worth keeping anywhere in a map of fixed things' shadows,
+    /// for as long as that is kept, whichever way the camera turns.
+    bool castsShadowIn(const StillMapPlace& map, const Bounds& bounds) const;
+    /// The matrix of a map like this frame's, with its middle elsewhere and reaching `margin` metres farther
+    /// on each side.
+    Mat4 shadowMapAround(Vec3 centre, float margin) const;
     bool inShadowRange(const Bounds& bounds) const;
     LampSet lampsOn(const Bounds& bounds) const;
     /// 0 in clear air to 1 where the fog hides everything.
@@ -76,8 +86,9 @@ public:
     std::vector<Lamp> lamps;  ///< Nearest first.
     /// From the world to the shadow map's clip space. The same from frame to frame until the map moves.
     Mat4 worldToShadowMap{1};
-    float shadowStep = 0;  ///< How far the map moves at a time, in metres.
+    float shadowStep = 0;  ///< How far the map moves at a time across the sun's rays, in metres.
     Vec3 shadowCentre{0};  ///< The middle of the map, as the sun sees it.
+    Mat4 toSun{1};         ///< From the world to the sun's own space, where it shines along z.
 
 private:
     void takeSun(const Light& sun, std::optional<Vec3> lastShadowCentre);
@@ -86,6 +97,7 @@ private:
 
     Frustum frustum_;
     Frustum shadowFrustum_;
+    float shadowHalf_ = 0;
 };
 
 }  // namespace platform

@@ -144,6 +144,13 @@ TEST_F(Drawing, KeptShadowsOfFixedThingsGoWithThemWhileOthersFollowWhatCastsThem
     EXPECT_FALSE(shaded(oldShadow));
     EXPECT_TRUE(shaded(fixedShadow));
 
+    // The map follows the camera by steps, while the map of fixed things stays where it was drawn.
+    camera.self().setPosition({8, 0, 0});
+    for (int frame = 0; frame < 4; ++frame) {
+        EXPECT_TRUE(shaded(fixedShadow)) << frame;
+        EXPECT_FALSE(shaded(fixedShadow + Vec3{3, 0, 0})) << frame;
+    }
+
     still.self().destroy();
     EXPECT_FALSE(shaded(fixedShadow));
     EXPECT_TRUE(shaded(newShadow));
