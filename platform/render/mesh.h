@@ -29,13 +29,27 @@ private:
     std::array<std::int8_t, 3> parts_{0, Whole, 0};
 };
 
+/// A share from 0 to 1 in a byte, as finely as the graphics card is given it.
+class Share {
+public:
+    constexpr Share() = default;
+    Share(float value) : part_(static_cast<std::uint8_t>(std::lround(clamp01(value) * Whole))) {}
+    operator float() const { return static_cast<float>(part_) / Whole; }
+
+private:
+    static constexpr float Whole = 127;
+
+    std::uint8_t part_ = 0;
+};
+
+/// In 28 bytes.
 struct Vertex {
     Vec3 position{0};
     Facing normal;
+    /// How far it shines by itself when the sky is dark, as lamps and windows do.
+    Share glow;
     Vec2 uv{0};
     Pixel color;
-    /// 0 to 1: how far it shines by itself when the sky is dark, as lamps and windows do.
-    float glow = 0;
 };
 
 /// Triangles. The front of a, b, c is the side that cross(b - a, c - a) points to.

@@ -298,7 +298,11 @@ void MeshBuilder::face(std::span<const Vec3> corners, bool reversed) {
     const Vec3 normal = glm::normalize(area);
     const auto base = static_cast<std::uint32_t>(mesh_.vertices.size());
     for (Vec3 point : points)
-        mesh_.vertices.push_back({point, normal, projected(point, normal) / tile_, color_, glow_});
+        mesh_.vertices.push_back({.position = point,
+                                  .normal = normal,
+                                  .glow = glow_,
+                                  .uv = projected(point, normal) / tile_,
+                                  .color = color_});
     auto& triangles = indices(slot_);
     if (isConvex(points, normal)) {
         for (std::uint32_t last = 2; last < points.size(); ++last)

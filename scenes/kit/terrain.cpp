@@ -58,8 +58,10 @@ void addFacet(Mesh& mesh, const TerrainPlan& plan, std::array<Vec3, 3> corners) 
     const float cliff = glm::smoothstep(0.2f, 0.4f, 1 - normal.y) * 0.7f;
     for (Vec3 corner : corners) {
         mesh.slots[0].push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
-        mesh.vertices.push_back({corner, normal, Vec2{corner.x, corner.z} / surfaceTile(plan.surface),
-                                 colorOf(plan, corner).mixed(palette::Rock, cliff)});
+        mesh.vertices.push_back({.position = corner,
+                                 .normal = normal,
+                                 .uv = Vec2{corner.x, corner.z} / surfaceTile(plan.surface),
+                                 .color = colorOf(plan, corner).mixed(palette::Rock, cliff)});
     }
 }
 

@@ -12,8 +12,11 @@ constexpr float PieceLength = 64;
 constexpr float LongestSide = 60;
 
 Vertex between(const Vertex& a, const Vertex& b) {
-    return {(a.position + b.position) / 2.0f, (Vec3{a.normal} + Vec3{b.normal}) / 2.0f, (a.uv + b.uv) / 2.0f,
-            a.color.color().mixed(b.color.color(), 0.5f), (a.glow + b.glow) / 2};
+    return {.position = (a.position + b.position) / 2.0f,
+            .normal = (Vec3{a.normal} + Vec3{b.normal}) / 2.0f,
+            .glow = (a.glow + b.glow) / 2,
+            .uv = (a.uv + b.uv) / 2.0f,
+            .color = a.color.color().mixed(b.color.color(), 0.5f)};
 }
 
 struct PackedVertex {

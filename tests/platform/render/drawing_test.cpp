@@ -18,7 +18,8 @@ constexpr Color Blue{0, 0, 1};
 MeshRef square(float glow = 0) {
     Mesh mesh{{}, {{0, 1, 2, 0, 2, 3}}};
     for (Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{1, -1}})
-        mesh.vertices.push_back({{corner, 0}, -AxisZ, corner * 0.5f + 0.5f, {}, glow});
+        mesh.vertices.push_back(
+            {.position = {corner, 0}, .normal = -AxisZ, .glow = glow, .uv = corner * 0.5f + 0.5f});
     return std::make_shared<Mesh>(mesh);
 }
 
@@ -76,7 +77,7 @@ protected:
     Camera& camera = Object::create().add<Camera>();
 };
 
-TEST(Facing, KeepsAWayToWithinAHundredthAndStartsUpwards) {
+TEST(Vertex, KeepsItsFacingAndGlowToWithinAHundredthAndWithinTheirRange) {
     EXPECT_EQ(Vec3{Facing{}}, AxisY);
     for (const Vec3 way : {-AxisZ, unit(Vec3{1, -2, 3}), unit(Vec3{-0.3f, 0.1f, -0.95f}), Vec3{0}}) {
         const Vec3 kept = Facing{way};
@@ -84,6 +85,9 @@ TEST(Facing, KeepsAWayToWithinAHundredthAndStartsUpwards) {
     }
     // What a sum of ways makes a little longer than 1 is held at the edge, not wrapped round.
     EXPECT_EQ((Vec3{Facing{Vec3{1.2f, -1.5f, 0}}}), (Vec3{1, -1, 0}));
+
+    for (const auto& [given, kept] : {std::pair{0.3f, 0.3f}, {1.0f, 1.0f}, {1.5f, 1.0f}, {-0.2f, 0.0f}})
+        EXPECT_NEAR(Share{given}, kept, 0.005f) << given;
 }
 
 TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndFromTheFrontOnly) {
