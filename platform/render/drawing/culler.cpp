@@ -69,10 +69,14 @@ void Culler::survey(bool newScene) {
 
 const DrawList& Culler::list(const View& view, StillShadows stillShadows, const StillMapPlace& stillMap) {
     for (auto* draws : {&list_.casters, &list_.stillCasters, &list_.opaque, &list_.blended}) draws->clear();
+    gathering_.clear();
     stillShadows_ = stillShadows;
     stillMap_ = stillMap;
     const RenderRoster& roster = service<RenderRoster>();
     for (const MeshRenderer* renderer : roster.looseMeshes()) addRenderer(view, *renderer, false);
+    for (const auto& [material, mesh] : gathering_.finish())
+        for (const GpuMesh::Piece& piece : mesh.pieces())
+            addPiece(view, {&mesh, &piece, material, &InWorldSpace, piece.bounds}, true, false);
     for (const auto& [bounds, renderer] : landmarks_)
         if (matters(view, bounds)) addRenderer(view, *renderer, true);
     for (const auto& [middle, cell] : cells_)
@@ -116,11 +120,26 @@ void Culler::addRenderer(const View& view, const MeshRenderer& renderer, bool st
     const Bounds bounds = note.bounds.transformed(model);
     if (tooFar(view, bounds, drawDistanceOf(renderer, bounds)) || !matters(view, bounds)) return;
 
+    // Its small, plain slots are gathered with those of others, and the rest drawn alone.
+    std::uint64_t gathered = 0;
+    bool alone = still;
+    for (std::size_t slot = 0; !still && slot < renderer.mesh->slots.size(); ++slot) {
+        const Material* material = materialOf(renderer, slot).get();
+        if (!material) continue;
+        if (slot < 64 && Gathering::takes(renderer, *material)) {
+            gathering_.add(renderer, slot, *material);
+            gathered |= std::uint64_t{1} << slot;
+        } else {
+            alone = true;
+        }
+    }
+    if (!alone) return;
+
     if (!note.copy) note.copy.upload(*renderer.mesh);
     const GpuMesh& mesh = note.copy.use();
     for (const GpuMesh::Piece& piece : mesh.pieces()) {
         const Material* material = materialOf(renderer, piece.slot).get();
-        if (!material) continue;
+        if (!material || (piece.slot < 64 && (gathered >> piece.slot & 1) != 0)) continue;
         addPiece(view, {&mesh, &piece, material, &model, piece.bounds.transformed(model)},
                  renderer.castsShadow, still);
     }

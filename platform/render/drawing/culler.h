@@ -2,12 +2,13 @@
 
 #include "platform/render/drawing/batch.h"
 #include "platform/render/drawing/draw_list.h"
+#include "platform/render/drawing/gathering.h"
 #include "platform/render/drawing/view.h"
 
 namespace platform {
 
 /// Finds the meshes that a view needs. Fixed ones are merged as their cells come into sight, a few cells a
-/// frame; until then they are drawn one by one.
+/// frame; until then they are drawn one by one. Small moving ones are gathered each frame.
 class Culler {
 public:
     explicit Culler(GpuStore& store) : store_(store) {}
@@ -35,6 +36,7 @@ private:
     std::vector<std::pair<Vec2, std::shared_ptr<const MeshGroup>>> cells_;
     unsigned landmarksEdition_ = 0;
     DrawList list_;
+    Gathering gathering_;
     StillShadows stillShadows_ = StillShadows::Direct;
     StillMapPlace stillMap_;
     unsigned long stillEdition_ = 0;

@@ -111,6 +111,21 @@ TEST_F(Drawing, ThingsAppearWhereTheCameraSaysAndFromTheFrontOnly) {
     EXPECT_TRUE(shows(colors::Black, place));
 }
 
+// Small moving meshes that share a material are drawn together, each where it is in this frame.
+TEST_F(Drawing, SmallMovingThingsThatShareAMaterialAreEachDrawnWhereTheyAre) {
+    const MaterialRef red = makeMaterial(plain(colors::Red));
+    MeshRenderer& left = Object::create().setPosition({-2, 0, 10}).add<MeshRenderer>(square(), red);
+    Object::create().setPosition({2, 0, 10}).setLocalScale({-1, 1, 1}).add<MeshRenderer>(square(), red);
+    EXPECT_TRUE(shows(colors::Red, {-2, 0, 10}));
+    EXPECT_TRUE(shows(colors::Red, {2, 0, 10}));
+    EXPECT_TRUE(shows(colors::Black, {0, 0, 10}));
+
+    left.self().setPosition({-2, 3, 10});
+    EXPECT_TRUE(shows(colors::Black, {-2, 0, 10}));
+    EXPECT_TRUE(shows(colors::Red, {-2, 3, 10}));
+    EXPECT_TRUE(shows(colors::Red, {2, 0, 10}));
+}
+
 TEST_F(Drawing, TheSunCastsShadowsInEachMode) {
     Light& sun = Object::create().setEuler({0, 45, 0}).add<Light>();
     sun.kind = Light::Kind::Sun;

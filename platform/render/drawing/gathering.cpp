@@ -1,0 +1,57 @@
+#include "platform/render/drawing/gathering.h"
+
+namespace platform {
+namespace {
+
+/// A larger mesh is worth a draw of its own, and gathering would only copy it each frame.
+constexpr std::size_t MostVertices = 400;
+constexpr std::uint32_t NotMoved = std::numeric_limits<std::uint32_t>::max();
+
+}  // namespace
+
+bool Gathering::takes(const MeshRenderer& renderer, const Material& material) {
+    return renderer.castsShadow && renderer.mesh->vertices.size() <= MostVertices &&
+           material.blend == Blend::Opaque && material.waves == 0;
+}
+
+void Gathering::add(const MeshRenderer& renderer, std::size_t slot, const Material& material) {
+    const Mesh& mesh = *renderer.mesh;
+    const Mat4& model = renderer.self().matrix();
+    const glm::mat3 normals = normalMatrix(model);
+    // In the order they come, so that the same frame is drawn the same way every time.
+    auto found = std::ranges::find(gathered_, &material, &std::pair<const Material*, Mesh>::first);
+    if (found == gathered_.end()) found = gathered_.insert(found, {&material, Mesh{{}, {{}}}});
+    Mesh& whole = found->second;
+    moved_.assign(mesh.vertices.size(), NotMoved);
+
+    const auto& indices = mesh.slots[slot];
+    const std::array<std::size_t, 3> corners = {0, mirrors(model) ? 2u : 1u, mirrors(model) ? 1u : 2u};
+    for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+        if (std::max({indices[at], indices[at + 1], indices[at + 2]}) >= mesh.vertices.size()) continue;
+        for (std::size_t corner : corners) {
+            const std::uint32_t index = indices[at + corner];
+            if (moved_[index] == NotMoved) {
+                moved_[index] = static_cast<std::uint32_t>(whole.vertices.size());
+                Vertex vertex = mesh.vertices[index];
+                vertex.position = Vec3{model * Vec4{vertex.position, 1}};
+                vertex.normal = unit(normals * Vec3{vertex.normal});
+                whole.vertices.push_back(vertex);
+            }
+            whole.slots.front().push_back(moved_[index]);
+        }
+    }
+}
+
+const std::vector<std::pair<const Material*, GpuMesh>>& Gathering::finish() {
+    for (auto& [material, mesh] : gathered_)
+        if (!mesh.slots.front().empty()) meshes_.emplace_back(material, GpuMesh{std::move(mesh)});
+    gathered_.clear();
+    return meshes_;
+}
+
+void Gathering::clear() {
+    gathered_.clear();
+    meshes_.clear();
+}
+
+}  // namespace platform
