@@ -19,27 +19,27 @@ public:
     /// Of length 1, or less.
     Facing(Vec3 way) {
         for (int axis = 0; axis < 3; ++axis)
-            parts_[axis] = static_cast<std::int8_t>(std::lround(std::clamp(way[axis], -1.0f, 1.0f) * Whole));
+            steps_[axis] = static_cast<std::int8_t>(std::lround(std::clamp(way[axis], -1.0f, 1.0f) * Whole));
     }
-    operator Vec3() const { return Vec3{parts_[0], parts_[1], parts_[2]} / static_cast<float>(Whole); }
+    operator Vec3() const { return Vec3{steps_[0], steps_[1], steps_[2]} / static_cast<float>(Whole); }
 
 private:
     static constexpr int Whole = 127;
 
-    std::array<std::int8_t, 3> parts_{0, Whole, 0};
+    std::array<std::int8_t, 3> steps_{0, Whole, 0};
 };
 
 /// A share from 0 to 1 in a byte, as finely as the graphics card is given it.
 class Share {
 public:
     constexpr Share() = default;
-    Share(float value) : part_(static_cast<std::uint8_t>(std::lround(clamp01(value) * Whole))) {}
-    operator float() const { return static_cast<float>(part_) / Whole; }
+    Share(float value) : steps_(static_cast<std::uint8_t>(std::lround(clamp01(value) * Whole))) {}
+    operator float() const { return static_cast<float>(steps_) / Whole; }
 
 private:
     static constexpr float Whole = 127;
 
-    std::uint8_t part_ = 0;
+    std::uint8_t steps_ = 0;
 };
 
 /// In 28 bytes.

@@ -9,7 +9,7 @@ namespace platform {
 
 /// The depth of things as the sun sees them, around the camera. While the sun and the fixed things stay as
 /// they are, the fixed things are drawn only once, into a map of their own that reaches a few steps farther
-/// all round. Each frame starts from a copy of the part of it that the frame's map covers.
+/// all round. Each frame starts from a copy of as much of it as the frame's map covers.
 class ShadowMap {
 public:
     ShadowMap();
