@@ -11,6 +11,9 @@
 
 namespace platform {
 
+/// How many steps a byte of a vertex holds from 0 to 1: as many as the graphics card is given.
+inline constexpr int ByteSteps = 127;
+
 /// A way that a surface faces, in three bytes: as finely as the graphics card is given it, in a quarter of
 /// the room, which counts in the many vertices of a level. It stands in for a vector, both ways.
 class Facing {
@@ -19,26 +22,23 @@ public:
     /// Of length 1, or less.
     Facing(Vec3 way) {
         for (int axis = 0; axis < 3; ++axis)
-            steps_[axis] = static_cast<std::int8_t>(std::lround(std::clamp(way[axis], -1.0f, 1.0f) * Whole));
+            steps_[axis] =
+                static_cast<std::int8_t>(std::lround(std::clamp(way[axis], -1.0f, 1.0f) * ByteSteps));
     }
-    operator Vec3() const { return Vec3{steps_[0], steps_[1], steps_[2]} / static_cast<float>(Whole); }
+    operator Vec3() const { return Vec3{steps_[0], steps_[1], steps_[2]} / static_cast<float>(ByteSteps); }
 
 private:
-    static constexpr int Whole = 127;
-
-    std::array<std::int8_t, 3> steps_{0, Whole, 0};
+    std::array<std::int8_t, 3> steps_{0, ByteSteps, 0};
 };
 
 /// A share from 0 to 1 in a byte, as finely as the graphics card is given it.
 class Share {
 public:
     constexpr Share() = default;
-    Share(float value) : steps_(static_cast<std::uint8_t>(std::lround(clamp01(value) * Whole))) {}
-    operator float() const { return static_cast<float>(steps_) / Whole; }
+    Share(float value) : steps_(static_cast<std::uint8_t>(std::lround(clamp01(value) * ByteSteps))) {}
+    operator float() const { return static_cast<float>(steps_) / ByteSteps; }
 
 private:
-    static constexpr float Whole = 127;
-
     std::uint8_t steps_ = 0;
 };
 

@@ -14,6 +14,17 @@ float coarse(float drawDistance) {
 
 }  // namespace
 
+Placement::Placement(const Mat4& model)
+    : model(model),
+      normals(normalMatrix(model)),
+      corners{0, mirrors(model) ? 2u : 1u, mirrors(model) ? 1u : 2u} {}
+
+Vertex Placement::operator()(Vertex vertex) const {
+    vertex.position = Vec3{model * Vec4{vertex.position, 1}};
+    vertex.normal = unit(normals * Vec3{vertex.normal});
+    return vertex;
+}
+
 Bounds boundsOf(const MeshRenderer& renderer, GpuStore& store) {
     return store.about(renderer.mesh).bounds.transformed(renderer.self().matrix());
 }
@@ -56,16 +67,10 @@ std::size_t Batch::slotFor(const SlotStyle& style) {
 }
 
 void Batch::append(Mesh& whole, const MeshRenderer& member, float drawDistance) {
-    const Mat4& model = member.self().matrix();
-    const glm::mat3 normals = normalMatrix(model);
+    const Placement placement{member.self().matrix()};
     const auto first = static_cast<std::uint32_t>(whole.vertices.size());
-    for (Vertex vertex : member.mesh->vertices) {
-        vertex.position = Vec3{model * Vec4{vertex.position, 1}};
-        vertex.normal = unit(normals * Vec3{vertex.normal});
-        whole.vertices.push_back(vertex);
-    }
+    for (const Vertex& vertex : member.mesh->vertices) whole.vertices.push_back(placement(vertex));
 
-    const std::array<std::size_t, 3> corners = {0, mirrors(model) ? 2u : 1u, mirrors(model) ? 1u : 2u};
     for (std::size_t slot = 0; slot < member.mesh->slots.size(); ++slot) {
         const auto& indices = member.mesh->slots[slot];
         const MaterialRef& material = materialOf(member, slot);
@@ -74,7 +79,8 @@ void Batch::append(Mesh& whole, const MeshRenderer& member, float drawDistance) 
             slotFor({material, member.self().layer(), member.castsShadow, drawDistance});
         whole.slots.resize(styles.size());
         for (std::size_t at = 0; at + 2 < indices.size(); at += 3)
-            for (std::size_t corner : corners) whole.slots[target].push_back(first + indices[at + corner]);
+            for (std::size_t corner : placement.corners)
+                whole.slots[target].push_back(first + indices[at + corner]);
     }
 }
 

@@ -22,6 +22,17 @@ const MaterialRef& materialOf(const MeshRenderer& renderer, std::size_t slot);
 /// The distance it asks for, or sooner that at which something of its size is a mere speck.
 float drawDistanceOf(const MeshRenderer& renderer, const Bounds& bounds);
 
+/// How a model puts its mesh in the world: where its vertices go, and in which order to take a triangle's
+/// corners so that its front stays its front, also where the model mirrors it.
+struct Placement {
+    explicit Placement(const Mat4& model);
+    Vertex operator()(Vertex vertex) const;
+
+    Mat4 model;
+    glm::mat3 normals;
+    std::array<std::size_t, 3> corners;
+};
+
 /// The fixed renderers of one cell, merged into a single mesh in world space.
 class Batch {
 public:

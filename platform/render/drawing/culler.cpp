@@ -121,14 +121,15 @@ void Culler::addRenderer(const View& view, const MeshRenderer& renderer, bool st
     if (tooFar(view, bounds, drawDistanceOf(renderer, bounds)) || !matters(view, bounds)) return;
 
     // Its small, plain slots are gathered with those of others, and the rest drawn alone.
-    std::uint64_t gathered = 0;
-    bool alone = still;
-    for (std::size_t slot = 0; !still && slot < renderer.mesh->slots.size(); ++slot) {
+    const auto gathered = [&](const Material& material) {
+        return !still && Gathering::takes(renderer, material);
+    };
+    bool alone = false;
+    for (std::size_t slot = 0; slot < renderer.mesh->slots.size(); ++slot) {
         const Material* material = materialOf(renderer, slot).get();
         if (!material) continue;
-        if (slot < 64 && Gathering::takes(renderer, *material)) {
+        if (gathered(*material)) {
             gathering_.add(renderer, slot, *material);
-            gathered |= std::uint64_t{1} << slot;
         } else {
             alone = true;
         }
@@ -139,7 +140,7 @@ void Culler::addRenderer(const View& view, const MeshRenderer& renderer, bool st
     const GpuMesh& mesh = note.copy.use();
     for (const GpuMesh::Piece& piece : mesh.pieces()) {
         const Material* material = materialOf(renderer, piece.slot).get();
-        if (!material || (piece.slot < 64 && (gathered >> piece.slot & 1) != 0)) continue;
+        if (!material || gathered(*material)) continue;
         addPiece(view, {&mesh, &piece, material, &model, piece.bounds.transformed(model)},
                  renderer.castsShadow, still);
     }

@@ -16,8 +16,7 @@ bool Gathering::takes(const MeshRenderer& renderer, const Material& material) {
 
 void Gathering::add(const MeshRenderer& renderer, std::size_t slot, const Material& material) {
     const Mesh& mesh = *renderer.mesh;
-    const Mat4& model = renderer.self().matrix();
-    const glm::mat3 normals = normalMatrix(model);
+    const Placement placement{renderer.self().matrix()};
     // In the order they come, so that the same frame is drawn the same way every time.
     auto found = std::ranges::find(gathered_, &material, &std::pair<const Material*, Mesh>::first);
     if (found == gathered_.end()) found = gathered_.insert(found, {&material, Mesh{{}, {{}}}});
@@ -25,17 +24,13 @@ void Gathering::add(const MeshRenderer& renderer, std::size_t slot, const Materi
     moved_.assign(mesh.vertices.size(), NotMoved);
 
     const auto& indices = mesh.slots[slot];
-    const std::array<std::size_t, 3> corners = {0, mirrors(model) ? 2u : 1u, mirrors(model) ? 1u : 2u};
     for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
         if (std::max({indices[at], indices[at + 1], indices[at + 2]}) >= mesh.vertices.size()) continue;
-        for (std::size_t corner : corners) {
+        for (std::size_t corner : placement.corners) {
             const std::uint32_t index = indices[at + corner];
             if (moved_[index] == NotMoved) {
                 moved_[index] = static_cast<std::uint32_t>(whole.vertices.size());
-                Vertex vertex = mesh.vertices[index];
-                vertex.position = Vec3{model * Vec4{vertex.position, 1}};
-                vertex.normal = unit(normals * Vec3{vertex.normal});
-                whole.vertices.push_back(vertex);
+                whole.vertices.push_back(placement(mesh.vertices[index]));
             }
             whole.slots.front().push_back(moved_[index]);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/render/drawing/gpu_mesh.h"
+#include "platform/render/drawing/batch.h"
 #include "platform/render/renderer.h"
 
 namespace platform {

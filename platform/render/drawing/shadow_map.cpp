@@ -37,18 +37,24 @@ StillShadows ShadowMap::plan(const View& view, unsigned long stillEdition) {
     const Basis basis{view.toSun, pixel, view.shadowCentre.z, stillEdition};
     steadyFrames_ = lastBasis_ == basis ? steadyFrames_ + 1 : 0;
     lastBasis_ = basis;
-    if (drawn_ && drawn_->basis == basis && cornerInStill(view)) return StillShadows::Kept;
+    if (drawn_ && drawn_->basis == basis) {
+        if (const std::optional<glm::ivec2> corner = cornerIn(*drawn_, view)) {
+            corner_ = *corner;
+            return StillShadows::Kept;
+        }
+    }
     if (steadyFrames_ < SteadyFrames) return StillShadows::Direct;
 
     planned_ = Still{basis, view.shadowCentre};
+    corner_ = glm::ivec2{StillMargin};
     const float margin = static_cast<float>(StillMargin) * pixel;
     place_ = {Frustum{view.shadowMapAround(planned_->centre, margin)}, margin};
     return StillShadows::Redrawn;
 }
 
-std::optional<glm::ivec2> ShadowMap::cornerInStill(const View& view) const {
+std::optional<glm::ivec2> ShadowMap::cornerIn(const Still& still, const View& view) {
     // Both maps' middles lie on whole steps, so the frame's map begins on a whole texel of the still one.
-    const Vec2 apart = Vec2{view.shadowCentre - drawn_->centre} / drawn_->basis.pixel;
+    const Vec2 apart = Vec2{view.shadowCentre - still.centre} / still.basis.pixel;
     const glm::ivec2 corner = glm::ivec2{glm::round(apart)} + StillMargin;
     if (glm::any(glm::lessThan(corner, glm::ivec2{0})) ||
         glm::any(glm::greaterThan(corner, glm::ivec2{2 * StillMargin})))
@@ -76,10 +82,9 @@ void ShadowMap::draw(const View& view, const DrawList& list, StillShadows stillS
         glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
         glClear(GL_DEPTH_BUFFER_BIT);
     } else {
-        const glm::ivec2 corner = *cornerInStill(view);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
-        glBlitFramebuffer(corner.x, corner.y, corner.x + ShadowMapSize, corner.y + ShadowMapSize, 0, 0,
+        glBlitFramebuffer(corner_.x, corner_.y, corner_.x + ShadowMapSize, corner_.y + ShadowMapSize, 0, 0,
                           ShadowMapSize, ShadowMapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
     }

@@ -44,8 +44,8 @@ private:
         Vec3 centre;
     };
 
-    /// The texel of the still map where this frame's map begins, if the still map holds all of it.
-    std::optional<glm::ivec2> cornerInStill(const View& view) const;
+    /// The texel of a still map where this frame's map begins, if the still map holds all of it.
+    static std::optional<glm::ivec2> cornerIn(const Still& still, const View& view);
     void drawCasters(const View& view, const Mat4& worldToMap, std::span<const Draw> casters);
 
     Target still_;
@@ -58,6 +58,7 @@ private:
     std::optional<Basis> lastBasis_;
     int steadyFrames_ = 0;
     StillMapPlace place_;
+    glm::ivec2 corner_{0};  ///< Where this frame's map begins in the still map, unless it is drawn directly.
 };
 
 }  // namespace platform
