@@ -83,7 +83,7 @@ const DrawList& Culler::list(const View& view, StillShadows stillShadows, const 
         if (glm::distance(middle, Vec2{view.eye.x, view.eye.z}) - CellReach < view.reach) addCell(view, cell);
     for (auto* draws : {&list_.opaque, &list_.blended})
         std::ranges::stable_sort(*draws, {}, [](const Draw& draw) {
-            return std::pair{draw.turn, draw.order};
+            return std::tuple{draw.turn, draw.shading, draw.order};
         });
     return list_;
 }
@@ -163,7 +163,14 @@ void Culler::addPiece(const View& view, Draw draw, bool castsShadow, bool still)
     // Going by the far side puts what is wide behind whatever stands on it.
     const float farSide = glm::distance(view.eye, draw.bounds.centre()) + draw.bounds.radius();
     draw.order = opaque ? farSide : -farSide;
+    draw.inShadowRange = view.inShadowRange(draw.bounds);
+    if (material.lit) draw.lamps = view.lampsOn(draw.bounds);
+    // Near to far within each, so that what is near still hides most of what it stands in front of.
+    if (opaque)
+        draw.shading = (material.texture ? 1ul << (MostLamps + 1) : 0) | draw.lamps.to_ulong() << 1 |
+                       (draw.inShadowRange ? 0 : 1);
     if (opaque && !castsShadow && liesBelow(view, draw.bounds)) {
+        draw.shading = 0;
         draw.turn =
             draw.bounds.distanceTo(view.eye) < NearGround ? Draw::Turn::NearGround : Draw::Turn::FarGround;
         // Paint before the road and the road before the grass, so that no pixel is coloured twice.

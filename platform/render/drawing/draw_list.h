@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/drawing/gpu_mesh.h"
+#include "platform/render/drawing/view.h"
 #include "platform/render/material.h"
 
 namespace platform {
@@ -17,7 +18,13 @@ struct Draw {
     const Mat4* model = nullptr;
     Bounds bounds;
     Turn turn = Turn::Standing;
+    /// Within the standing turn, opaque things that are coloured alike go together: at each change of shader,
+    /// texture or lamps, a software driver copies much of its state. They are drawn in order of this, and
+    /// then of `order`.
+    unsigned long shading = 0;
     float order = 0;  ///< Within its turn.
+    bool inShadowRange = false;
+    LampSet lamps;  ///< That light it.
 };
 
 /// Where the shadows of fixed things come from in a frame.

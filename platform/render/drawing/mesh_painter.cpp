@@ -78,9 +78,8 @@ void MeshPainter::draw(const View& view, std::span<const Draw> draws) {
         const bool groundDone =
             previous && previous->turn == Draw::Turn::NearGround && draw.turn != previous->turn;
         if (groundDone || trianglesHeld_ >= Portion) handOver();
-        const LampSet lamps = draw.material->lit ? view.lampsOn(draw.bounds) : LampSet{};
-        const Variant& shader =
-            variant(kindOf(*draw.material, view, view.inShadowRange(draw.bounds), lamps.count()));
+        const LampSet lamps = draw.lamps;
+        const Variant& shader = variant(kindOf(*draw.material, view, draw.inShadowRange, lamps.count()));
         const bool switched = std::exchange(current, &shader) != &shader;
         if (switched || draw.material != previous->material) apply(shader, *draw.material);
         if (switched || draw.model != previous->model) place(shader, *draw.model, view.eye);
