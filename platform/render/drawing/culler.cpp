@@ -165,16 +165,14 @@ void Culler::addPiece(const View& view, Draw draw, bool castsShadow, bool still)
     draw.order = opaque ? farSide : -farSide;
     draw.inShadowRange = view.inShadowRange(draw.bounds);
     if (material.lit) draw.lamps = view.lampsOn(draw.bounds);
-    // Near to far within each, so that what is near still hides most of what it stands in front of.
-    if (opaque)
-        draw.shading = (material.texture ? 1ul << (MostLamps + 1) : 0) | draw.lamps.to_ulong() << 1 |
-                       (draw.inShadowRange ? 0 : 1);
     if (opaque && !castsShadow && liesBelow(view, draw.bounds)) {
-        draw.shading = 0;
         draw.turn =
             draw.bounds.distanceTo(view.eye) < NearGround ? Draw::Turn::NearGround : Draw::Turn::FarGround;
         // Paint before the road and the road before the grass, so that no pixel is coloured twice.
         draw.order = -draw.bounds.low.y;
+    } else if (opaque) {
+        // Near to far within each, so that what is near still hides most of what it stands in front of.
+        draw.shading = {material.texture != nullptr, draw.lamps.to_ulong(), !draw.inShadowRange};
     }
     (opaque ? list_.opaque : list_.blended).push_back(draw);
 }

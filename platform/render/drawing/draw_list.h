@@ -17,11 +17,19 @@ struct Draw {
     const Material* material = nullptr;
     const Mat4* model = nullptr;
     Bounds bounds;
+    /// What a driver colours alike. At each change of shader, texture or lamps, a software driver copies
+    /// much of its state, so within the standing turn opaque things are drawn in order of this, and then of
+    /// `order`. Compared member by member.
+    struct Shading {
+        bool textured = false;
+        unsigned long lamps = 0;
+        bool beyondShadows = false;
+
+        auto operator<=>(const Shading&) const = default;
+    };
+
     Turn turn = Turn::Standing;
-    /// Within the standing turn, opaque things that are coloured alike go together: at each change of shader,
-    /// texture or lamps, a software driver copies much of its state. They are drawn in order of this, and
-    /// then of `order`.
-    unsigned long shading = 0;
+    Shading shading;  ///< Left as it is in other turns, which go by `order` alone.
     float order = 0;  ///< Within its turn.
     bool inShadowRange = false;
     LampSet lamps;  ///< That light it.
