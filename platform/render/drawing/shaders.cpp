@@ -18,10 +18,14 @@ vec3 skyColor(float sineOfElevation) {
 )";
 
 // Whatever changes evenly across a triangle is worked out at its corners. Colours are multiplied by their
-// alpha.
+// alpha. Each of these costs a software driver work for every triangle, so the fog is folded into the colours
+// where it can be. A picture's colours are not the fog's, and the ripples of water light up the sky's colour,
+// so those two keep the fog apart, in `haze`.
 constexpr const char* SurfaceVaryings = R"(
 VARYING vec4 shade;
-VARYING vec4 haze;  // a: its share, not yet limited.
+#if HAZE
+VARYING vec4 haze;  // a: its share.
+#endif
 #if TEXTURED
 VARYING vec2 uv;
 #endif
@@ -91,20 +95,27 @@ void main() {
     vec3 sun = sunlight.rgb * (albedo.rgb + shine * glint) * (share(sunward * 1.15) * lit * (1.0 - glow));
 
     // The fog has the colour of the sky behind it, so that far things melt away instead of standing out pale.
-    haze = vec4(skyColor(-toEye.y) * (covering * albedo.a), distance * fog.x + fog.y);
+    float fogShare = share(distance * fog.x + fog.y);
+    vec3 fogColor = skyColor(-toEye.y) * (covering * albedo.a);
+    float clear = (1.0 - fogShare) * albedo.a;  // What the fog leaves of the surface's own light.
 #if SHADOWED
-    shade = vec4(base, covering) * albedo.a;
-    sunShade = sun * albedo.a;
+    shade = vec4(base * clear, covering * albedo.a);
+    sunShade = sun * clear;
     // Looking a little off the surface keeps it from shading itself.
     inShadowMap = (toShadowMap * vec4(fromEye + normal * towardsSun.w * 1.2, 1.0)).xyz * 0.5 + 0.5;
 #else
-    shade = vec4(base + sun, covering) * albedo.a;
+    shade = vec4((base + sun) * clear, covering * albedo.a);
+#endif
+#if HAZE
+    haze = vec4(fogColor, fogShare);
+#else
+    shade.rgb += fogColor * fogShare;
 #endif
 #if TEXTURED
     uv = coordinates + textureOffset;
 #endif
 #if LAMPS
-    paint = albedo.rgb * ((1.0 - glow) * albedo.a);
+    paint = albedo.rgb * ((1.0 - glow) * clear);
     for (int lamp = 0; lamp < LAMPS; ++lamp) {
         vec3 ray = (toLamps[lamp] * vec4(fromEye, 1.0)).xyz;
         rays[lamp] = vec4(ray, dot(ray, mat3(toLamps[lamp]) * normal) / length(toLamps[lamp][0].xyz));
@@ -145,7 +156,7 @@ vec4 ripple(vec4 phase) {
 vec3 rippled(vec3 color) {
     vec4 height = ripple(phase + 0.2 * ripple(phase.yzwx * 0.37));
     float swell = dot(height, vec4(0.3, 0.26, 0.22, 0.22)) * share(choppiness);
-    return color * (1.0 + 0.1 * swell) + haze.rgb * (0.22 * share((swell - 0.6) * 9.0));
+    return color * (1.0 + 0.1 * swell) + haze.rgb * ((1.0 - haze.a) * 0.22 * share((swell - 0.6) * 9.0));
 }
 #endif
 
@@ -170,7 +181,10 @@ void main() {
     color *= texel.rgb;
     coverage = texel.a;
 #endif
-    result = vec4(mix(color, haze.rgb * coverage, share(haze.a)), shade.a * coverage);
+#if HAZE
+    color += haze.rgb * (haze.a * coverage);
+#endif
+    result = vec4(color, shade.a * coverage);
 }
 )";
 
@@ -244,6 +258,7 @@ std::string define(const std::string& name, unsigned value) {
 
 gl::Program surface(SurfaceKind kind) {
     const std::string shared = define("TEXTURED", kind.textured) + define("WATER", kind.water) +
+                               define("HAZE", kind.textured || kind.water) +
                                define("SHADOWED", kind.shadowed) + define("LAMPS", kind.lamps) + Common +
                                SurfaceVaryings;
     return gl::link("#define VARYING out\n" + shared + SurfaceVertex,
