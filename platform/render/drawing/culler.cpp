@@ -49,7 +49,13 @@ void Culler::survey(bool newScene) {
     // Each cell's edition only grows, so their sum changes with any of them.
     unsigned long cellEditions = roster.cells().size();
     for (const auto& [square, cell] : roster.cells()) cellEditions += cell->edition;
-    if (std::exchange(cellEditions_, cellEditions) != cellEditions) ++stillEdition_;
+    const bool cellsChanged = std::exchange(cellEditions_, cellEditions) != cellEditions;
+    if (cellsChanged) ++stillEdition_;
+    if (cellsChanged || newScene) {
+        cellLayers_ = 0;
+        for (const auto& [square, cell] : roster.cells())
+            for (const MeshRenderer* member : cell->members) cellLayers_ |= maskOf(member->self().layer());
+    }
 
     if (std::exchange(landmarksEdition_, roster.landmarks().edition) != roster.landmarks().edition ||
         newScene) {
@@ -78,9 +84,14 @@ const DrawList& Culler::list(const View& view, StillShadows stillShadows, const 
         for (const GpuMesh::Piece& piece : mesh.pieces())
             addPiece(view, {&mesh, &piece, material, &InWorldSpace, piece.bounds}, true, false);
     for (const auto& [bounds, renderer] : landmarks_)
-        if (matters(view, bounds)) addRenderer(view, *renderer, true);
-    for (const auto& [middle, cell] : cells_)
-        if (glm::distance(middle, Vec2{view.eye.x, view.eye.z}) - CellReach < view.reach) addCell(view, cell);
+        if (view.showsLayer(renderer->self().layer()) && matters(view, bounds))
+            addRenderer(view, *renderer, true);
+    // The overlay's camera sees none of them.
+    if (view.camera.layers & cellLayers_) {
+        for (const auto& [middle, cell] : cells_)
+            if (glm::distance(middle, Vec2{view.eye.x, view.eye.z}) - CellReach < view.reach)
+                addCell(view, cell);
+    }
     for (auto* draws : {&list_.opaque, &list_.blended})
         std::ranges::stable_sort(*draws, {}, [](const Draw& draw) {
             return std::tuple{draw.turn, draw.shading, draw.order};

@@ -41,6 +41,7 @@ private:
     StillMapPlace stillMap_;
     unsigned long stillEdition_ = 0;
     unsigned long cellEditions_ = 0;
+    Layers cellLayers_ = 0;  ///< Those that what the cells hold is on.
     long verticesToMerge_ = 0;
 };
 
