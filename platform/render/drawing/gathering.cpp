@@ -37,16 +37,24 @@ void Gathering::add(const MeshRenderer& renderer, std::size_t slot, const Materi
     }
 }
 
-const std::vector<std::pair<const Material*, GpuMesh>>& Gathering::finish() {
-    for (auto& [material, mesh] : gathered_)
-        if (!mesh.slots.front().empty()) meshes_.emplace_back(material, GpuMesh{std::move(mesh)});
+std::span<const std::pair<const Material*, GpuMesh>> Gathering::finish() {
+    for (auto& [material, mesh] : gathered_) {
+        if (mesh.slots.front().empty()) continue;
+        if (meshesMade_ == meshes_.size()) {
+            meshes_.emplace_back(material, GpuMesh{std::move(mesh)});
+        } else {
+            meshes_[meshesMade_].first = material;
+            meshes_[meshesMade_].second.refill(std::move(mesh));
+        }
+        ++meshesMade_;
+    }
     gathered_.clear();
-    return meshes_;
+    return std::span{meshes_}.first(meshesMade_);
 }
 
 void Gathering::clear() {
     gathered_.clear();
-    meshes_.clear();
+    meshesMade_ = 0;
 }
 
 }  // namespace platform

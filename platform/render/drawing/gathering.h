@@ -17,12 +17,14 @@ public:
     /// Its triangles of one slot, placed in the world.
     void add(const MeshRenderer& renderer, std::size_t slot, const Material& material);
     /// Makes this frame's meshes, which last until the next `clear`.
-    const std::vector<std::pair<const Material*, GpuMesh>>& finish();
+    std::span<const std::pair<const Material*, GpuMesh>> finish();
     void clear();
 
 private:
     std::vector<std::pair<const Material*, Mesh>> gathered_;
+    /// Kept from frame to frame, so that their buffers are filled again instead of made anew.
     std::vector<std::pair<const Material*, GpuMesh>> meshes_;
+    std::size_t meshesMade_ = 0;        ///< This frame's, at the front of `meshes_`.
     std::vector<std::uint32_t> moved_;  ///< Where each vertex of the mesh being added went.
 };
 

@@ -43,7 +43,9 @@ void uploadVertices(const std::vector<Vertex>& vertices) {
 
 }  // namespace
 
-GpuMesh::GpuMesh(Mesh mesh) {
+void GpuMesh::refill(Mesh mesh) {
+    pieces_.clear();
+    facets_.clear();
     std::vector<Triangle> triangles;
     for (std::size_t slot = 0; slot < mesh.slots.size(); ++slot) {
         const std::size_t first = triangles.size();

@@ -19,7 +19,10 @@ public:
         Bounds bounds;
     };
 
-    explicit GpuMesh(Mesh mesh);
+    explicit GpuMesh(Mesh mesh) { refill(std::move(mesh)); }
+
+    /// Takes another mesh in place of this one, into the same buffers.
+    void refill(Mesh mesh);
 
     const std::vector<Piece>& pieces() const { return pieces_; }
     /// Leaves out what the sieve holds back, if the processor does the drawing. Returns the triangles drawn.
