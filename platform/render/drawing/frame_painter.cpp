@@ -59,11 +59,12 @@ void FramePainter::beginFrame() {
 
 void FramePainter::drawCamera(const Camera& camera) {
     const bool sameCamera = lastShadowCentre_ && lastShadowCentre_->first == camera.id();
-    const View view{camera, sameCamera ? std::optional{lastShadowCentre_->second} : std::nullopt};
+    View view{camera, sameCamera ? std::optional{lastShadowCentre_->second} : std::nullopt};
     const bool shadowed = view.shadows != Shadows::None;
     if (shadowed) lastShadowCentre_.emplace(camera.id(), view.shadowCentre);
     const StillShadows stillShadows =
         shadowed ? shadowMap_.plan(view, culler_.stillEdition()) : StillShadows::Direct;
+    view.uniforms.inStillMap = shadowMap_.inStillMap(stillShadows);
     const DrawList& list = culler_.list(view, stillShadows, shadowMap_.stillMapPlace());
     const bool hasMeshes = !list.opaque.empty() || !list.blended.empty();
     const bool hasDepth = hasMeshes || camera.backdrop == Camera::Backdrop::Sky;

@@ -6,7 +6,7 @@ namespace {
 constexpr const char* Common = R"(
 layout(std140) uniform View {
     mat4 toClip, fromClip, toShadowMap;
-    vec4 eye, towardsSun, sunlight, ambient, zenith, horizon, fog;
+    vec4 eye, towardsSun, sunlight, ambient, zenith, horizon, fog, inStillMap;
 };
 
 float share(float value) { return clamp(value, 0.0, 1.0); }
@@ -127,6 +127,7 @@ void main() {
 constexpr const char* SurfaceFragment = R"(
 uniform highp sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
+uniform highp sampler2DShadow stillShadowMap;
 out vec4 result;
 
 #if LAMPS
@@ -165,9 +166,12 @@ void main() {
 #if SHADOWED
     vec2 offCentre = abs(inShadowMap.xy - 0.5);
     float beyond = share(max(offCentre.x, offCentre.y) * 16.0 - 7.0);
-    // One filtered look: a soft map blends the four texels around it, which smooths a shadow's edge over a
-    // texel. Four looks would smooth it over three, at a cost that a software driver feels in every lit pixel.
-    color += sunShade * max(texture(shadowMap, inShadowMap), beyond);
+    // What moves and what stays put cast their shadows into maps of their own, and a pixel takes one filtered
+    // look at each: a soft map blends the four texels around it, which smooths a shadow's edge over a texel.
+    // Four looks would smooth it over three, at a cost that a software driver feels in every lit pixel.
+    vec3 inStill = vec3(inShadowMap.xy * inStillMap.xy + inStillMap.zw, inShadowMap.z);
+    float sunlit = min(texture(shadowMap, inShadowMap), texture(stillShadowMap, inStill));
+    color += sunShade * max(sunlit, beyond);
 #endif
 #if LAMPS
     color += paint * lamplight();

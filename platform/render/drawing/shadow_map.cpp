@@ -77,23 +77,24 @@ void ShadowMap::draw(const View& view, const DrawList& list, StillShadows stillS
         drawCasters(view, view.shadowMapAround(planned_->centre, place_.slack), list.stillCasters);
         drawn_ = planned_;
     }
+    // The frame's own map holds only what the still one leaves out, so that it need not start from a copy.
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
-    if (stillShadows == StillShadows::Direct) {
-        glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
-        glClear(GL_DEPTH_BUFFER_BIT);
-    } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, live_.framebuffer);
-        glBlitFramebuffer(corner_.x, corner_.y, corner_.x + ShadowMapSize, corner_.y + ShadowMapSize, 0, 0,
-                          ShadowMapSize, ShadowMapSize, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
-    }
+    glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
     drawCasters(view, view.worldToShadowMap, list.casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     const GLint filter = view.shadows == Shadows::Soft ? GL_LINEAR : GL_NEAREST;
+    gl::bindTexture(gl::StillShadowUnit, stillShadows == StillShadows::Direct ? live_.depth : still_.depth);
+    gl::setSampling(filter, filter, GL_CLAMP_TO_EDGE);
     gl::bindTexture(gl::ShadowUnit, live_.depth);
     gl::setSampling(filter, filter, GL_CLAMP_TO_EDGE);
+}
+
+Vec4 ShadowMap::inStillMap(StillShadows stillShadows) const {
+    if (stillShadows == StillShadows::Direct) return {1, 1, 0, 0};
+    constexpr float Scale = static_cast<float>(ShadowMapSize) / StillMapSize;
+    return {Scale, Scale, Vec2{corner_} / static_cast<float>(StillMapSize)};
 }
 
 void ShadowMap::drawCasters(const View& view, const Mat4& worldToMap, std::span<const Draw> casters) {

@@ -9,7 +9,7 @@ namespace platform {
 
 /// The depth of things as the sun sees them, around the camera. While the sun and the fixed things stay as
 /// they are, the fixed things are drawn only once, into a map of their own that reaches a few steps farther
-/// all round. Each frame starts from a copy of as much of it as the frame's map covers.
+/// all round, and a frame's map holds only the rest.
 class ShadowMap {
 public:
     ShadowMap();
@@ -18,6 +18,8 @@ public:
     StillShadows plan(const View& view, unsigned long stillEdition);
     /// Where the still map is drawn, if the plan is to draw it anew.
     const StillMapPlace& stillMapPlace() const { return place_; }
+    /// The `inStillMap` of the view's uniforms, for the plan.
+    Vec4 inStillMap(StillShadows stillShadows) const;
     /// Leaves its own framebuffer bound, and the map ready on the shadow unit.
     void draw(const View& view, const DrawList& list, StillShadows stillShadows);
 

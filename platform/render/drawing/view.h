@@ -28,6 +28,8 @@ struct ViewUniforms {
     Vec4 zenith{0};
     Vec4 horizon{0};
     Vec4 fog{0};  ///< Distance times x plus y is the share of fog.
+    /// From a place in the frame's shadow map to the same place in the still one: xy scale, zw move.
+    Vec4 inStillMap{1, 1, 0, 0};
 };
 
 /// A lamp that shines in a view.
