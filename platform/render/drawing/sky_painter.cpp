@@ -11,6 +11,7 @@ constexpr int CloudHeight = 126;
 constexpr int MostClouds = 80;
 constexpr int Stars = 700;
 constexpr float CloudDrift = 0.12f;  ///< Degrees a second.
+constexpr std::uint32_t StarColor = 0xeef2ff;
 
 /// A bright disc within a halo.
 TextureRef paintDisc() {
@@ -78,6 +79,21 @@ Quad skyQuad(Vec3 direction, Vec3 facing, Vec2 half, Color color, TextureRef tex
             std::move(texture)};
 }
 
+/// The same every night, each with its own share of the stars' brightness.
+std::vector<std::pair<Quad, float>> placeStars() {
+    std::vector<std::pair<Quad, float>> stars;
+    Dice dice(11);
+    for (int star = 0; star < Stars; ++star) {
+        const float yaw = dice.real(0, 360);
+        const float elevation = glm::degrees(std::asin(dice.real(0.05f, 0.95f)));
+        const float size = dice.real(0.0007f, 0.0016f);
+        const float alpha = dice.real(0.3f, 1) * clamp01(elevation / 12);
+        const Vec3 direction = skyDirection(yaw, elevation);
+        stars.emplace_back(skyQuad(direction, direction, Vec2{size}, rgb(StarColor)), alpha);
+    }
+    return stars;
+}
+
 /// 1 under a clear sky, 0 under an overcast one.
 float clearness(const Sky& sky) {
     return clamp01((0.9f - sky.cloudCover) * 4);
@@ -89,7 +105,8 @@ SkyPainter::SkyPainter(QuadPainter& quadPainter)
     : quadPainter_(quadPainter),
       gradient_(shaders::skyGradient()),
       disc_(paintDisc()),
-      clouds_(paintClouds()) {}
+      clouds_(paintClouds()),
+      stars_(placeStars()) {}
 
 void SkyPainter::draw(const View& view) {
     gl::setBlending(false);
@@ -110,14 +127,9 @@ void SkyPainter::draw(const View& view) {
 void SkyPainter::addStars(const Sky& sky) {
     const float brightness = clamp01(sky.darkness * 2 - 1) * clearness(sky);
     if (brightness <= 0) return;
-    Dice dice(11);
-    for (int star = 0; star < Stars; ++star) {
-        const float yaw = dice.real(0, 360);
-        const float elevation = glm::degrees(std::asin(dice.real(0.05f, 0.95f)));
-        const float size = dice.real(0.0007f, 0.0016f);
-        const float alpha = brightness * dice.real(0.3f, 1) * clamp01(elevation / 12);
-        const Vec3 direction = skyDirection(yaw, elevation);
-        quads_.push_back(skyQuad(direction, direction, Vec2{size}, rgb(0xeef2ff, alpha)));
+    for (const auto& [quad, alpha] : stars_) {
+        quads_.push_back(quad);
+        quads_.back().color = rgb(StarColor, brightness * alpha);
     }
 }
 

@@ -21,6 +21,7 @@ private:
     gl::VertexArray noVertices_;
     TextureRef disc_;
     TextureRef clouds_;
+    std::vector<std::pair<Quad, float>> stars_;  ///< Each with its share of the stars' brightness.
     std::vector<Quad> quads_;
 };
 
