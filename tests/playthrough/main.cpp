@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 
@@ -83,6 +84,8 @@ public:
             display_->finish();
         }
         times_.push_back(std::exchange(watch_, {}).milliseconds());
+        const double busy = threadMilliseconds();
+        busyTimes_.push_back(busy - std::exchange(busy_, busy));
     }
 
     /// The first frame is the one that builds the scene.
@@ -91,14 +94,27 @@ public:
     std::string figures() {
         const std::vector<double> frames{times_.begin() + std::min<std::ptrdiff_t>(1, std::ssize(times_)),
                                          times_.end()};
-        return formatted(" frame_ms_median={:.1f} frame_ms_p99={:.1f} peak_mb={:.0f}",
-                         percentile(frames, 0.5), percentile(frames, 0.99), takePeakMegabytes());
+        const std::vector<double> busy{busyTimes_.begin() + std::min<std::ptrdiff_t>(1, std::ssize(busyTimes_)),
+                                       busyTimes_.end()};
+        return formatted(" frame_ms_median={:.1f} frame_ms_p99={:.1f} peak_mb={:.0f} busy_ms_median={:.1f}",
+                         percentile(frames, 0.5), percentile(frames, 0.99), takePeakMegabytes(),
+                         percentile(busy, 0.5));
     }
 
 private:
+    /// The processor time that this thread has had. Unlike the clock, it hardly grows while other programs
+    /// have the processor, which makes it the steadier figure for comparing two builds on a busy machine.
+    static double threadMilliseconds() {
+        timespec spent{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+        return static_cast<double>(spent.tv_sec) * 1e3 + static_cast<double>(spent.tv_nsec) * 1e-6;
+    }
+
     Display* display_;
     Stopwatch watch_;
     std::vector<double> times_;
+    double busy_ = threadMilliseconds();
+    std::vector<double> busyTimes_;  ///< The game's thread's share of each frame.
 };
 
 /// One level, played once.

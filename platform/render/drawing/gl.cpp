@@ -32,7 +32,6 @@ void connectSharedInputs(GLuint program) {
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "picture"), PictureUnit);
     glUniform1i(glGetUniformLocation(program, "shadowMap"), ShadowUnit);
-    glUniform1i(glGetUniformLocation(program, "stillShadowMap"), StillShadowUnit);
     if (const GLuint block = glGetUniformBlockIndex(program, "View"); block != GL_INVALID_INDEX)
         glUniformBlockBinding(program, block, ViewBinding);
 }

@@ -42,7 +42,6 @@ using Program = Handle<Kind::Program>;
 /// Texture units, and the uniform buffer that every built-in shader shares.
 inline constexpr int PictureUnit = 0;
 inline constexpr int ShadowUnit = 1;
-inline constexpr int StillShadowUnit = 2;
 inline constexpr int ViewBinding = 0;
 
 /// Adds the version line to a source that lacks one. Throws `std::runtime_error` with the compiler's message.

@@ -127,7 +127,6 @@ void main() {
 constexpr const char* SurfaceFragment = R"(
 uniform highp sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
-uniform highp sampler2DShadow stillShadowMap;
 out vec4 result;
 
 #if LAMPS
@@ -166,12 +165,11 @@ void main() {
 #if SHADOWED
     vec2 offCentre = abs(inShadowMap.xy - 0.5);
     float beyond = share(max(offCentre.x, offCentre.y) * 16.0 - 7.0);
-    // What moves and what stays put cast their shadows into maps of their own, and a pixel takes one filtered
-    // look at each: a soft map blends the four texels around it, which smooths a shadow's edge over a texel.
-    // Four looks would smooth it over three, at a cost that a software driver feels in every lit pixel.
-    vec3 inStill = vec3(inShadowMap.xy * inStillMap.xy + inStillMap.zw, inShadowMap.z);
-    float sunlit = min(texture(shadowMap, inShadowMap), texture(stillShadowMap, inStill));
-    color += sunShade * max(sunlit, beyond);
+    // One filtered look: a soft map blends the four texels around it, which smooths a shadow's edge over a
+    // texel. Four looks would smooth it over three, at a cost that a software driver feels in every lit pixel.
+    // The frame's map may be part of a larger one.
+    vec3 inMap = vec3(inShadowMap.xy * inStillMap.xy + inStillMap.zw, inShadowMap.z);
+    color += sunShade * max(texture(shadowMap, inMap), beyond);
 #endif
 #if LAMPS
     color += paint * lamplight();

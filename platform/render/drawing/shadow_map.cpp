@@ -24,6 +24,7 @@ ShadowMap::Target::Target(int side) {
 
 ShadowMap::ShadowMap()
     : still_(StillMapSize),
+      combined_(StillMapSize),
       live_(ShadowMapSize),
       program_(shaders::shadowCaster()),
       model_(glGetUniformLocation(program_, "model")) {}
@@ -70,25 +71,69 @@ void ShadowMap::draw(const View& view, const DrawList& list, StillShadows stillS
     glPolygonOffset(1, 4);
     glUseProgram(program_);
 
-    if (stillShadows == StillShadows::Redrawn) {
-        glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
-        glViewport(0, 0, StillMapSize, StillMapSize);
+    const Target* sampled = &live_;
+    if (stillShadows == StillShadows::Direct) {
+        glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
+        glViewport(0, 0, ShadowMapSize, ShadowMapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
-        drawCasters(view, view.shadowMapAround(planned_->centre, place_.slack), list.stillCasters);
-        drawn_ = planned_;
+        drawCasters(view, view.worldToShadowMap, list.casters);
+    } else {
+        glViewport(0, 0, StillMapSize, StillMapSize);
+        if (stillShadows == StillShadows::Redrawn) drawn_ = planned_;
+        const Mat4 worldToStill =
+            view.shadowMapAround(drawn_->centre, static_cast<float>(StillMargin) * drawn_->basis.pixel);
+        if (stillShadows == StillShadows::Redrawn) {
+            glBindFramebuffer(GL_FRAMEBUFFER, still_.framebuffer);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            drawCasters(view, worldToStill, list.stillCasters);
+            copyStill({{0, 0}, glm::ivec2{StillMapSize}});
+            marks_.clear();
+        }
+        // What moved is drawn over a copy of the still map, and wiped off it again in the next frame.
+        for (const Area& rect : std::exchange(marks_, {})) copyStill(rect);
+        glBindFramebuffer(GL_FRAMEBUFFER, combined_.framebuffer);
+        drawCasters(view, worldToStill, list.casters);
+        for (const Draw& caster : list.casters) mark(worldToStill, caster.bounds);
+        sampled = &combined_;
     }
-    // The frame's own map holds only what the still one leaves out, so that it need not start from a copy.
-    glViewport(0, 0, ShadowMapSize, ShadowMapSize);
-    glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    drawCasters(view, view.worldToShadowMap, list.casters);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     const GLint filter = view.shadows == Shadows::Soft ? GL_LINEAR : GL_NEAREST;
-    gl::bindTexture(gl::StillShadowUnit, stillShadows == StillShadows::Direct ? live_.depth : still_.depth);
+    gl::bindTexture(gl::ShadowUnit, sampled->depth);
     gl::setSampling(filter, filter, GL_CLAMP_TO_EDGE);
-    gl::bindTexture(gl::ShadowUnit, live_.depth);
-    gl::setSampling(filter, filter, GL_CLAMP_TO_EDGE);
+}
+
+void ShadowMap::copyStill(const Area& rect) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, still_.framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, combined_.framebuffer);
+    glBlitFramebuffer(rect.low.x, rect.low.y, rect.high.x, rect.high.y, rect.low.x, rect.low.y, rect.high.x,
+                      rect.high.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+}
+
+void ShadowMap::mark(const Mat4& worldToStill, const Bounds& bounds) {
+    // A texel more all round, for the filter and for the offset that keeps surfaces from shading themselves.
+    constexpr int Border = 2;
+    Vec2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.high.x : bounds.low.x, corner & 2 ? bounds.high.y : bounds.low.y,
+                         corner & 4 ? bounds.high.z : bounds.low.z};
+        const Vec2 texel = (Vec2{worldToStill * Vec4{point, 1}} * 0.5f + 0.5f) * static_cast<float>(StillMapSize);
+        low = glm::min(low, texel);
+        high = glm::max(high, texel);
+    }
+    Area rect{glm::clamp(glm::ivec2{glm::floor(low)} - Border, 0, StillMapSize),
+              glm::clamp(glm::ivec2{glm::ceil(high)} + Border, 0, StillMapSize)};
+    if (rect.low.x >= rect.high.x || rect.low.y >= rect.high.y) return;
+    // Overlapping marks become one, so that no texel is copied twice.
+    for (auto other = marks_.begin(); other != marks_.end();) {
+        if (glm::any(glm::greaterThan(other->low, rect.high)) || glm::any(glm::lessThan(other->high, rect.low))) {
+            ++other;
+            continue;
+        }
+        rect = {glm::min(rect.low, other->low), glm::max(rect.high, other->high)};
+        other = marks_.erase(other);
+    }
+    marks_.push_back(rect);
 }
 
 Vec4 ShadowMap::inStillMap(StillShadows stillShadows) const {

@@ -9,7 +9,7 @@ namespace platform {
 
 /// The depth of things as the sun sees them, around the camera. While the sun and the fixed things stay as
 /// they are, the fixed things are drawn only once, into a map of their own that reaches a few steps farther
-/// all round, and a frame's map holds only the rest.
+/// all round. Each frame, what moves is drawn over a copy of it, and wiped off that copy again in the next.
 class ShadowMap {
 public:
     ShadowMap();
@@ -48,10 +48,22 @@ private:
 
     /// The texel of a still map where this frame's map begins, if the still map holds all of it.
     static std::optional<glm::ivec2> cornerIn(const Still& still, const View& view);
+    /// Texels of the still map, from `low` up to but not including `high`.
+    struct Area {
+        glm::ivec2 low;
+        glm::ivec2 high;
+    };
+
     void drawCasters(const View& view, const Mat4& worldToMap, std::span<const Draw> casters);
+    /// Copies that much of the still map over the combined one.
+    void copyStill(const Area& area);
+    /// Takes note of where something drawn over the combined map may lie, to wipe it off later.
+    void mark(const Mat4& worldToStill, const Bounds& bounds);
 
     Target still_;
-    Target live_;
+    Target combined_;  ///< The still map, with what moves drawn over it.
+    Target live_;      ///< All that casts a shadow, while there is no still map to use.
+    std::vector<Area> marks_;  ///< Of the combined map, where it differs from the still one.
     gl::Program program_;
     GLint model_;
     std::vector<Triangle> sifted_;
