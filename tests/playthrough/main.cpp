@@ -92,17 +92,19 @@ public:
     double loadMilliseconds() const { return times_.empty() ? 0 : times_.front(); }
 
     std::string figures() {
-        const std::vector<double> frames{times_.begin() + std::min<std::ptrdiff_t>(1, std::ssize(times_)),
-                                         times_.end()};
-        const std::vector<double> busy{busyTimes_.begin() + std::min<std::ptrdiff_t>(1, std::ssize(busyTimes_)),
-                                       busyTimes_.end()};
+        const std::vector<double> frames = played(times_), busy = played(busyTimes_);
         return formatted(" frame_ms_median={:.1f} frame_ms_p99={:.1f} peak_mb={:.0f} busy_ms_median={:.1f}",
                          percentile(frames, 0.5), percentile(frames, 0.99), takePeakMegabytes(),
                          percentile(busy, 0.5));
     }
 
 private:
-    /// The processor time that this thread has had. Unlike the clock, it hardly grows while other programs
+    /// Leaves out the first frame, which builds the scene.
+    static std::vector<double> played(const std::vector<double>& times) {
+        return {times.begin() + std::min<std::ptrdiff_t>(1, std::ssize(times)), times.end()};
+    }
+
+    /// The processor time that this thread has had. It grows less than the clock does while other programs
     /// have the processor, which makes it the steadier figure for comparing two builds on a busy machine.
     static double threadMilliseconds() {
         timespec spent{};

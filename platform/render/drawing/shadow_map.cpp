@@ -117,7 +117,8 @@ void ShadowMap::mark(const Mat4& worldToStill, const Bounds& bounds) {
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 point{corner & 1 ? bounds.high.x : bounds.low.x, corner & 2 ? bounds.high.y : bounds.low.y,
                          corner & 4 ? bounds.high.z : bounds.low.z};
-        const Vec2 texel = (Vec2{worldToStill * Vec4{point, 1}} * 0.5f + 0.5f) * static_cast<float>(StillMapSize);
+        const Vec2 texel =
+            (Vec2{worldToStill * Vec4{point, 1}} * 0.5f + 0.5f) * static_cast<float>(StillMapSize);
         low = glm::min(low, texel);
         high = glm::max(high, texel);
     }
@@ -126,7 +127,8 @@ void ShadowMap::mark(const Mat4& worldToStill, const Bounds& bounds) {
     if (rect.low.x >= rect.high.x || rect.low.y >= rect.high.y) return;
     // Overlapping marks become one, so that no texel is copied twice.
     for (auto other = marks_.begin(); other != marks_.end();) {
-        if (glm::any(glm::greaterThan(other->low, rect.high)) || glm::any(glm::lessThan(other->high, rect.low))) {
+        if (glm::any(glm::greaterThan(other->low, rect.high)) ||
+            glm::any(glm::lessThan(other->high, rect.low))) {
             ++other;
             continue;
         }

@@ -61,8 +61,8 @@ private:
     void mark(const Mat4& worldToStill, const Bounds& bounds);
 
     Target still_;
-    Target combined_;  ///< The still map, with what moves drawn over it.
-    Target live_;      ///< All that casts a shadow, while there is no still map to use.
+    Target combined_;          ///< The still map, with what moves drawn over it.
+    Target live_;              ///< All that casts a shadow, while there is no still map to use.
     std::vector<Area> marks_;  ///< Of the combined map, where it differs from the still one.
     gl::Program program_;
     GLint model_;
