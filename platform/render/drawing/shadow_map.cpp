@@ -25,7 +25,6 @@ ShadowMap::Target::Target(int side) {
 ShadowMap::ShadowMap()
     : still_(StillMapSize),
       combined_(StillMapSize),
-      live_(ShadowMapSize),
       program_(shaders::shadowCaster()),
       model_(glGetUniformLocation(program_, "model")) {}
 
@@ -71,12 +70,14 @@ void ShadowMap::draw(const View& view, const DrawList& list, StillShadows stillS
     glPolygonOffset(1, 4);
     glUseProgram(program_);
 
-    const Target* sampled = &live_;
+    glBindFramebuffer(GL_FRAMEBUFFER, combined_.framebuffer);
     if (stillShadows == StillShadows::Direct) {
-        glBindFramebuffer(GL_FRAMEBUFFER, live_.framebuffer);
+        // Without a still map to use, all of it is drawn into a corner of the combined map, which is then
+        // wholly wiped once there is one again.
         glViewport(0, 0, ShadowMapSize, ShadowMapSize);
         glClear(GL_DEPTH_BUFFER_BIT);
         drawCasters(view, view.worldToShadowMap, list.casters);
+        marks_ = {{{0, 0}, glm::ivec2{StillMapSize}}};
     } else {
         glViewport(0, 0, StillMapSize, StillMapSize);
         if (stillShadows == StillShadows::Redrawn) drawn_ = planned_;
@@ -94,12 +95,11 @@ void ShadowMap::draw(const View& view, const DrawList& list, StillShadows stillS
         glBindFramebuffer(GL_FRAMEBUFFER, combined_.framebuffer);
         drawCasters(view, worldToStill, list.casters);
         for (const Draw& caster : list.casters) mark(worldToStill, caster.bounds);
-        sampled = &combined_;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     const GLint filter = view.shadows == Shadows::Soft ? GL_LINEAR : GL_NEAREST;
-    gl::bindTexture(gl::ShadowUnit, sampled->depth);
+    gl::bindTexture(gl::ShadowUnit, combined_.depth);
     gl::setSampling(filter, filter, GL_CLAMP_TO_EDGE);
 }
 
@@ -139,8 +139,8 @@ void ShadowMap::mark(const Mat4& worldToStill, const Bounds& bounds) {
 }
 
 Vec4 ShadowMap::inStillMap(StillShadows stillShadows) const {
-    if (stillShadows == StillShadows::Direct) return {1, 1, 0, 0};
     constexpr float Scale = static_cast<float>(ShadowMapSize) / StillMapSize;
+    if (stillShadows == StillShadows::Direct) return {Scale, Scale, 0, 0};
     return {Scale, Scale, Vec2{corner_} / static_cast<float>(StillMapSize)};
 }
 

@@ -61,8 +61,8 @@ private:
     void mark(const Mat4& worldToStill, const Bounds& bounds);
 
     Target still_;
-    Target combined_;          ///< The still map, with what moves drawn over it.
-    Target live_;              ///< All that casts a shadow, while there is no still map to use.
+    /// The still map, with what moves drawn over it; without a still map to use, all that casts a shadow.
+    Target combined_;
     std::vector<Area> marks_;  ///< Of the combined map, where it differs from the still one.
     gl::Program program_;
     GLint model_;
