@@ -167,7 +167,7 @@ void main() {
     float beyond = share(max(offCentre.x, offCentre.y) * 16.0 - 7.0);
     // One filtered look: a soft map blends the four texels around it, which smooths a shadow's edge over a
     // texel. Four looks would smooth it over three, at a cost that a software driver feels in every lit pixel.
-    // The frame's map may be part of a larger one.
+    // The frame's map may lie within a larger one.
     vec3 inMap = vec3(inShadowMap.xy * inStillMap.xy + inStillMap.zw, inShadowMap.z);
     color += sunShade * max(texture(shadowMap, inMap), beyond);
 #endif
