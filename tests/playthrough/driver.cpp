@@ -34,7 +34,8 @@ const char* nameOf(Outcome outcome) {
     return outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "open";
 }
 
-Driver::Driver(std::uint64_t seed, const std::filesystem::path& dataFolder) : world(seed) {
+Driver::Driver(std::uint64_t seed, const std::filesystem::path& dataFolder, std::optional<Hand> hand)
+    : world(seed), hand_(hand), judgement_(seed * 7919 + 17) {
     if (!dataFolder.empty()) prefs::open(dataFolder);
     defineScenes();
 }
@@ -75,6 +76,7 @@ Outcome Driver::outcome() const {
 }
 
 void Driver::step() {
+    deliver();
     world.frame(FrameTime);
     if (afterFrame) afterFrame();
     if (playUntil_ && (time::now() >= *playUntil_ || time::scale() == 0 || outcome() != Outcome::Open)) {
@@ -132,8 +134,9 @@ void Driver::tapWhenStill(const std::function<Object()>& control, std::string_vi
     waitUntil(ready, formatted("\"{}\" to be within reach", name).c_str());
 
     const int finger = ++lastFinger_;
-    input::feed::touchDown(finger, *point);
-    input::feed::touchUp(finger);
+    press(finger, *point);
+    lift(finger);
+    waitForTheHand();
     // A sprite button swells and shrinks before it answers.
     for (int frame = 0; frame < 7; ++frame) step();
 }
@@ -142,14 +145,14 @@ void Driver::hold(Object control, bool held) {
     if (const auto finger = fingers_.find(control.id()); finger != fingers_.end()) {
         // A control that was hidden meanwhile has let go, and wants pressing anew.
         const Button* button = control ? control.tryGet<Button>() : nullptr;
-        const bool lost = button && !button->held() && time::frameCount() > finger->second.since;
+        const bool lost = button && !button->held() && time::realNow() > finger->second.since;
         if (held && !lost) return;
-        input::feed::touchUp(finger->second.id);
+        lift(finger->second.id);
         fingers_.erase(finger);
     }
     if (const auto point = held ? pointOn(control) : std::nullopt) {
-        fingers_[control.id()] = {++lastFinger_, time::frameCount()};
-        input::feed::touchDown(lastFinger_, *point);
+        press(++lastFinger_, *point);
+        fingers_[control.id()] = {lastFinger_, landed_.at(lastFinger_)};
     }
 }
 
@@ -170,22 +173,70 @@ void Driver::holdUntil(std::string_view name, const std::function<bool()>& condi
 }
 
 void Driver::letGo() {
-    for (const auto& [control, finger] : std::exchange(fingers_, {})) input::feed::touchUp(finger.id);
+    for (const auto& [control, finger] : std::exchange(fingers_, {})) lift(finger.id);
 }
 
 void Driver::drag(Vec2 from, Vec2 to, float seconds) {
     const int finger = ++lastFinger_;
-    input::feed::touchDown(finger, from);
-    fingers_[0] = {finger, time::frameCount()};
+    press(finger, from);
+    fingers_[0] = {finger, landed_.at(finger)};
     const float frames = std::ceil(seconds / FrameTime);
     for (float frame = 0; frame <= frames; ++frame) {
         step();
-        input::feed::touchMove(finger, glm::mix(from, to, frame / frames));
+        slide(finger, glm::mix(from, to, frame / frames));
     }
     step();
-    input::feed::touchUp(finger);
+    lift(finger);
     fingers_.erase(0);
+    waitForTheHand();
     step();
+}
+
+void Driver::decideAfresh() {
+    error_ = hand_ ? judgement_.real(-hand_->misjudgement, hand_->misjudgement) : 0;
+}
+
+void Driver::press(int finger, Vec2 point) {
+    queue({Touch::Down, finger, point});
+}
+
+void Driver::slide(int finger, Vec2 point) {
+    queue({Touch::Move, finger, point});
+}
+
+void Driver::lift(int finger) {
+    queue({Touch::Up, finger});
+}
+
+void Driver::queue(Touch touch) {
+    touch.due = time::realNow() + (hand_ ? hand_->reaction : 0);
+    if (touch.kind == Touch::Down) landed_[touch.finger] = touch.due;
+    if (touch.kind == Touch::Up && hand_) {
+        // A finger that has only just come down stays a moment: a person's tap is never a flicker.
+        touch.due = std::max(touch.due, landed_.at(touch.finger) + hand_->shortestTouch);
+    }
+    if (touch.kind == Touch::Up) landed_.erase(touch.finger);
+    touches_.push_back(touch);
+    if (!hand_) deliver();
+}
+
+void Driver::deliver() {
+    // Each finger's touches land in the order decided; two fingers keep no order between them.
+    std::vector<int> waiting;
+    std::erase_if(touches_, [&](const Touch& touch) {
+        if (touch.due > time::realNow() + 1e-6 || std::ranges::find(waiting, touch.finger) != waiting.end()) {
+            waiting.push_back(touch.finger);
+            return false;
+        }
+        if (touch.kind == Touch::Down) input::feed::touchDown(touch.finger, touch.point);
+        if (touch.kind == Touch::Move) input::feed::touchMove(touch.finger, touch.point);
+        if (touch.kind == Touch::Up) input::feed::touchUp(touch.finger);
+        return true;
+    });
+}
+
+void Driver::waitForTheHand() {
+    while (!touches_.empty()) step();
 }
 
 void Driver::drag(Object object, Vec3 onto, float seconds) {

@@ -2,6 +2,7 @@
 // controls.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -9,6 +10,7 @@
 #include <span>
 
 #include "core/state/game_manager.h"
+#include "platform/runtime/random.h"
 #include "platform/runtime/world.h"
 
 namespace roadshow {
@@ -37,13 +39,23 @@ struct Pace {
     bool mindsTraffic = false;  ///< Keeps behind cars tagged "TrafficCar", and gives way to them.
 };
 
+/// How a person's hand falls short of the plan: the handicap of the human-like driver. A plain driver has
+/// none of it.
+struct Hand {
+    float reaction = 0.3f;  ///< Real seconds between deciding on a touch and its landing, or its lifting.
+    float shortestTouch = 0.15f;  ///< Real seconds that a finger stays down at the least.
+    float misjudgement = 0.25f;   ///< The share of a turn or an aim that each decision may be off by.
+};
+
 /// One run of the whole game in a world of its own. Every call that takes time runs the frames itself.
 class Driver {
 public:
     static constexpr float FrameTime = 1.0f / 30;
 
-    /// With no data folder, progress is kept in memory.
-    explicit Driver(std::uint64_t seed = 1, const std::filesystem::path& dataFolder = {});
+    /// With no data folder, progress is kept in memory. With a hand, it plays as a person does: late, in
+    /// coarse touches, and a little off in every judgement.
+    explicit Driver(std::uint64_t seed = 1, const std::filesystem::path& dataFolder = {},
+                    std::optional<Hand> hand = std::nullopt);
 
     World world;
     std::function<void()> afterFrame;
@@ -81,6 +93,13 @@ public:
     /// Holds a control until the condition is met.
     void holdUntil(std::string_view name, const std::function<bool()>& condition, float timeout = 30);
     void letGo();
+    /// An angle or an amount as this player judges it: off by this decision's error, which a new decision
+    /// draws anew. The plain driver judges exactly.
+    float judged(float amount) const { return amount * (1 + error_); }
+    /// Real seconds from a decision to its touch.
+    float reaction() const { return hand_ ? hand_->reaction : 0; }
+    /// Starts a new decision, with an error of its own.
+    void decideAfresh();
     /// Slides a finger between two screen points.
     void drag(Vec2 from, Vec2 to, float seconds = 0.6f);
     /// Drags an object onto a point of the world, as the main camera shows it.
@@ -110,11 +129,34 @@ public:
 private:
     struct Finger {
         int id;
-        std::uint64_t since;
+        double since;  ///< Real time at which it lands.
     };
+    /// A touch on its way from the plan to the screen.
+    struct Touch {
+        enum Kind { Down, Move, Up } kind;
+        int finger;
+        Vec2 point{0};
+        double due;  ///< Real time.
+    };
+
+    // Every touch passes through these, which hold it back as long as the hand is slow.
+    void press(int finger, Vec2 point);
+    void slide(int finger, Vec2 point);
+    void lift(int finger);
+    void queue(Touch touch);
+    /// Feeds the touches that are due.
+    void deliver();
+    /// Until every touch decided on has landed.
+    void waitForTheHand();
 
     void tapWhenStill(const std::function<Object()>& control, std::string_view name);
 
+    std::optional<Hand> hand_;
+    Dice judgement_;
+    float error_ = 0;
+    std::deque<Touch> touches_;
+    std::map<int, double> landed_;  ///< When each finger that is down, or on its way down, lands.
+    bool steering_ = false;         ///< A steering button is held, so a steering decision is under way.
     std::map<std::uint32_t, Finger> fingers_;  ///< By the id of the control that each is on.
     int lastFinger_ = 0;
     std::optional<double> playUntil_;

@@ -131,7 +131,14 @@ float Driver::bearingTo(Vec3 point) const {
 
 void Driver::steerTowards(Vec3 point, bool backingUp) {
     const float turning = glm::degrees(vehicle().get<Body>().angularVelocity().y);
-    const float off = (bearingTo(point) - turning * SteeringLead) * (backingUp ? -1.0f : 1.0f);
+    // It steers for the heading that the vehicle will have when its touch lands, as a player who knows
+    // their own hand comes to do.
+    const float lead = SteeringLead + reaction();
+    const float off = judged(bearingTo(point) - turning * lead) * (backingUp ? -1.0f : 1.0f);
+    const bool steering = std::abs(off) > SteeringSlack;
+    // A turn that is begun is a decision; its error holds until the wheel is straight again.
+    if (steering && !std::exchange(steering_, steering)) decideAfresh();
+    steering_ = steering;
     hold(button(hud::SteerLeft), off < -SteeringSlack);
     hold(button(hud::SteerRight), off > SteeringSlack);
 }
@@ -159,6 +166,7 @@ void Driver::driveTowards(Vec3 point, float kmh) {
 }
 
 void Driver::follow(const Route& route, const Pace& pace) {
+    if (route.empty()) return step();
     Line line{vehicle().position(), route, pace};
     float heldUpFor = 0;
     while (hasControl()) {

@@ -26,6 +26,7 @@ struct Options {
     std::uint64_t seed = 1;
     bool menus = false;
     bool idle = false;
+    bool human = false;
     bool bench = false;
     bool soak = false;
     bool trace = false;
@@ -127,7 +128,7 @@ public:
           entry_(entry),
           display_(display),
           frameTimes_(options.bench ? display : nullptr),
-          driver_(options.seed) {
+          driver_(options.seed, {}, options.human ? std::optional<Hand>{Hand{}} : std::nullopt) {
         screen().width = options.size[0];
         screen().height = options.size[1];
         driver_.afterFrame = [this] { afterFrame(); };
@@ -271,6 +272,8 @@ int main(int count, char** arguments) try {
         ->excludes(mode);
     app.add_option("--screen", options.screen, "Watch this screen for a while instead")->excludes(mode);
     app.add_flag("--idle", options.idle, "Start the level and then touch nothing");
+    app.add_flag("--human", options.human, "Play as a person does: late, in coarse touches, a little off")
+        ->excludes("--idle");
     app.add_flag("--bench", options.bench, "Draw every frame and time it");
     app.add_flag("--soak", options.soak, "Print the memory held over many scenes and a long fight instead")
         ->excludes(mode);

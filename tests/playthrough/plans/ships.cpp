@@ -50,13 +50,16 @@ Object closeIn(Driver& driver, float range) {
 bool shootAt(Driver& driver, Object ship) {
     const DeckGun& gun = cannonOf(driver);
     const Object muzzle = gun.self();
+    // Each shot is laid by eye: the lead and the elevation are judged afresh, and may be a little off.
+    driver.decideAfresh();
     for (bool laid = false; !laid; driver.step()) {
         const float distance = muzzle.distanceTo(ship);
         if (distance > LongestShot) break;
-        const Vec3 lead = flat(ship.get<Body>().velocity()) * (1.1f * distance / DeckGun::MuzzleSpeed);
+        const Vec3 lead =
+            flat(ship.get<Body>().velocity()) * driver.judged(1.1f * distance / DeckGun::MuzzleSpeed);
         const Vec3 mark = ship.position() + lead + AxisY * 3.0f;
         const float right = signedAngle(yawOf(mark - muzzle.position()) - muzzle.yaw());
-        const float up = gun.elevationFor(mark) + signedAngle(muzzle.euler().x);
+        const float up = driver.judged(gun.elevationFor(mark)) + signedAngle(muzzle.euler().x);
         driver.hold("AimLeft", right < -1.2f);
         driver.hold("AimRight", right > 1.2f);
         driver.hold("AimUp", up > 0.7f);
