@@ -92,8 +92,8 @@ float clearanceTowards(const Driver& driver, Vec3 point, const Objects& creature
 void arena(Driver& driver) {
     for (int frame = 0; driver.hasControl(); ++frame) {
         const Object enemy = easiestEnemy(driver);
-        const bool inSights =
-            enemy && bearingOf(driver, enemy) < 4 && enemy.distanceTo(driver.vehicle()) < 35;
+        const bool inSights = enemy && std::abs(driver.judged(driver.bearingTo(enemy.position()))) < 4 &&
+                              enemy.distanceTo(driver.vehicle()) < 35;
         const bool fingerDown = frame % 20 < 4;
         driver.hold("GunBtn", fingerDown && inSights);
         driver.hold("MissileBtn", fingerDown && game().playermissile);

@@ -3,10 +3,12 @@
 namespace roadshow::plans {
 
 void sellIceCream(Driver& driver) {
-    for (;; driver.step()) {
+    for (bool turning = false;; driver.step()) {
         const Object ring = driver.goal();
         if (!ring) continue;
-        const float off = driver.bearingTo(ring.position());
+        const float off = driver.judged(driver.bearingTo(ring.position()));
+        if (std::abs(off) > 3 && !std::exchange(turning, true)) driver.decideAfresh();
+        turning = std::abs(off) > 3;
         driver.hold("Forward", std::abs(off) < 50);
         driver.hold("Left", off < -3);
         driver.hold("Right", off > 3);
