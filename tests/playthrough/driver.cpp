@@ -77,7 +77,7 @@ Outcome Driver::outcome() const {
 
 void Driver::step() {
     deliver();
-    world.frame(FrameTime);
+    world.frame(frameTime);
     if (afterFrame) afterFrame();
     if (playUntil_ && (time::now() >= *playUntil_ || time::scale() == 0 || outcome() != Outcome::Open)) {
         playUntil_.reset();
@@ -138,7 +138,7 @@ void Driver::tapWhenStill(const std::function<Object()>& control, std::string_vi
     lift(finger);
     waitForTheHand();
     // A sprite button swells and shrinks before it answers.
-    for (int frame = 0; frame < 7; ++frame) step();
+    for (const double end = time::realNow() + 7 / FramesASecond; time::realNow() < end - 1e-6;) step();
 }
 
 void Driver::hold(Object control, bool held) {
@@ -180,7 +180,7 @@ void Driver::drag(Vec2 from, Vec2 to, float seconds) {
     const int finger = ++lastFinger_;
     press(finger, from);
     fingers_[0] = {finger, landed_.at(finger)};
-    const float frames = std::ceil(seconds / FrameTime);
+    const float frames = std::ceil(seconds / frameTime);
     for (float frame = 0; frame <= frames; ++frame) {
         step();
         slide(finger, glm::mix(from, to, frame / frames));

@@ -50,7 +50,7 @@ struct Hand {
 /// One run of the whole game in a world of its own. Every call that takes time runs the frames itself.
 class Driver {
 public:
-    static constexpr float FrameTime = 1.0f / 30;
+    static constexpr float FramesASecond = 30;
 
     /// With no data folder, progress is kept in memory. With a hand, it plays as a person does: late, in
     /// coarse touches, and a little off in every judgement.
@@ -58,6 +58,8 @@ public:
                     std::optional<Hand> hand = std::nullopt);
 
     World world;
+    /// Real seconds of a frame. A slow machine's frames are longer; the game must play the same.
+    float frameTime = 1 / FramesASecond;
     std::function<void()> afterFrame;
     std::function<void(std::string_view label)> onSnap;
 

@@ -27,6 +27,7 @@ struct Options {
     bool menus = false;
     bool idle = false;
     bool human = false;
+    float framesASecond = Driver::FramesASecond;
     bool bench = false;
     bool soak = false;
     bool trace = false;
@@ -131,6 +132,7 @@ public:
           driver_(options.seed, {}, options.human ? std::optional<Hand>{Hand{}} : std::nullopt) {
         screen().width = options.size[0];
         screen().height = options.size[1];
+        driver_.frameTime = 1 / options.framesASecond;
         driver_.afterFrame = [this] { afterFrame(); };
         if (!options.shots.empty()) driver_.onSnap = [this](std::string_view label) { takeShot(label); };
     }
@@ -268,6 +270,9 @@ int main(int count, char** arguments) try {
     app.add_option("--level", options.level, "Only this level of it")->needs(mode);
     app.add_option("--vehicle", options.vehicle, "Instead of the best one earned by then");
     app.add_option("--seed", options.seed, "The random seed");
+    app.add_option("--frame-rate", options.framesASecond,
+                   "Frames a second of play, as a slower machine shows them")
+        ->check(CLI::Range(5.0f, 240.0f));
     app.add_flag("--menus", options.menus, "Go through the menus instead; --bench times the launch")
         ->excludes(mode);
     app.add_option("--screen", options.screen, "Watch this screen for a while instead")->excludes(mode);

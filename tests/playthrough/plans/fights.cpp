@@ -90,11 +90,12 @@ float clearanceTowards(const Driver& driver, Vec3 point, const Objects& creature
 }  // namespace
 
 void arena(Driver& driver) {
-    for (int frame = 0; driver.hasControl(); ++frame) {
+    while (driver.hasControl()) {
         const Object enemy = easiestEnemy(driver);
         const bool inSights = enemy && std::abs(driver.judged(driver.bearingTo(enemy.position()))) < 4 &&
                               enemy.distanceTo(driver.vehicle()) < 35;
-        const bool fingerDown = frame % 20 < 4;
+        // Taps of a fifth of a second, three times in two seconds.
+        const bool fingerDown = std::fmod(time::realNow(), 2.0 / 3) < 0.2;
         driver.hold("GunBtn", fingerDown && inSights);
         driver.hold("MissileBtn", fingerDown && game().playermissile);
 
