@@ -75,6 +75,7 @@ TEST_F(Journey, ThreeRacesEarnABikeAndTheProgressOutlastsARestart) {
         EXPECT_TRUE(listener().volume == 1 && !listener().paused);
     }
     const int coins = wallet::balance();
+    EXPECT_GT(coins, 0) << "no coin was picked up on the way";
 
     Driver& again = launch();
     again.wait(1);
@@ -89,7 +90,10 @@ TEST_F(Journey, ThreeRacesEarnABikeAndTheProgressOutlastsARestart) {
     EXPECT_EQ(again.vehicle().get<BikeController>().topSpeed, vehicleInfo(bikeKind(1)).topSpeed);
 }
 
-TEST_F(Journey, AnEnvironmentIsBoughtOnceAndStaysOpen) {
+// The coins are handed over here, since earning a place's price takes many levels; that coins earned in play
+// are kept is shown by the races above. What this shows is the menus' side: the price is refused until it is
+// all there, is taken once, and the place stays open across a restart.
+TEST_F(Journey, APlaceIsSoldForItsFullPriceOnceAndStaysOpen) {
     Driver& player = launch();
     through::firstRunQuestions(player);
     goToEnvironments(player, BikeMode);

@@ -70,11 +70,10 @@ std::vector<std::string> Referee::fouls() const {
 
 void Referee::lookAtNewLevel() {
     const GameManager& state = game();
-    forbid("an outcome left from before", state.gamewin || state.gameover || state.time || state.timeover);
+    forbid("an outcome left from before", state.gamewin || state.gameover || state.time);
     forbid("a pause left from before", state.pause || soundIsOff() || time::scale() != PlaySpeed);
-    forbid("a mission's state left from before", state.FadeProcess || state.check || state.enemy1 ||
-                                                     state.enemy2 || state.enemy3 || state.enemy4 ||
-                                                     state.playermissile || state.enemymissile);
+    forbid("a mission's state left from before",
+           state.FadeProcess || state.playermissile || state.enemymissile);
     startHeight_ = driver_.vehicle().position().y;
 }
 

@@ -208,14 +208,15 @@ TEST_F(LevelController, TheResetButtonRightsTheVehicleButCannotLiftItHigherAndHi
     EXPECT_LT(highest, 6);
 }
 
-TEST_F(LevelController, ScriptedStepsMoveOnALevelAndEndIt) {
+// The dialog timer's last step ends levels 9 and 10 only behind a flag that nothing in the game raises, so
+// there it hands the view back and leaves the level to its mission.
+TEST_F(LevelController, ScriptedStepsMoveOnALevelButLeaveItsEndToTheMission) {
     start(9);
     find("GamePlay").send("ShowNewLevelInstructions");
     EXPECT_TRUE(find("Level10") && !find("Level9"));
-    game().check = true;
     find("GamePlay").send("DialogTimer");
-    EXPECT_EQ(outcomeAfter(6.2f), Outcome::Open);
-    EXPECT_EQ(outcomeAfter(0.6f), Outcome::Won);
+    EXPECT_EQ(outcomeAfter(7), Outcome::Open);
+    EXPECT_TRUE(game().go_MainCamera.active());
 }
 
 using Saves = ProvingGround;
