@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "scenes/levels/levels.h"
 #include "tests/playthrough/entries.h"
 #include "tests/playthrough/plans.h"
 
@@ -31,10 +32,18 @@ TEST_P(Level, IsWonAtTwentyFramesASecond) {
     EXPECT_STREQ(nameOf(play(1, plans::forLevel(GetParam().mode, GetParam().level), 20)), "won");
 }
 
+/// The kinds of level that somebody else ends for a player who only waits: a rival who finishes, enemies who
+/// wreck the vehicle, a bridge that falls. The others wait as long as the player does, since the clock counts
+/// up.
+bool lostByWaiting(const LevelEntry& entry) {
+    using Builder = void (*)(Stage&);
+    static constexpr std::array<Builder, 6> Lost{buildRace,  buildArena,  buildDerby,
+                                                 buildChase, buildCanyon, buildBridgeRun};
+    return std::ranges::count(Lost, levelKind(entry.mode, entry.level)->build) > 0;
+}
+
 TEST_P(Level, IsNotWonByStandingStill) {
-    const Outcome outcome = play(1, plans::idle);
-    EXPECT_NE(outcome, Outcome::Won);
-    EXPECT_TRUE(GetParam().mode != CarMode || outcome == Outcome::Lost) << "the opponent never finished";
+    EXPECT_STREQ(nameOf(play(1, plans::idle)), lostByWaiting(GetParam()) ? "lost" : "open");
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Level, testing::ValuesIn(allLevels()), levelName);
