@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "app/settings_file.h"
+#include "core/state/wallet.h"
 #include "platform/audio/audio.h"
 #include "platform/preferences/preferences.h"
 #include "platform/runtime/log.h"
@@ -44,6 +45,7 @@ void prepare(const Options& options) {
     } else if (!options.frames) {
         prefs::open(userDataFolder("roadshow"));
     }
+    wallet::mendSaved();
     loadSettings();
     defineScenes();
     if (options.level) {

@@ -12,6 +12,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::string_view FileName = "settings.json";
+constexpr std::size_t LongestFile = 1 << 20;
 
 constexpr std::pair<std::string_view, std::string Settings::*> TextSettings[] = {
     {"applicationId", &Settings::applicationId},
@@ -44,14 +45,19 @@ void applySetting(const std::string& name, const Json& value) {
     value.get_to(settings().*setting->second);
 }
 
-void applyFile(const std::optional<std::string>& content) {
-    require(content.has_value(), "it cannot be read");
+void applyFile(const FileRead& content) {
+    using enum FileRead::Status;
+    require(content.status != Unreadable, "it cannot be read ({})", content.error.message());
+    require(content.status != NotAFile, "it is not a file");
+    require(content.status != TooLarge, "it is larger than any settings can be");
     try {
-        const Json file = Json::parse(*content);
+        const Json file = Json::parse(content.content);
         require(file.is_object(), "it must hold one JSON object");
         for (const auto& [name, value] : file.items()) applySetting(name, value);
     } catch (const Json::parse_error& error) {
         throw std::runtime_error(formatted("it is not valid JSON, at byte {}", error.byte));
+    } catch (const Json::out_of_range&) {
+        throw std::runtime_error("it holds a number too large to read");
     }
 }
 
@@ -59,9 +65,11 @@ void applyFile(const std::optional<std::string>& content) {
 
 void loadSettings() {
     const DataFolder* folder = prefs::folder();
-    if (!folder || !folder->holds(FileName)) return;
+    if (!folder) return;
+    const FileRead file = folder->read(FileName, LongestFile);
+    if (file.status == FileRead::Status::Missing) return;
     try {
-        applyFile(folder->read(FileName));
+        applyFile(file);
     } catch (const std::exception& error) {
         throw std::runtime_error(formatted("{} is bad: {}.", folder->pathOf(FileName), error.what()));
     }

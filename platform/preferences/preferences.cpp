@@ -18,6 +18,8 @@ using Values = std::map<std::string, Value, std::less<>>;
 constexpr std::string_view SaveFile = "preferences.json";
 constexpr std::string_view SpareFile = "preferences.spare.json";
 constexpr float RetrySeconds = 2;
+/// Far more than the progress of any player, and little enough to read at once.
+constexpr std::size_t LongestSave = 4 << 20;
 
 // The file keeps the two types apart, so that a number that has turned into text is seen as damage.
 constexpr const char* Integers = "integers";
@@ -89,13 +91,24 @@ private:
     }
 
     std::optional<Values> load(std::string_view name) {
-        if (!folder_->holds(name)) return std::nullopt;
-        if (std::optional<Values> values = decode(folder_->read(name).value_or(""))) return values;
+        using enum FileRead::Status;
+        const FileRead file = folder_->read(name, LongestSave);
+        if (file.status == Missing) return std::nullopt;
+        if (file.status == Unreadable) {
+            // It may well hold the player's progress: it is kept as it is, and nothing is written over it.
+            logError("{} cannot be read: {}. It is left as it is, and progress will not be saved.",
+                     folder_->pathOf(name), file.error.message());
+            mayWrite_ = false;
+            return std::nullopt;
+        }
+        if (file.read())
+            if (std::optional<Values> values = decode(file.content)) return values;
+        const char* damage = file.status == NotAFile ? "is not a file" : file.status == TooLarge ? "is too large" : "is damaged";
         if (const auto aside = folder_->setAside(name)) {
-            logWarning("{} is damaged. It has been set aside as {}.", folder_->pathOf(name), *aside);
+            logWarning("{} {}. It has been set aside as {}.", folder_->pathOf(name), damage, *aside);
         } else {
-            logError("{} is damaged and cannot be set aside. Progress will not be saved.",
-                     folder_->pathOf(name));
+            logError("{} {} and cannot be set aside. Progress will not be saved.", folder_->pathOf(name),
+                     damage);
             mayWrite_ = false;
         }
         return std::nullopt;

@@ -1,5 +1,9 @@
 #include "app/settings_file.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "core/state/settings.h"
 #include "platform/preferences/preferences.h"
 #include "tests/support/scratch_folder.h"
@@ -33,6 +37,8 @@ TEST_F(SettingsFile, ABadOneIsNamedWithWhatIsWrong) {
         {R"({"storehost": ""})", "there is no setting \"storehost\""},
         {R"({"storeHost": 3})", "\"storeHost\" must be a string"},
         {R"({"interstitialUnits": ["a", 1]})", "\"interstitialUnits\" must be a list of strings"},
+        {R"({"storeHost": 1e309})", "it holds a number too large to read"},
+        {std::string(2 << 20, ' '), "it is larger than any settings can be"},
     };
     for (const auto& [content, complaint] : cases) {
         folder.write("settings.json", content);
@@ -42,6 +48,19 @@ TEST_F(SettingsFile, ABadOneIsNamedWithWhatIsWrong) {
         } catch (const std::runtime_error& error) {
             EXPECT_EQ(error.what(), (folder.path / "settings.json").string() + " is bad: " + complaint + ".");
         }
+    }
+}
+
+TEST_F(SettingsFile, WhatIsNoFileIsNamedWithoutBeingRead) {
+    std::filesystem::create_symlink("/dev/zero", folder.path / "settings.json");
+    EXPECT_THROW(loadSettings(), std::runtime_error);
+    std::filesystem::remove(folder.path / "settings.json");
+    mkfifo((folder.path / "settings.json").c_str(), 0600);
+    try {
+        loadSettings();
+        ADD_FAILURE() << "a pipe was accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(error.what(), (folder.path / "settings.json").string() + " is bad: it is not a file.");
     }
 }
 

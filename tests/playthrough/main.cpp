@@ -284,7 +284,8 @@ int main(int count, char** arguments) try {
         ->excludes(mode);
     app.add_flag("--trace", options.trace, "Say where the vehicle is, once a second");
     app.add_option("--shots", options.shots, "Save pictures in this folder");
-    app.add_option("--shot-every", options.shotEvery, "Game seconds between pictures");
+    app.add_option("--shot-every", options.shotEvery, "Game seconds between pictures")
+        ->check(CLI::Range(0.1f, 3600.0f));
     app.add_option("--size", options.size, "Of the screen, as WxH")->delimiter('x')->expected(2);
     CLI11_PARSE(app, count, arguments);
     return playAll(options) ? 0 : 1;

@@ -130,6 +130,11 @@ TEST_F(Controls, ACoinPaysOnceAndTheWalletNeitherWrapsNorGoesIntoDebt) {
     prefs::setInteger(wallet::Key, std::numeric_limits<int>::max() - 3);
     wallet::earn(10);
     EXPECT_EQ(wallet::balance(), std::numeric_limits<int>::max());
+
+    // A saved purse below nothing, which no play leaves, is emptied when the game starts.
+    prefs::setInteger(wallet::Key, -5);
+    wallet::mendSaved();
+    EXPECT_EQ(wallet::balance(), 0);
 }
 
 class Hazards : public ProvingGround {

@@ -2,11 +2,14 @@
 
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
+#include <functional>
 
 #include "platform/preferences/data_folder.h"
 #include "tests/support/scratch_folder.h"
@@ -134,6 +137,73 @@ TEST_F(Preferences, ASecondCopyOfTheGameIsRefusedUntilTheFirstEnds) {
     EXPECT_THROW(restart(), std::runtime_error);
     firstCopy.reset();
     EXPECT_NO_THROW(restart());
+}
+
+TEST_F(Preferences, WhatCannotBeASaveIsSetAsideAtOnceWithoutBeingRead) {
+    restart();
+    prefs::setInteger("coins", 120);
+    namespace fs = std::filesystem;
+    const std::pair<std::function<void(const fs::path&)>, std::string> strangers[] = {
+        {[](const fs::path& at) { mkfifo(at.c_str(), 0600); }, "is not a file"},
+        {[](const fs::path& at) { fs::create_symlink("/dev/zero", at); }, "is not a file"},
+        {[](const fs::path& at) { fs::create_directory(at); }, "is not a file"},
+        {[](const fs::path& at) { fs::resize_file((std::ofstream(at), at), 200 << 20); }, "is too large"},
+    };
+    for (const auto& [make, complaint] : strangers) {
+        world.reset();
+        fs::remove_all(folder.path / SaveFile);
+        make(folder.path / SaveFile);
+        restart();
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_NE(log[0].find(complaint), std::string::npos) << log[0];
+        EXPECT_EQ(prefs::integer("coins"), 120);
+        frames();
+        EXPECT_TRUE(saved("120"));
+    }
+}
+
+TEST_F(Preferences, ASaveThatCannotBeReadIsKeptAndNotWrittenOver) {
+    restart();
+    prefs::setInteger("coins", 120);
+    world.reset();
+    // A file of another user cannot be made here, where the tests may run with every right; a link that
+    // leads round in a circle cannot be opened by anyone.
+    std::filesystem::remove(folder.path / SaveFile);
+    std::filesystem::create_symlink(SaveFile, folder.path / SaveFile);
+    restart();
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log[0].find("cannot be read"), std::string::npos) << log[0];
+    prefs::setInteger("coins", 5);
+    frames(30);
+    world.reset();
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path / SaveFile));
+    EXPECT_FALSE(std::filesystem::exists(folder.path / (SaveFile + ".damaged-1")));
+}
+
+TEST_F(Preferences, ALinkWhereTheNewFileGoesLeadsNoWriteAstray) {
+    folder.write("elsewhere", "keep");
+    std::filesystem::create_symlink(folder.path / "elsewhere", folder.path / (SaveFile + ".new"));
+    restart();
+    prefs::setInteger("coins", 7);
+    frames();
+    EXPECT_EQ(folder.read("elsewhere"), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.path / SaveFile));
+    EXPECT_TRUE(saved("7"));
+}
+
+TEST_F(Preferences, AFolderMadeAgainUnderARunningGameIsLeftToTheCopyThatReservesIt) {
+    restart();
+    prefs::setInteger("coins", 1);
+    frames();
+    std::filesystem::remove_all(folder.path);
+    std::filesystem::create_directory(folder.path);
+    const DataFolder secondCopy(folder.path);
+    prefs::setInteger("coins", 2);
+    frames(30);
+    EXPECT_FALSE(std::filesystem::exists(folder.path / SaveFile));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("no longer the one"), std::string::npos) << log[0];
+    EXPECT_FALSE(secondCopy.write("file", "second"));
 }
 
 TEST_F(Preferences, AKillAtAnyMomentLosesNothingCommittedAndSplitsNoPurchase) {
