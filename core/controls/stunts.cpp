@@ -101,8 +101,9 @@ void damager::takeHit() {
 }
 
 void damager::wreck(float failDelay) {
-    // Rolling into something beyond the finish must not turn a win into a loss.
-    if (game().gamewin) return;
+    // Rolling into something beyond the finish must not turn a win into a loss, and a wreck ends the level
+    // once: a fail step left over from a later bump would end it again after a continue.
+    if (game().gamewin || game().gameover) return;
     hidecontrols();
     game().gameover = true;
     after(failDelay, &damager::wait);

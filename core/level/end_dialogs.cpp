@@ -79,7 +79,8 @@ void GameController::grantVehicleReward() {
 }
 
 void GameController::showFailDialog(FailDialog dialog) {
-    if (leaving_) return;
+    // One fail dialog at a time: another end while it is up would slide it in again and restart its sound.
+    if (leaving_ || failDialogUp_) return;
     failDialogUp_ = true;
     const bool gameOver = dialog == FailDialog::GameOver;
     if (gameOver) GameOverSFX->play();

@@ -76,7 +76,8 @@ const Operations& gameover::operations() const {
 }
 
 void gameoverTrigger::onCollision(const Contact& contact) {
-    if (!contact.other.hasTag("TrafficCar") || game().gamewin) return;
+    // After a win it is too late, and once lost it is lost: further bumps do not end the level again.
+    if (!contact.other.hasTag("TrafficCar") || game().gamewin || game().gameover) return;
     game().gameover = true;
     // Behind the pause dialog it would leave two dialogs open.
     game().pause ? failStep() : levelController().ShowGameOverDialog();

@@ -74,8 +74,9 @@ DataFolder::DataFolder(std::filesystem::path path) : path_(std::move(path)) {
 
     // Locking the folder itself works where it is read-only, and leaves nothing behind after a crash. A
     // folder that may be written but not read is locked by a file in it.
-    for (const auto& [what, flags] : {std::pair{path_, O_RDONLY | O_DIRECTORY | O_CLOEXEC},
-                                      std::pair{path_ / LockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC}}) {
+    for (const auto& [what, flags] :
+         {std::pair{path_, O_RDONLY | O_DIRECTORY | O_CLOEXEC},
+          std::pair{path_ / LockFile, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC}}) {
         const int descriptor = ::open(what.c_str(), flags, 0666);
         if (descriptor < 0) continue;
         try {
@@ -97,7 +98,8 @@ DataFolder::~DataFolder() {
 }
 
 bool DataFolder::stillReserved() const {
-    struct stat locked {}, now {};
+    struct stat locked {
+    }, now{};
     return descriptor_ >= 0 && fstat(descriptor_, &locked) == 0 && stat(lock_.c_str(), &now) == 0 &&
            locked.st_dev == now.st_dev && locked.st_ino == now.st_ino;
 }

@@ -103,7 +103,9 @@ private:
         }
         if (file.read())
             if (std::optional<Values> values = decode(file.content)) return values;
-        const char* damage = file.status == NotAFile ? "is not a file" : file.status == TooLarge ? "is too large" : "is damaged";
+        const char* damage = file.status == NotAFile   ? "is not a file"
+                             : file.status == TooLarge ? "is too large"
+                                                       : "is damaged";
         if (const auto aside = folder_->setAside(name)) {
             logWarning("{} {}. It has been set aside as {}.", folder_->pathOf(name), damage, *aside);
         } else {

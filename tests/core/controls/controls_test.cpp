@@ -1,4 +1,5 @@
 #include "core/controls/driving.h"
+#include "core/controls/stunts.h"
 #include "core/controls/views.h"
 #include "core/hud/arrows.h"
 #include "core/hud/guidance.h"
@@ -8,6 +9,7 @@
 #include "platform/input/touch_area.h"
 #include "platform/preferences/preferences.h"
 #include "platform/render/camera.h"
+#include "platform/tween/tween.h"
 #include "platform/vehicles/bike.h"
 #include "platform/window/screen.h"
 #include "scenes/ui/ui_kit.h"
@@ -182,6 +184,41 @@ TEST_F(Hazards, TrafficFailsTheLevelAtOnceButNotAfterAWin) {
     game().gamewin = true;
     driver.hold("Forward");
     EXPECT_EQ(outcomeAfter(6), Outcome::Open);
+}
+
+TEST_F(Hazards, ALostLevelIsNotLostAgainByABumpAsItsDialogSlidesAway) {
+    start(11, [&](Stage& stage, Object player) {
+        addTraffic(stage);
+        player.add<gameoverTrigger>();
+    });
+    const Object car = findTagged("TrafficCar").front();
+    driver.holdUntil("Forward", [&] { return driver.outcome() == Outcome::Lost; });
+    driver.tap("ContinueBtn");
+    car.setPosition(driver.vehicle().position());
+    driver.step();
+    car.setPosition({0, 1, 200});
+    EXPECT_EQ(outcomeAfter(2), Outcome::Open);
+}
+
+TEST_F(Hazards, AWreckEndsTheLevelOnceAndABumpMeanwhileDoesNotEndItAfterTheContinue) {
+    Object rock;
+    start(11, [&](Stage& stage, Object player) {
+        rock = stage.root.addChild("Rock", {0, 1, 15}).setTag("Head");
+        rock.add<BoxCollider>(Vec3{6, 2, 2});
+        auto& damage = player.add<damager>();
+        damage.bar = damage.bar1 = stage.spare();
+        damage.bar.add<Sprite>();
+        damage.man = damage.fire = stage.spare();
+        damage.controls = stage.drivingControls();
+    });
+    driver.vehicle().get<damager>().barprogress = 0.25f;
+    driver.holdUntil("Forward", [&] { return driver.outcome() == Outcome::Lost; });
+    // The rock rolls into the wreck once more as the dialog slides away.
+    driver.tap("ContinueBtn");
+    rock.setPosition(driver.vehicle().position());
+    driver.step();
+    rock.setPosition({0, 1, 200});
+    EXPECT_EQ(outcomeAfter(2), Outcome::Open);
 }
 
 using Guidance = ProvingGround;
