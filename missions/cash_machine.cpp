@@ -172,7 +172,8 @@ void atmcard::turnPage(Page from, Page to) {
 }
 
 void atmcard::payOut(Page from) {
-    game().amountcompare = true;
+    // The keypad stays on the screen while the money comes out: another OK pays nothing more.
+    if (std::exchange(game().amountcompare, true)) return;
     turnPage(from, Payout);
     slide(card1, CardOut, CardSeconds, "final");
 }

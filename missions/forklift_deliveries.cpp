@@ -74,7 +74,8 @@ void pickitem::onTriggerStay(const Contact& contact) {
 
     if (deliveries.empty() || i != std::ssize(deliveries)) return;
     if (!handsOver(level)) {
-        finish();
+        // It stays in the last zone for many steps after, and the level is won once.
+        if (!game().gamewin) finish();
     } else if (canFade() && !std::exchange(fading_, true)) {
         runRoutine(changeVehicle());
     }
