@@ -1,5 +1,7 @@
 #include "ads/promotion.h"
 
+#include <future>
+
 #include "ads/persistent.h"
 #include "core/state/game_manager.h"
 #include "core/state/settings.h"
@@ -29,14 +31,31 @@ std::string failureOf(const web::Response& response) {
     return response.error.empty() ? formatted("status {}", response.status) : response.error;
 }
 
-TextureRef pictureIn(const web::Response& response) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(response.body.data());
-    TextureRef picture =
-        response.ok() ? decodePicture({bytes, response.body.size()}, LongestPictureSide) : nullptr;
-    if (!picture)
+/// Decodes a picture on a thread of its own, so that no frame waits for it.
+Routine decodeAside(std::string file, TextureRef* picture) {
+    std::future<TextureRef> decoding = std::async(std::launch::async, [file = std::move(file)] {
+        return decodePicture({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()},
+                             LongestPictureSide);
+    });
+    while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await nextFrame();
+    *picture = decoding.get();
+}
+
+/// Leaves the picture null if it cannot be had.
+Routine fetchPicture(std::string address, TextureRef* picture) {
+    web::Request request(address, PictureLimits);
+    co_await answerTo(&request);
+    const web::Response& response = request.response();
+    if (response.ok()) co_await decodeAside(response.body, picture);
+    if (!*picture)
         logDebug("A promotion picture is missing: {}",
-                 response.ok() ? "unreadable or too large" : failureOf(response));
-    return picture;
+                 response.ok() ? "unreadable, too large or too costly to decode" : failureOf(response));
+}
+
+void takePicture(IconAd& icon, TextureRef picture) {
+    icon.myTexture = picture;
+    icon.spriteRunTime = {icon.bundle_id, std::move(picture)};
+    icon.ready = true;
 }
 
 }  // namespace
@@ -110,29 +129,36 @@ void ServerIconAD::takeList(const std::string& body) {
     if (!records) return logWarning("The promotion list is not a JSON array of records, so it is ignored.");
     logDebug("{}", records->size());
 
+    List<IconAd> candidates;
     for (const web::Record& record : *records) {
         IconAd icon = IconAd::CreateIconFromJSON(record);
-        if (icon.active && icon.bundle_id != settings().applicationId && fetchedAds.size() < MostRecords)
-            fetchedAds.push_back(std::move(icon));
+        if (icon.active && icon.bundle_id != settings().applicationId && candidates.size() < MostRecords)
+            candidates.push_back(std::move(icon));
+    }
+    runRoutine(FetchIcons(std::move(candidates)));
+}
+
+Routine ServerIconAD::FetchIcons(List<IconAd> candidates) {
+    // Only as many pictures are fetched and held as there are places to show them, and a picture that
+    // cannot be had gives its place to the next record's.
+    for (std::size_t next = 0; next < candidates.size() && fetchedAds.size() < iconsPlacements.size();
+         ++next) {
+        TextureRef picture;
+        co_await fetchPicture(candidates[next].image_link, &picture);
+        if (!picture) continue;
+        logDebug("fetched {}", fetchedAds.size());
+        takePicture(candidates[next], std::move(picture));
+        iconsPlacements[fetchedAds.size()].show();
+        fetchedAds.push_back(std::move(candidates[next]));
     }
     adsFetched = true;
-    for (int index = 0; index < std::ssize(fetchedAds); ++index) {
-        logDebug("fetched {}", index);
-        runRoutine(GetTextureForAds(index));
-        if (index < std::ssize(iconsPlacements)) iconsPlacements[index].show();
-    }
     if (fetchedAds.empty()) AdsPanel.hide();
 }
 
 Routine ServerIconAD::GetTextureForAds(int index) {
-    web::Request request(fetchedAds[index].image_link, PictureLimits);
-    co_await answerTo(&request);
-    if (const TextureRef picture = pictureIn(request.response())) {
-        IconAd& icon = fetchedAds[index];
-        icon.myTexture = picture;
-        icon.spriteRunTime = {icon.bundle_id, picture};
-        icon.ready = true;
-    }
+    TextureRef picture;
+    co_await fetchPicture(fetchedAds[index].image_link, &picture);
+    if (picture) takePicture(fetchedAds[index], std::move(picture));
 }
 
 void ServerIconAD::ShowAdIcon(int index, Object target) {
@@ -164,9 +190,8 @@ Routine ServerIconAD::LoadTexture() {
 
 Routine ServerIconAD::SaveTexture() {
     if (settings().promotionPictureAddress.empty()) co_return;
-    web::Request request(settings().promotionPictureAddress, PictureLimits);
-    co_await answerTo(&request);
-    pictureIn(request.response());
+    TextureRef picture;
+    co_await fetchPicture(settings().promotionPictureAddress, &picture);
 }
 
 }  // namespace roadshow

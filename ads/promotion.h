@@ -16,9 +16,9 @@ public:
     Objects iconsPlacements;  ///< The icon buttons, in order.
     Object moreGamesButton;
 
-    List<IconAd> fetchedAds;
-    bool adsFetched = false;
-    RetryWait waitTime;  ///< The icon buttons also look for their pictures at this interval.
+    List<IconAd> fetchedAds;  ///< Those whose icons have arrived, one for each place at most.
+    bool adsFetched = false;  ///< No more icons will arrive.
+    RetryWait waitTime;       ///< The icon buttons also look for their pictures at this interval.
 
     void MoreGamesClicked();
     void CancelMoreGames();
@@ -41,6 +41,7 @@ private:
 
     Routine GetRequest(std::string address);
     Routine GetTextureForAds(int index);
+    Routine FetchIcons(List<IconAd> candidates);
     Routine LoadTexture();
     void takeList(const std::string& body);
 

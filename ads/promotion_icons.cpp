@@ -28,9 +28,9 @@ Routine TSIconAds::WaitForAdsToBeFetched() {
     const Ref<ServerIconAD> server = ServerIconAD::serverAdInstance();
     while (true) {
         co_await seconds(server->waitTime.seconds);
-        if (!server->adsFetched) continue;
-        if (indexOfAd >= std::ssize(server->fetchedAds) || !server->fetchedAds[indexOfAd].active) co_return;
-        if (server->fetchedAds[indexOfAd].ready) co_return ShowAdIcon();
+        if (indexOfAd < std::ssize(server->fetchedAds) && server->fetchedAds[indexOfAd].ready)
+            co_return ShowAdIcon();
+        if (server->adsFetched) co_return;
     }
 }
 

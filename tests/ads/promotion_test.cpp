@@ -95,22 +95,33 @@ TEST_F(Promotion, ShowsOtherActiveGamesAndOpensTheirStorePages) {
     EXPECT_EQ(server.requestsFor("/list"), 1);
 }
 
-TEST_F(Promotion, ABadPictureCostsOnlyItsOwnIcon) {
+TEST_F(Promotion, ABadPictureGivesItsPlaceToTheNextRecord) {
     const ScratchFolder folder;
     folder.write("private.png", png(8, 8));
-    startWith({recordWithPicture("huge", server.serve("/huge", png(5000, 2))), record("good"),
+    startWith({recordWithPicture("huge", server.serve("/huge", png(5000, 2))),
                recordWithPicture("garbled", server.serve("/garbled", png(8, 8).substr(0, 40))),
-               recordWithPicture("endless", server.stream("/endless", 100'000)),
+               recordWithPicture("endless", server.stream("/endless", 100'000)), record("good"),
                recordWithPicture("local", "file://" + (folder.path / "private.png").string()),
                recordWithPicture("gone", server.serve("/gone", png(8, 8), 404)),
                R"({"bundle_id": 7, "active": true, "image_link": {"nested": []}})"});
-    await(
-        [this] { return logged("A promotion picture is missing") == 6 && promotion().fetchedAds[1].ready; });
+    EXPECT_EQ(logged("A promotion picture is missing"), 6);
+    ASSERT_EQ(promotion().fetchedAds.size(), 1u);
+    EXPECT_EQ(promotion().fetchedAds[0].bundle_id, "good");
     run(1.5f);
-    for (const IconAd& icon : promotion().fetchedAds) EXPECT_EQ(icon.ready, icon.bundle_id == "good");
     tap("Promoted game 1");
-    tap("Promoted game 2");
+    EXPECT_FALSE(showing("Promoted game 2"));
     EXPECT_EQ(opened, Lines{"https://store.example.com/store/apps/details?id=good"});
+}
+
+TEST_F(Promotion, FetchesOnlyThePicturesThatItHasPlacesFor) {
+    Lines records;
+    for (int game = 1; game <= 40; ++game) records.push_back(record(formatted("game{}", game)));
+    startWith(records);
+    run(2);
+    EXPECT_EQ(server.requestsFor("/icon"), 3);
+    ASSERT_EQ(promotion().fetchedAds.size(), 3u);
+    EXPECT_EQ(promotion().fetchedAds[2].bundle_id, "game3");
+    EXPECT_TRUE(showing("Promoted game 3"));
 }
 
 TEST_F(Promotion, ARecordCanBeLoggedPutOnAPlainSpriteAndSaved) {
