@@ -120,6 +120,10 @@ TEST_F(Shop, TheKeyboardAloneWorksTheMachineAndPays) {
     for (const int digit : {5, 5, 0}) press(digitKey(digit));
     EXPECT_EQ(machine->amounttext->text, "550");
     press(Key::Enter);
+    // The keypad is still there once the money is out, and another OK pays nothing more.
+    driver.wait(6);
+    press(Key::Enter);
+    EXPECT_FALSE(tween::running(machine->card1)) << "the payout began again";
     takeCart(driver);
     for (driveToGoal(driver); game().pointstop; driveToGoal(driver)) {
         driver.wait(0.3f);
