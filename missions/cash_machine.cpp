@@ -204,8 +204,9 @@ void atmcard::ending() {
 
 void atmcard::free() {
     game().arrowcount = 1;
-    hud::showItems(controls, {Shown0, Shown1, Shown2, Shown3, Shown4, Shown5, Shown6}, true);
-    hud::showItems(controls, {Hidden0, Hidden1}, false);
+    hud::showItems(controls, {DrivingButtons, Tools, CameraButton, Map, CartStop, ShownSpare0, ShownSpare1},
+                   true);
+    hud::showItems(controls, {MachineView, HiddenSpare}, false);
     game().b_IsTimeEnable = true;
 }
 

@@ -45,8 +45,19 @@ public:
     };
     /// Slots of `cash`.
     enum Bundle { Fifty, Hundreds, FiveHundred, Thousand, BundleCount };
-    /// What leaving the machine does with each slot of `controls`.
-    enum Control { Shown0, Shown1, Shown2, Hidden0, Hidden1, Shown3, Shown4, Shown5, Shown6, ControlCount };
+    /// The slots of `controls`. Leaving the machine hides the view and its spare, and shows the rest.
+    enum Control {
+        DrivingButtons,
+        Tools,
+        CameraButton,
+        MachineView,
+        HiddenSpare,
+        Map,
+        CartStop,  ///< Where the player gets on the cart next.
+        ShownSpare0,
+        ShownSpare1,
+        ControlCount
+    };
 
     static constexpr int Digits = 4;    ///< Of a PIN, and at most of an amount.
     static constexpr int ZeroKey = 10;  ///< A button cannot pass 0.

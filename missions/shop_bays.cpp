@@ -36,8 +36,8 @@ void levelcompl::onTrigger(const Contact& contact) {
     contact.other.hide();
     self().get<Body>().freeze();
     game().pointstop = true;
-    hud::scaleItems(control, {Scaled0, Scaled1, Scaled2, Scaled3}, 0);
-    hud::showItems(control, {Hidden0, Hidden1}, false);
+    hud::scaleItems(control, {CameraButton, HornButton, ScaledSpare0, ScaledSpare1}, 0);
+    hud::showItems(control, {DrivingButtons, Bays}, false);
     if (const ShopStop* stop = currentStop())
         self().setLocalPosition(stop->bay().position).setLocalEuler({0, stop->yaw, 0});
 }
@@ -74,11 +74,11 @@ void Drag2::drop(float height) {
 }
 
 void Drag2::ending() {
-    hud::showItems(controls, {Shown0, Shown1}, true);
-    hud::scaleItems(controls, {Scaled0, Scaled1, Scaled2, Scaled3}, 1);
+    hud::showItems(controls, {DrivingButtons, ShownSpare0}, true);
+    hud::scaleItems(controls, {CameraButton, HornButton, ScaledSpare0, ScaledSpare1}, 1);
     controls[Cart].get<Body>().release();
-    controls[Shown2].show();
-    controls[Hidden].hide();
+    controls[ShownSpare1].show();
+    controls[BayShot].hide();
     game().pointstop = false;
     if (const ShopStop* stop = currentStop()) moveOn(*stop);
 }

@@ -9,7 +9,8 @@ namespace roadshow {
 /// On the cart: parks it in the bay when it meets a trigger tagged "Point".
 class levelcompl final : public Component {
 public:
-    enum Control { Scaled0, Scaled1, Scaled2, Scaled3, Hidden0, Hidden1, ControlCount };
+    /// The slots of `control`: the buttons are shrunk away, the rest hidden.
+    enum Control { CameraButton, HornButton, ScaledSpare0, ScaledSpare1, DrivingButtons, Bays, ControlCount };
 
     Objects control;  ///< What is put away while it stands there.
 
@@ -20,17 +21,18 @@ private:
 /// Goods that any drag sends into the basket of the parked cart, by a way that is fixed for the stop.
 class Drag2 final : public Draggable {
 public:
-    /// What the drop does with each slot of `controls`.
+    /// The slots of `controls`. The drop brings back the driving and the buttons, and puts the bay's view
+    /// away.
     enum Control {
-        Shown0,
-        Hidden,
-        Shown1,
-        Scaled0,
-        Scaled1,
-        Scaled2,
-        Scaled3,
+        DrivingButtons,
+        BayShot,  ///< The view of the bay.
+        ShownSpare0,
+        CameraButton,
+        HornButton,
+        ScaledSpare0,
+        ScaledSpare1,
         Cart,
-        Shown2,
+        ShownSpare1,
         FinalTarget,  ///< After the last stop.
         FirstMarker,  ///< The rest mark bays; see `ShopStop::marker`.
         ControlCount = FirstMarker + 5

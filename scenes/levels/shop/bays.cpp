@@ -129,13 +129,22 @@ Object addStop(Object parent, std::string tag, const Spot& spot, std::string hin
 Object addBays(Stage& stage, Object cart, std::span<const Grocery> list, Object checkout) {
     const Hud& hud = stage.hud;
     const Object bays = stage.root.addChild("Bays").hide(), spare = stage.spare();
-    cart.add<levelcompl>().control = {hud.cameraButton, hud.hornButton, spare, spare, hud.driving, bays};
-    Objects controls{hud.driving,    addBayShot(stage, cart),
-                     spare,          hud.cameraButton,
-                     hud.hornButton, spare,
-                     spare,          cart,
-                     spare,          checkout};
-    controls.resize(Drag2::ControlCount, bays);
+    Objects& parking = cart.add<levelcompl>().control = Objects(levelcompl::ControlCount, spare);
+    parking[levelcompl::CameraButton] = hud.cameraButton;
+    parking[levelcompl::HornButton] = hud.hornButton;
+    parking[levelcompl::DrivingButtons] = hud.driving;
+    parking[levelcompl::Bays] = bays;
+
+    // The bays' markers stand in the group of bays, which shows the one of the stop.
+    Objects controls(Drag2::ControlCount, bays);
+    for (const int slot : {Drag2::ShownSpare0, Drag2::ScaledSpare0, Drag2::ScaledSpare1, Drag2::ShownSpare1})
+        controls[slot] = spare;
+    controls[Drag2::DrivingButtons] = hud.driving;
+    controls[Drag2::BayShot] = addBayShot(stage, cart);
+    controls[Drag2::CameraButton] = hud.cameraButton;
+    controls[Drag2::HornButton] = hud.hornButton;
+    controls[Drag2::Cart] = cart;
+    controls[Drag2::FinalTarget] = checkout;
 
     const auto stops = shopStopsOf(stage.level);
     for (int stop = 0; stop < std::ssize(stops); ++stop) {

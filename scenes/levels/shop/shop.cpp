@@ -88,8 +88,13 @@ void addWalk(Stage& stage, Object shopper, Object cart, Object bays) {
     const auto [view, machine] = addCashMachineView(stage);
     const CashErrand& errand = *cashErrandOf(stage.level);
     addHint(view, formatted("Take out ${}{}", errand.amount, errand.fastChoice > 0 ? " by fast cash" : ""));
-    machine.controls = {hud.driving,      hud.tools, stage.camera, view, spare,
-                        hud.map.parent(), cartStop,  spare,        spare};
+    machine.controls = Objects(atmcard::ControlCount, spare);
+    machine.controls[atmcard::DrivingButtons] = hud.driving;
+    machine.controls[atmcard::Tools] = hud.tools;
+    machine.controls[atmcard::CameraButton] = stage.camera;
+    machine.controls[atmcard::MachineView] = view;
+    machine.controls[atmcard::Map] = hud.map.parent();
+    machine.controls[atmcard::CartStop] = cartStop;
 
     auto& change = shopper.add<controlswitch>();
     change.controls = {hud.driving, hud.tools,        spare, spare, spare,       spare, cart, spare,
