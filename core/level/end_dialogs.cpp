@@ -193,8 +193,7 @@ void GameController::resumeAfterFail() {
     // Whatever the steering: with the tank left empty the level would be lost again at once.
     hud::refuel(controls[FuelGauge]);
 
-    state.check1 = state.popcheck = state.point = 0;
-    state.fuelend = false;
+    clearFailure();
     state.b_IsTimeEnable = true;
     state.timer += ContinueBonus;
 

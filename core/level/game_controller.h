@@ -130,7 +130,6 @@ public:
 private:
     void onStart() override;
 
-    void resetLevelState();
     void tuneOpponent();
     void dressEnvironment();
     void GetLevels();

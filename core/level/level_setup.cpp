@@ -85,40 +85,6 @@ void GameController::onStart() {
     SetLevels();
 }
 
-// The outcome flags are not here: whatever leaves a level clears them.
-void GameController::resetLevelState() {
-    GameManager& state = game();
-    state.nextlevel = state.backlevel = false;
-    state.check1 = state.popcheck = 0;
-    state.b_IsTimeEnable = state.b_IsGameOver = state.blink = false;
-
-    state.i = ButtonControls;
-    state.cars = state.Gera = 0;
-    state.fuelamount = 1;
-    state.fuelend = state.falling = state.up = state.down = false;
-
-    state.count = state.indicate = 1;
-    state.point = state.arrowcount = state.rings_collected = 0;
-    state.parkingbar = state.fueling = 0;
-    state.pointstop = false;
-    state.firsttimetag = true;
-
-    state.atmcardenter = state.pincodeaccept = state.amountcompare = state.checkcount = false;
-    state.pincode = state.amountcount = state.cashcount = 0;
-
-    state.totalenemy = 4;
-    state.enemy = state.shoot = state.missile = 0;
-    state.barfilling = state.playerhealth = 1;
-    state.shootcheck = state.fireempty = state.missempty = false;
-    state.enemy1 = state.enemy2 = state.enemy3 = state.enemy4 = false;
-    state.playermissile = state.enemymissile = false;
-
-    state.lives = 3;
-    state.firsttimead = true;
-    state.totalcash = state.cashamount = state.i_AcceleratorValue = 0;
-    state.b_IsDialogOpened = state.b_GearBoxFlag1 = state.b_GearBoxFlag2 = state.b_HeadLightStatus = false;
-}
-
 void GameController::tuneOpponent() {
     const int level = game().i_CurrentLevel;
     const Object opponent = Enemys[*opponentOf(level)];

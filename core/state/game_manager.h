@@ -145,6 +145,13 @@ inline GameManager& game() {
     return GameManager::Instance();
 }
 
+// The level-scoped state has its home here: what a level starts with, what a continue clears, and what
+// leaving takes away.
+
+/// Sets what a level starts with. The outcome flags are not here: whatever leaves a level clears them.
+void resetLevelState();
+/// Clears what a failure left, for the player to go on after a continue.
+void clearFailure();
 /// Clears what must not follow the player out of a level, and restores sound and speed.
 void leaveLevel();
 

@@ -19,7 +19,7 @@ std::optional<Vec2> pointOn(Object control) {
     return area && area->running() ? area->reachablePoint() : std::nullopt;
 }
 
-bool anyOpen(std::initializer_list<const char*> dialogs) {
+bool anyOpen(std::span<const char* const> dialogs) {
     return std::ranges::any_of(dialogs, dialogIsOpen);
 }
 
@@ -71,8 +71,8 @@ Outcome Driver::play(const std::function<void(Driver&)>& plan, float gameSeconds
 }
 
 Outcome Driver::outcome() const {
-    if (anyOpen({"LevelCompleteDialog", "GameCompleteDialog"})) return Outcome::Won;
-    return anyOpen({"GameOverDialog", "LevelOverDialog", "TimeOverDialog"}) ? Outcome::Lost : Outcome::Open;
+    if (anyOpen(WinDialogs)) return Outcome::Won;
+    return anyOpen(LossDialogs) ? Outcome::Lost : Outcome::Open;
 }
 
 void Driver::step() {

@@ -2,6 +2,7 @@
 // controls.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,9 @@ namespace roadshow {
 enum class Outcome { Open, Won, Lost };
 
 const char* nameOf(Outcome outcome);
+/// The end dialogs of a level, by the outcome that each shows.
+inline constexpr std::array WinDialogs{"LevelCompleteDialog", "GameCompleteDialog"};
+inline constexpr std::array LossDialogs{"GameOverDialog", "LevelOverDialog", "TimeOverDialog"};
 /// Whether one of a level's sliding dialogs is on the screen.
 bool dialogIsOpen(const char* name);
 

@@ -15,9 +15,6 @@ constexpr float LongestCutScene = 30;
 constexpr float Moment = 2;  ///< Long enough for a dialog to slide away.
 constexpr float WorldRadius = 8000, DeepestDrop = 80, HighestLeap = 300;
 
-constexpr std::array EndDialogs{"LevelCompleteDialog", "GameCompleteDialog", "GameOverDialog",
-                                "LevelOverDialog", "TimeOverDialog"};
-
 bool soundIsOff() {
     return listener().paused || listener().volume == 0;
 }
@@ -90,7 +87,8 @@ void Referee::lookAtVehicle() {
 
 void Referee::lookAtLevel(const Objects& buttons) {
     const GameManager& state = game();
-    const auto endDialogs = std::ranges::count_if(EndDialogs, dialogIsOpen);
+    const auto endDialogs =
+        std::ranges::count_if(WinDialogs, dialogIsOpen) + std::ranges::count_if(LossDialogs, dialogIsOpen);
     const bool paused = dialogIsOpen("PauseDialog");
     const bool leaving = levelController().Loading.shown();
     forbid("two end dialogs", endDialogs > 1 && !leaving, Moment);
