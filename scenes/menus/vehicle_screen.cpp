@@ -24,11 +24,11 @@ Object addPage(Object panel) {
 
 struct Option {
     Family family;
-    const char* name;
-    const char* levels;
-    float side;
+    const char* name{};
+    const char* levels{};
+    float side{};
     VehicleKind model;
-    float scale;
+    float scale{};
     Color color;
     Key key;
 };

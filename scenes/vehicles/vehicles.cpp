@@ -15,7 +15,7 @@ using sounds::Horn;
 
 struct Model {
     VehicleInfo info;
-    VehicleDesign (*design)(Color paint);
+    VehicleDesign (*design)(Color paint){};
     Engine engine;
     Horn horn;
 };

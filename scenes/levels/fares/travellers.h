@@ -17,8 +17,8 @@ struct Walk {
     Object tukTuk;
     Object rider;  ///< The same person, seated.
     Spot stop;
-    int place;      ///< In the queue on the pavement.
-    float seconds;  ///< That the scene lasts.
+    int place{};      ///< In the queue on the pavement.
+    float seconds{};  ///< That the scene lasts.
 
     Spot onPavement() const;
 };

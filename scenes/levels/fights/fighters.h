@@ -11,7 +11,7 @@ namespace roadshow::fights {
 struct Raider {
     VehicleKind kind;
     Color paint;
-    float topSpeed;  ///< km/h.
+    float topSpeed{};  ///< km/h.
 };
 
 /// Seconds between the first charges of one enemy and the next.
