@@ -10,7 +10,7 @@ struct ModeLook {
     const char* theme{};
     const char* contents{};
     Color color;
-    ui::Icon icon;
+    ui::Icon icon{};
 };
 
 const ModeLook& lookOf(int mode);

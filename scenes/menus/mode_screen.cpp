@@ -25,7 +25,7 @@ struct EnvironmentLook {
     const char* name{};
     const char* course{};
     Color color;
-    Weather weather;  ///< Over the fair behind this screen.
+    Weather weather{};  ///< Over the fair behind this screen.
 };
 
 constexpr std::array<EnvironmentLook, Environments.size()> EnvironmentLooks{{

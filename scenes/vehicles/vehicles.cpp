@@ -16,8 +16,8 @@ using sounds::Horn;
 struct Model {
     VehicleInfo info;
     VehicleDesign (*design)(Color paint){};
-    Engine engine;
-    Horn horn;
+    Engine engine{};
+    Horn horn{};
 };
 
 struct Pace {

@@ -25,10 +25,10 @@ struct Stunt {
     const char* name{};
     const char* hint{};
     Color color;
-    Obstacle obstacle;
+    Obstacle obstacle{};
     float gap{};      ///< The longer ones cannot be cleared without the boost.
     float padSide{};  ///< How far to the right of the middle the boost pad lies.
-    Flight flight;
+    Flight flight{};
     bool bumpers = false;  ///< On the way to it.
 };
 

@@ -12,7 +12,7 @@ Object addRider(Object tukTuk, int seat, const Character& who);
 Object addWaving(Object parent, const Character& who);
 
 struct Walk {
-    Act act;
+    Act act{};
     Character who;
     Object tukTuk;
     Object rider;  ///< The same person, seated.

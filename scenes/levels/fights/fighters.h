@@ -9,7 +9,7 @@ namespace roadshow::fights {
 
 /// An enemy's car.
 struct Raider {
-    VehicleKind kind;
+    VehicleKind kind{};
     Color paint;
     float topSpeed{};  ///< km/h.
 };

@@ -24,7 +24,7 @@ constexpr float Margin = 130;  ///< Of level land round the wall, both sides tog
 
 /// How a setting looks.
 struct Dress {
-    Surface land, floor;
+    Surface land{}, floor{};
     Color floorColor, trim;
     std::vector<Model> (*plants)(){};
     Model (*ornament)(int variant){};  ///< On an island.

@@ -32,7 +32,7 @@ enum class Feature { Jump, Spikes, Bollards, Barrels, Crusher, Sweeper };
 
 struct Station {
     float distance{};
-    Feature feature;
+    Feature feature{};
     float side = 0;  ///< The half of the track that it blocks: -1 left, 1 right.
 };
 
