@@ -7,8 +7,8 @@ namespace roadshow {
 
 /// What a level needs from the cash machine.
 struct CashErrand {
-    int level;
-    int amount;
+    int level{};
+    int amount{};
     int fastChoice = 0;  ///< The fast-cash item that pays it, if the level offers fast cash.
     /// The right fast-cash choice names the amount too; otherwise only a wrong one does.
     bool namedWhenPaid = false;

@@ -18,13 +18,13 @@ enum Sequel { GuardedFade, Fade, FreshFade, EndAtOnce, EndSoon, EndAfterShow };
 constexpr bool Wins = true;
 
 struct LiftScene {
-    int stop;
-    float seconds;
+    int stop{};
+    float seconds{};
     bool handsBack = false;  ///< Otherwise it ends the level.
 };
 
 struct LiftStage {
-    int level;
+    int level{};
     LiftScene first, later;
 };
 
@@ -37,8 +37,8 @@ constexpr LiftStage LiftStages[] = {
 
 /// The `stops` that a hand-back swaps: one is hidden, and two in a row are shown.
 struct HandBack {
-    int level;
-    int hidden, firstShown;
+    int level{};
+    int hidden{}, firstShown{};
     bool showsMan = false;
 };
 

@@ -16,8 +16,8 @@ public:
 
     /// One point of a level's round, as slots of `points`.
     struct Call {
-        int level;
-        int scene;                             ///< Shown during the stop.
+        int level{};
+        int scene{};                           ///< Shown during the stop.
         std::array<int, 2> shown{None, None};  ///< Afterwards; nothing after the last.
         int hidden = None;
 

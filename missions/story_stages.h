@@ -28,7 +28,7 @@ struct Step {
 
 /// One stop. The steps of each moment run in order.
 struct Stop {
-    int level, count;
+    int level{}, count{};
     Step arrival[8];
     Step atBlack[5];
     Step onResume[3];

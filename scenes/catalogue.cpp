@@ -14,7 +14,7 @@ constexpr int NoMenuLeadsHere = -1;
 
 struct ScreenRow {
     ScreenEntry entry;
-    void (*build)();
+    void (*build)(){};
     int index = NoMenuLeadsHere;
 };
 

@@ -11,7 +11,7 @@ namespace {
 
 /// The `points` that sitting down swaps in a level.
 struct MarkerSwap {
-    int level, shown, hidden;
+    int level{}, shown{}, hidden{};
     bool releasesBodies = true;
 };
 

@@ -7,8 +7,8 @@
 namespace roadshow {
 
 struct Environment {
-    const char* button;  ///< The name of its object.
-    int level;           ///< The course that the Bike mode rides there.
+    const char* button{};  ///< The name of its object.
+    int level{};           ///< The course that the Bike mode rides there.
     int price = 0;
     const char* key = nullptr;  ///< Not 0 once it is bought.
 

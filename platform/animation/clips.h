@@ -14,7 +14,7 @@ namespace platform {
 
 struct Clip {
     struct Event {
-        float time;
+        float time{};
         Message message;
     };
 

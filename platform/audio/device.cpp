@@ -18,9 +18,12 @@ class MutedErrors {
 public:
     MutedErrors() {
         const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere < 0) return;
         dup2(nowhere, STDERR_FILENO);
         close(nowhere);
     }
+    MutedErrors(const MutedErrors&) = delete;
+    MutedErrors& operator=(const MutedErrors&) = delete;
     ~MutedErrors() {
         dup2(saved_, STDERR_FILENO);
         close(saved_);

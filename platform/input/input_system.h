@@ -53,7 +53,7 @@ public:
 private:
     /// A finger that has pressed an area and not yet left the screen.
     struct Grip {
-        int finger;
+        int finger{};
         Ref<TouchArea> area;
         bool broken = false;  ///< The area has stopped running since.
     };

@@ -10,7 +10,7 @@ namespace platform {
 class PathMover final : public Component {
 public:
     struct Event {
-        int point;
+        int point{};
         Message message;  ///< Sent on reaching the point.
     };
 

@@ -140,7 +140,7 @@ std::vector<Vec3> TiledMesh::findWay(Vec3 from, Vec3 to) {
     if (!end.polygon) return {to};
 
     const dtQueryFilter filter;
-    std::array<dtPolyRef, LongestWay> polygons;
+    std::array<dtPolyRef, LongestWay> polygons{};
     int count = 0;
     for (int baked = 0;; ++baked) {
         query_->findPath(start.polygon, end.polygon, &start.point.x, &end.point.x, &filter, polygons.data(),

@@ -25,9 +25,9 @@ private:
     };
     struct Report {
         Object receiver;
-        bool overlap;
+        bool overlap{};
         Contact contact;
-        Pair cause;
+        Pair cause{};
         bool continues = false;
 
         auto key() const { return std::tuple{receiver.id(), contact.other.id(), overlap}; }

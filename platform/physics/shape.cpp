@@ -217,7 +217,7 @@ struct CroppedBox {
         shape->setMargin(0);
     }
 
-    Vec3 centre;
+    Vec3 centre{};
     std::optional<btBoxShape> shape;
 };
 

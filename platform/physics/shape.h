@@ -35,7 +35,7 @@ struct Patch {
     struct Triangle {
         btVector3 corners[3];
         btVector3 bounds[2];
-        unsigned short low[3], high[3];
+        unsigned short low[3]{}, high[3]{};
         int part = 0;
         int index = 0;
     };

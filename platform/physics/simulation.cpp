@@ -140,6 +140,7 @@ void Simulation::findImpacts(Actor& actor, std::vector<Cut>& cuts) const {
             if (other.body && !collide(actor, *other.body)) return;
             // Two bodies that meet are both put back; a shot goes to where its target now is.
             const bool mutual = other.dynamic() && !actor.fast;
+            // NOLINTNEXTLINE(clang-analyzer-core.NullDereference): only a fixture with a body is dynamic.
             if (mutual && (other.body->fast || other.body->mass < actor.mass / 10)) return;
             const Vec3 motion = actor.motion() - (mutual ? other.body->motion() : Vec3{0});
             const float distance = glm::length(motion);

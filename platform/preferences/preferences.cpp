@@ -59,7 +59,15 @@ std::optional<Values> decode(const std::string& content) {
 
 class Store final : public System {
 public:
-    ~Store() override { commit(); }
+    /// What is left unsaved at the end is saved then. A destructor may not throw, so a failure is only
+    /// logged.
+    ~Store() override {
+        try {
+            commit();
+        } catch (const std::exception& failure) {
+            logError("Progress cannot be saved: {}.", failure.what());
+        }
+    }
 
     void open(const std::filesystem::path& path) {
         folder_.emplace(path);

@@ -42,8 +42,8 @@ private:
 
 /// An unlit, blended, two-sided quadrilateral in world space, its corners in order around it.
 struct Quad {
-    std::array<Vec3, 4> corners;
-    std::array<Vec2, 4> uvs;
+    std::array<Vec3, 4> corners{};
+    std::array<Vec2, 4> uvs{};
     Pixel color;
     TextureRef texture;  ///< Null for plain colour.
     Blend blend = Blend::Transparent;

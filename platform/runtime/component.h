@@ -146,7 +146,7 @@ private:
     std::uint32_t id_ = 0;
 };
 
-/// Calls into a component from the engine: a failure is logged and counted instead of passed on.
+/// Calls into a component from the engine: something `Missing` is logged and counted instead of passed on.
 void guarded(Component& component, const std::function<void()>& call);
 
 /// Gives an event to every running component of an object, each call guarded.

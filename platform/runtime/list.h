@@ -13,6 +13,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// Any other failure of a callback: a fault in the game, which ends the run. It names the component and
+/// object that met it, and holds the original failure nested inside.
+class Fault : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 [[noreturn]] void throwMissingItem(long index, std::size_t size);
 
 /// A list that a scene wires, indexed by number or by a named slot. Reading past its end throws `Missing`.

@@ -71,6 +71,7 @@ public:
         void unhandled_exception() { failure = std::current_exception(); }
 
         Suspend await_transform(Wait wait) const {
+            // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): set before the routine's body first runs.
             position->wait = wait;
             return {{}, *position};
         }

@@ -1,5 +1,7 @@
 #include "platform/runtime/scheduler.h"
 
+#include <exception>
+
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
 
@@ -141,6 +143,17 @@ void Scheduler::forgetRemoved() {
     for (auto& pass : passes_) std::erase_if(pass, removed);
     std::erase_if(delayed_, [&](const Delayed& delayed) { return removed(delayed.owner); });
     std::erase_if(routines_, [&](const auto& running) { return removed(running->owner); });
+}
+
+void Scheduler::fail(const Component& component) {
+    try {
+        throw;
+    } catch (const Fault&) {
+        throw;
+    } catch (const std::exception& failure) {
+        std::throw_with_nested(Fault(
+            formatted("{} on \"{}\": {}", component.className(), component.self().name(), failure.what())));
+    }
 }
 
 void Scheduler::drop(const Component& component, std::string_view reason) {

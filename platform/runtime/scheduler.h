@@ -7,7 +7,8 @@
 
 namespace platform {
 
-/// Runs the components' life cycle, per-frame passes, delayed calls and routines, and catches their failures.
+/// Runs the components' life cycle, per-frame passes, delayed calls and routines. A callback that meets
+/// something `Missing` is dropped; any other failure is a `Fault` that is passed on and ends the run.
 class Scheduler {
 public:
     /// Runs a component's callback. When the outermost one returns, the components that it added are created.
@@ -15,11 +16,18 @@ public:
         ++depth_;
         try {
             call();
-        } catch (const std::exception& failure) {
+        } catch (const Missing& failure) {
             drop(component, failure.what());
+        } catch (...) {
+            --depth_;
+            fail(component);
         }
         if (--depth_ == 0 && !uncreated_.empty()) createAdded();
     }
+
+    /// Passes on the failure being handled as a `Fault` that names the component, unless an inner callback
+    /// did.
+    [[noreturn]] static void fail(const Component& component);
 
     /// Runs a scene or template builder, and then creates the components that it added.
     void build(const std::function<void()>& builder);

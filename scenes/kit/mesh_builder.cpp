@@ -173,7 +173,7 @@ MeshBuilder& MeshBuilder::blob(Vec3 centre, Vec3 radii, int seed, float roughnes
         return centre + direction * radii * (1 + dice.real(-roughness, roughness));
     };
     const Vec3 top = corner(AxisY), bottom = corner(-AxisY);
-    std::array<Vec3, 10> belt;
+    std::array<Vec3, 10> belt{};
     for (int i = 0; i < 10; ++i)
         belt[i] = corner(heading(twist + 36.0f * i) * 0.92f + AxisY * (i % 2 ? -0.48f : 0.48f));
     for (int i = 0; i < 10; i += 2) {

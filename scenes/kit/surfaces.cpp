@@ -9,9 +9,9 @@ constexpr int TextureSide = 64;
 
 struct Finish {
     Color color;
-    float tile;
-    float mottle;  ///< Strength of the broad blotches.
-    float grain;   ///< Strength of the fine speckle.
+    float tile{};
+    float mottle{};  ///< Strength of the broad blotches.
+    float grain{};   ///< Strength of the fine speckle.
     int slabs = 0;
 };
 

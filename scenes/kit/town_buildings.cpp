@@ -12,7 +12,7 @@ constexpr float Storey = 3.1f;
 constexpr float LitShare = 0.6f;
 
 struct Trade {
-    const char* name;
+    const char* name{};
     Color color;
 };
 

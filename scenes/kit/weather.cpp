@@ -7,10 +7,10 @@ namespace roadshow {
 namespace {
 
 struct Climate {
-    std::uint32_t zenith, horizon, clouds, sunlight, ambient;
-    float cloudCover, darkness, fogStart, fogEnd;
-    float sunHeight;  ///< Degrees above the horizon.
-    float sunYaw;     ///< The way that shadows fall.
+    std::uint32_t zenith{}, horizon{}, clouds{}, sunlight{}, ambient{};
+    float cloudCover{}, darkness{}, fogStart{}, fogEnd{};
+    float sunHeight{};  ///< Degrees above the horizon.
+    float sunYaw{};     ///< The way that shadows fall.
     bool rains = false;
 };
 

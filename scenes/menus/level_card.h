@@ -6,11 +6,11 @@ namespace roadshow::menus {
 
 /// How a mode is presented.
 struct ModeLook {
-    const char* name;
-    const char* theme;
-    const char* contents;
+    const char* name{};
+    const char* theme{};
+    const char* contents{};
     Color color;
-    ui::Icon icon;
+    ui::Icon icon{};
 };
 
 const ModeLook& lookOf(int mode);

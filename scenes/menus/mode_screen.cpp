@@ -22,10 +22,10 @@ constexpr float CardRow = 0.3f;
 constexpr int LastNumberedLevel = 2 * levelselection::LevelsPerFamily;
 
 struct EnvironmentLook {
-    const char* name;
-    const char* course;
+    const char* name{};
+    const char* course{};
     Color color;
-    Weather weather;  ///< Over the fair behind this screen.
+    Weather weather{};  ///< Over the fair behind this screen.
 };
 
 constexpr std::array<EnvironmentLook, Environments.size()> EnvironmentLooks{{

@@ -23,14 +23,14 @@ Object addPage(Object panel) {
 // The choice
 
 struct Option {
-    Family family;
-    const char* name;
-    const char* levels;
-    float side;
-    VehicleKind model;
-    float scale;
+    Family family{};
+    const char* name{};
+    const char* levels{};
+    float side{};
+    VehicleKind model{};
+    float scale{};
     Color color;
-    Key key;
+    Key key{};
 };
 
 constexpr Option Options[] = {

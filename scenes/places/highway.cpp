@@ -6,7 +6,7 @@ namespace roadshow::highway {
 namespace {
 
 struct Cover {
-    Surface surface;
+    Surface surface{};
     Color color;
 };
 

@@ -13,9 +13,9 @@ inline constexpr float SeaHalfWidth = 300;  ///< To the boom on either side.
 struct Island {
     enum Kind { Palms, Wooded, Crag };
 
-    float x, z;
-    float radius;  ///< Of its shore, give or take a tenth.
-    float height;
+    float x{}, z{};
+    float radius{};  ///< Of its shore, give or take a tenth.
+    float height{};
     Kind kind = Palms;
 };
 

@@ -15,9 +15,9 @@ using sounds::Horn;
 
 struct Model {
     VehicleInfo info;
-    VehicleDesign (*design)(Color paint);
-    Engine engine;
-    Horn horn;
+    VehicleDesign (*design)(Color paint){};
+    Engine engine{};
+    Horn horn{};
 };
 
 struct Pace {

@@ -9,10 +9,10 @@ using namespace palette;
 constexpr int Sides = 14;
 
 struct Look {
-    float rim;  ///< As a share of the radius.
+    float rim{};  ///< As a share of the radius.
     Color metal;
-    int spokes;
-    float spokeWidth;  ///< As a share of the radius.
+    int spokes{};
+    float spokeWidth{};  ///< As a share of the radius.
     bool knobbly = false;
     bool open = false;  ///< Daylight shows between the spokes, as on a bike.
 };

@@ -15,7 +15,7 @@ struct Exhibit {
 class Tour final : public Component {
 public:
     struct Stop {
-        Exhibit exhibit;
+        Exhibit exhibit{};
         Object plot;
         Booth booth;
     };

@@ -12,11 +12,11 @@ TEST_F(CannonAim, EachPartTurnsWhileItsButtonIsHeldAndKeepsToItsLimits) {
     for (Object* part : {&cannon.toopo, &cannon.toopo1, &cannon.toopo2}) *part = Object::create();
 
     const struct {
-        const char *press, *release;
-        float seconds;
+        const char *press{}, *release{};
+        float seconds{};
         Object part;
-        int axis;
-        float angle;
+        int axis{};
+        float angle{};
         bool up = false, down = false;
     } moves[] = {
         {"down", "stop", 2, cannon.toopo, 0, 9},      {"up", "stop", 1, cannon.toopo, 0, -6},

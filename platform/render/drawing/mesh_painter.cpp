@@ -112,8 +112,8 @@ void MeshPainter::apply(const Variant& shader, const Material& material) {
 }
 
 void MeshPainter::light(const Variant& shader, const View& view, LampSet lamps) {
-    std::array<Mat4, MostLamps> spaces;
-    std::array<Vec4, MostLamps> colors;
+    std::array<Mat4, MostLamps> spaces{};
+    std::array<Vec4, MostLamps> colors{};
     spaces.fill(Mat4{1});
     colors.fill(Vec4{0});
     for (std::size_t index = 0, slot = 0; index < view.lamps.size(); ++index) {

@@ -25,7 +25,7 @@ std::vector<QuadRenderer*> farToNear(const View& view) {
 }
 
 std::array<Vec4, 4> project(const Quad& quad, const Mat4& toClip, Vec3 origin) {
-    std::array<Vec4, 4> onScreen;
+    std::array<Vec4, 4> onScreen{};
     std::ranges::transform(quad.corners, onScreen.begin(), [&](Vec3 corner) {
         return toClip * Vec4{corner - origin, 1};
     });

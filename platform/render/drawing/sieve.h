@@ -19,7 +19,7 @@ public:
     struct Facet {
         Facet(Triangle corners, Vec3 a, Vec3 b, Vec3 c);
 
-        Vec4 plane;  ///< Its normal is as long as twice the area.
+        Vec4 plane{};  ///< Its normal is as long as twice the area.
         Triangle corners;
     };
 

@@ -39,8 +39,8 @@ struct Lamp {
     /// May also be true just outside its light.
     bool reaches(const Bounds& bounds) const;
 
-    Mat4 toOwnSpace;  ///< From the eye's. There it shines along z, and its range is 1.
-    Vec4 color;       ///< w: how fast the light fades away from the axis; 0 if it shines all round.
+    Mat4 toOwnSpace{};  ///< From the eye's. There it shines along z, and its range is 1.
+    Vec4 color;         ///< w: how fast the light fades away from the axis; 0 if it shines all round.
     Vec3 position;
     float range;
     std::optional<Frustum> beam;

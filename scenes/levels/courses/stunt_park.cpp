@@ -22,13 +22,13 @@ using namespace palette;
 enum class Flight { Plain, SlowMotion, Weightless };
 
 struct Stunt {
-    const char* name;
-    const char* hint;
+    const char* name{};
+    const char* hint{};
     Color color;
-    Obstacle obstacle;
-    float gap;      ///< The longer ones cannot be cleared without the boost.
-    float padSide;  ///< How far to the right of the middle the boost pad lies.
-    Flight flight;
+    Obstacle obstacle{};
+    float gap{};      ///< The longer ones cannot be cleared without the boost.
+    float padSide{};  ///< How far to the right of the middle the boost pad lies.
+    Flight flight{};
     bool bumpers = false;  ///< On the way to it.
 };
 

@@ -12,13 +12,13 @@ Object addRider(Object tukTuk, int seat, const Character& who);
 Object addWaving(Object parent, const Character& who);
 
 struct Walk {
-    Act act;
+    Act act{};
     Character who;
     Object tukTuk;
     Object rider;  ///< The same person, seated.
     Spot stop;
-    int place;      ///< In the queue on the pavement.
-    float seconds;  ///< That the scene lasts.
+    int place{};      ///< In the queue on the pavement.
+    float seconds{};  ///< That the scene lasts.
 
     Spot onPavement() const;
 };

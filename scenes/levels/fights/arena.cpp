@@ -18,9 +18,9 @@ namespace {
 using namespace fights;
 
 struct ArenaLevel {
-    int level;
+    int level{};
     Venue venue;
-    float pace;  ///< Of the raiders, against their usual.
+    float pace{};  ///< Of the raiders, against their usual.
 };
 
 // clang-format off

@@ -22,9 +22,9 @@ constexpr Cell Turns[] = {{1, 2}, {0, 2}, {0, 4}, {2, 4}, {2, 1}, {4, 1}, {4, 3}
 
 /// A patrol car that waits in a street, and joins in once the player has taken so many turns.
 struct Patrol {
-    int afterTurns;
+    int afterTurns{};
     Cell from, to;
-    float share;
+    float share{};
 };
 constexpr Patrol Patrols[] = {
     {0, {1, 0}, {1, 1}, 0.12f}, {3, {1, 3}, {1, 4}, 0.3f}, {4, {2, 0}, {2, 1}, 0.8f}};

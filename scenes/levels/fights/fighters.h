@@ -9,9 +9,9 @@ namespace roadshow::fights {
 
 /// An enemy's car.
 struct Raider {
-    VehicleKind kind;
+    VehicleKind kind{};
     Color paint;
-    float topSpeed;  ///< km/h.
+    float topSpeed{};  ///< km/h.
 };
 
 /// Seconds between the first charges of one enemy and the next.

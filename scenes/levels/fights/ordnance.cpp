@@ -144,11 +144,11 @@ MeshRef repairMesh() {
 }
 
 struct Supply {
-    const char* tag;
-    Objects weaponcollect::*list;
-    MeshRef (*mesh)();
+    const char* tag{};
+    Objects weaponcollect::*list{};
+    MeshRef (*mesh)(){};
     Color color;
-    const char* news;
+    const char* news{};
 };
 
 constexpr Supply Supplies[] = {

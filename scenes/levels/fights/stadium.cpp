@@ -24,11 +24,11 @@ constexpr float Margin = 130;  ///< Of level land round the wall, both sides tog
 
 /// How a setting looks.
 struct Dress {
-    Surface land, floor;
+    Surface land{}, floor{};
     Color floorColor, trim;
-    std::vector<Model> (*plants)();
-    Model (*ornament)(int variant);  ///< On an island.
-    Model (*landmark)(int variant);  ///< Behind the stands.
+    std::vector<Model> (*plants)(){};
+    Model (*ornament)(int variant){};  ///< On an island.
+    Model (*landmark)(int variant){};  ///< Behind the stands.
 };
 
 Model paintedContainer(int variant) {

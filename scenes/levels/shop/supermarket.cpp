@@ -25,9 +25,9 @@ constexpr float SignHeight = 5.2f;
 
 /// Shelves back to back along z.
 struct Gondola {
-    float x, fromZ;
-    int lengths;
-    const char* sign;
+    float x{}, fromZ{};
+    int lengths{};
+    const char* sign{};
     Color color;
 };
 

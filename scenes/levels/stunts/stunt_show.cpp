@@ -31,8 +31,8 @@ constexpr float QuadSpeed = 58;
 enum class Feature { Jump, Spikes, Bollards, Barrels, Crusher, Sweeper };
 
 struct Station {
-    float distance;
-    Feature feature;
+    float distance{};
+    Feature feature{};
     float side = 0;  ///< The half of the track that it blocks: -1 left, 1 right.
 };
 

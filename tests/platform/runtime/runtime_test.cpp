@@ -14,10 +14,14 @@ public:
 
     Trace calls;
     std::function<void()> everyFrame = [] {};
+    std::function<void()> onPing = [] {};
     Object part;
     Message wired;
 
-    void ping() { calls.push_back("ping"); }
+    void ping() {
+        calls.push_back("ping");
+        onPing();
+    }
     void number(int value) { calls.push_back(std::to_string(value)); }
 
     Routine steps(std::function<void()> between) {
@@ -109,6 +113,40 @@ TEST_F(Runtime, SomethingMissingDropsThatCallbackOnly) {
     EXPECT_TRUE(reusesTheSlot.shown());
     EXPECT_EQ(world.dropReports()[2], "Probe on \"Faulty\": no Probe on \"Here\"");
     EXPECT_NE(world.dropReports()[1].find("Nowhere"), std::string::npos);
+}
+
+TEST_F(Runtime, AnyOtherFailureIsAFaultThatNamesTheInnermostCallbackAndEndsTheRun) {
+    Probe& receiver = Object::create("Receiver").add<Probe>();
+    receiver.onPing = [] { throw std::bad_alloc(); };
+    const struct {
+        std::function<void(Probe&)> wire;
+        std::string where;
+        std::string original;
+    } cases[] = {
+        {[](Probe& probe) { probe.everyFrame = [] { throw std::out_of_range("slot 3 of 2"); }; }, "Faulty",
+         "slot 3 of 2"},
+        {[&](Probe& probe) { probe.everyFrame = [&] {
+                                 Message{receiver.self(), "ping"}.send();
+                             }; },
+         "Receiver", "std::bad_alloc"},
+        {[](Probe& probe) {
+             probe.runRoutine(probe.steps([] { throw std::logic_error("a lap counted twice"); }));
+         },
+         "Faulty", "a lap counted twice"},
+    };
+    for (const auto& [wire, where, original] : cases) {
+        Probe& faulty = Object::create("Faulty").add<Probe>();
+        wire(faulty);
+        try {
+            run(2);
+            ADD_FAILURE() << "nothing failed on " << where;
+        } catch (const Fault& fault) {
+            EXPECT_EQ(fault.what(), "Probe on \"" + where + "\": " + original);
+            EXPECT_THROW(std::rethrow_if_nested(fault), std::exception);
+        }
+        // Hidden at once, since the frame that would have destroyed it never reached its end.
+        faulty.self().hide().destroy();
+    }
 }
 
 TEST_F(Runtime, DelayedCallsFollowGameTimeOutliveHidingAndEndWithTheComponent) {

@@ -23,9 +23,9 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsHoweverTheyAreGiven) {
     using M = MeshBuilder;
     const M::Outline ell{{0, 0}, {3, 0}, {3, 1}, {1, 1}, {1, 3}, {0, 3}}, reversed{ell.rbegin(), ell.rend()};
     const struct {
-        const char* name;
+        const char* name{};
         M shape;
-        float volume;
+        float volume{};
     } cases[] = {
         {"box", M().box({1, 2, 3}, {2, 3, 4}), 24},
         {"bevelled box", M().bevelledBox({}, {2, 3, 4}, 0.1f), 23.83f},
