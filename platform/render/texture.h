@@ -27,8 +27,8 @@ struct Texture {
 using TextureRef = std::shared_ptr<const Texture>;
 
 std::vector<std::uint8_t> encodePng(const Texture& texture);
-/// Reads a PNG or JPEG. Null if it is malformed, a side is longer than `longestSide`, or decoding it would cost
-/// far more memory or time than its size promises. It may be called from any thread.
+/// Reads a PNG or JPEG. Null if it is malformed, a side is longer than `longestSide`, or decoding it would
+/// cost far more memory or time than its size promises. It may be called from any thread.
 TextureRef decodePicture(std::span<const std::uint8_t> file, int longestSide);
 
 }  // namespace platform
