@@ -206,6 +206,55 @@ TEST_F(Preferences, AFolderMadeAgainUnderARunningGameIsLeftToTheCopyThatReserves
     EXPECT_FALSE(secondCopy.write("file", "second"));
 }
 
+/// Runs a check in a child process as a user without special rights, who meets the folders' modes as a
+/// player does, and says whether it held.
+bool heldAsAPlainUser(const std::function<bool()>& check) {
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        const bool plain = geteuid() != 0 ||
+                           (setresgid(Nobody, Nobody, Nobody) == 0 && setresuid(Nobody, Nobody, Nobody) == 0);
+        _exit(plain && check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(Preferences, AFolderThatCanBeWrittenButNotReadIsStillReservedForOneCopy) {
+    const std::filesystem::path data = folder.path / "data";
+    std::filesystem::create_directory(data);
+    chmod(folder.path.c_str(), 0777);
+    chmod(data.c_str(), 0333);
+    EXPECT_TRUE(heldAsAPlainUser([&] {
+        const DataFolder first(data);
+        try {
+            const DataFolder second(data);
+            return false;
+        } catch (const std::runtime_error&) {
+            return !first.write("file", "saved");
+        }
+    }));
+}
+
+TEST_F(Preferences, ASaveOfAnotherUserIsKeptAndNotWrittenOver) {
+    restart();
+    prefs::setInteger("coins", 120);
+    world.reset();
+    chmod(folder.path.c_str(), 0777);
+    chmod((folder.path / SaveFile).c_str(), 0600);
+    chmod((folder.path / SpareFile).c_str(), 0600);
+    EXPECT_TRUE(heldAsAPlainUser([this] {
+        restart();
+        prefs::setInteger("coins", 5);
+        frames(30);
+        world.reset();
+        return !log.empty() && log[0].find("cannot be read") != std::string::npos;
+    }));
+    EXPECT_TRUE(saved("120"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path / (SaveFile + ".damaged-1")));
+}
+
 TEST_F(Preferences, AKillAtAnyMomentLosesNothingCommittedAndSplitsNoPurchase) {
     void* shared =
         mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
