@@ -82,8 +82,8 @@ public:
     }
 
     void levelOver() {
-        const Object panel = sliding("LevelOverDialog", FailLevel, ParkedBelow, "LEVEL OVER", ui::Red);
-        words(panel, "Your car is wrecked.", 0.5f);
+        const Object panel = sliding("LevelOverDialog", FailLevel, ParkedBelow, "GAME OVER", ui::Red);
+        words(panel, "You have been wrecked.", 0.5f);
         jingle(panel, sounds::lose());
         offerReplay(panel);
     }
