@@ -118,6 +118,10 @@ bool LeadMark::live() const {
     return target && target.shown() && target.get<Helmsman>().enabled();
 }
 
+bool LeadMark::inReach() const {
+    return live() && gun->elevationFor(self().position()) < 45;
+}
+
 bool LeadMark::covers(const std::vector<Vec3>& flight) const {
     constexpr float Margin = 0.5f, Samples = 6;
     if (!live()) return false;

@@ -83,6 +83,8 @@ public:
 
     /// Whether she can still be hit: afloat and under way.
     bool live() const;
+    /// Whether she is also within the reach of a shell.
+    bool inReach() const;
     /// Whether a shell on this way would meet her where she will be.
     bool covers(const std::vector<Vec3>& flight) const;
 

@@ -97,7 +97,7 @@ public:
 class LeadRing final : public QuadRenderer {
 public:
     void addQuads(std::vector<Quad>& quads, const Camera& camera) const override {
-        if (self().get<LeadMark>().live())
+        if (self().get<LeadMark>().inReach())
             quads.push_back(markOnScreen(self().position(), camera, 0.062f, White, ringTexture(0.86f)));
     }
 };
