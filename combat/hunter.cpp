@@ -14,7 +14,7 @@ constexpr float EyeHeight = 0.6f;
 constexpr float HalfWidth = 1.3f;
 constexpr float LongestRunUp = 45;
 constexpr float RoamingPace = 0.75f;
-constexpr float Creep = 5;  ///< km/h.
+constexpr float Creep = 5;        ///< km/h.
 constexpr float TurnWait = 1.5f;  ///< Seconds that a hunter waits for its turn before it looks again.
 
 }  // namespace

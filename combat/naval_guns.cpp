@@ -130,7 +130,8 @@ bool LeadMark::covers(const std::vector<Vec3>& flight) const {
     const auto& hull = target.get<BoxCollider>();
     const Vec3 reach{hull.size.x / 2 - Margin, hull.size.y / 2 + Margin, hull.size.z / 4};
     const Vec3 ahead = unit(flat(target.forward())), beside = glm::cross(AxisY, ahead);
-    const Vec3 centre = self().position() + beside * hull.centre.x + AxisY * hull.centre.y + ahead * hull.centre.z;
+    const Vec3 centre =
+        self().position() + beside * hull.centre.x + AxisY * hull.centre.y + ahead * hull.centre.z;
     const auto within = [&](Vec3 point) {
         const Vec3 off = point - centre;
         return std::abs(glm::dot(off, beside)) < reach.x && std::abs(off.y) < reach.y &&

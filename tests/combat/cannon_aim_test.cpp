@@ -21,9 +21,12 @@ TEST_F(CannonAim, EachPartTurnsWhileItsButtonIsHeldAndKeepsToItsLimits) {
     } moves[] = {
         // The barrel and the turntable gather speed over their first second: 15 and 25 degrees a second
         // at full speed make 8.6 and 14.4 in it.
-        {"down", "stop", 2, cannon.toopo, 0, 9},        {"up", "stop", 1.5f, cannon.toopo, 0, -7.1f},
-        {"up", "stop", 5, cannon.toopo, 0, -30},        {"down1", "stop2", 2, cannon.toopo2, 0, -30, true},
-        {"right", "stop1", 16, cannon.toopo1, 2, 29.4f}, {"up1", "stop2", 5, cannon.toopo2, 0, 0, false, true},
+        {"down", "stop", 2, cannon.toopo, 0, 9},
+        {"up", "stop", 1.5f, cannon.toopo, 0, -7.1f},
+        {"up", "stop", 5, cannon.toopo, 0, -30},
+        {"down1", "stop2", 2, cannon.toopo2, 0, -30, true},
+        {"right", "stop1", 16, cannon.toopo1, 2, 29.4f},
+        {"up1", "stop2", 5, cannon.toopo2, 0, 0, false, true},
         {"left", "stop1", 2, cannon.toopo1, 2, -10},
     };
     for (const auto& move : moves) {
@@ -50,7 +53,8 @@ TEST_F(CannonAim, AShortTouchMakesAFineCorrectionAndAPressStartsSlowlyAgain) {
         return signedAngle(cannon.toopo1.localEuler().z - before);
     };
     EXPECT_NEAR(turnFor(3), 25 * 2.575f, 1.5f);
-    // A touch as short as a finger makes turns it less than a degree, though the last press ran at full speed.
+    // A touch as short as a finger makes turns it less than a degree, though the last press ran at full
+    // speed.
     EXPECT_LT(turnFor(0.15f), 1);
     EXPECT_GT(turnFor(0.15f), 0.3f);
 }

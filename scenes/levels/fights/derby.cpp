@@ -161,9 +161,8 @@ void buildDerby(Stage& stage) {
     auto& plough = addSting(fighter, fighterKind(stage), "enemy", 1.6f, charging).add<enemyhealth>();
     plough.winpoint = lift.self();
     // A charge tells by its speed: where the field says so, a blow at full tilt costs a rival more.
-    everyFrame(plough.self(), [plough = Ref{plough}, fighter] {
-        plough->carspeed = fighter.get<Vehicle>().forwardSpeed();
-    });
+    everyFrame(plough.self(),
+               [plough = Ref{plough}, fighter] { plough->carspeed = fighter.get<Vehicle>().forwardSpeed(); });
 
     for (int index = 0; index < field.count; ++index) {
         const float bearing = 36 * (index - (field.count - 1) / 2.0f);

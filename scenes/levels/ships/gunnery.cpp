@@ -86,9 +86,11 @@ public:
     void addQuads(std::vector<Quad>& quads, const Camera& camera) const override {
         const auto& gun = self().parent().get<DeckGun>();
         const std::vector<Vec3> flight = gun.flight();
-        const bool onTarget = std::ranges::any_of(marks, [&](const auto& mark) { return mark->covers(flight); });
+        const bool onTarget =
+            std::ranges::any_of(marks, [&](const auto& mark) { return mark->covers(flight); });
         const Color color = onTarget ? rgb(0x52ff4a) : Yellow;
-        for (const Vec3 point : flight) quads.push_back(markOnScreen(point, camera, 0.006f, color, ringTexture(0)));
+        for (const Vec3 point : flight)
+            quads.push_back(markOnScreen(point, camera, 0.006f, color, ringTexture(0)));
         quads.push_back(markOnScreen(flight.back(), camera, 0.04f, color, ringTexture(0.72f)));
     }
 };

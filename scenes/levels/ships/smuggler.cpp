@@ -9,8 +9,8 @@
 #include "scenes/kit/props.h"
 #include "scenes/levels/levels.h"
 #include "scenes/levels/ships/bridge.h"
-#include "scenes/levels/ships/gunnery.h"
 #include "scenes/levels/ships/gunboat.h"
+#include "scenes/levels/ships/gunnery.h"
 #include "scenes/levels/ships/shipping.h"
 #include "scenes/places/sea.h"
 #include "scenes/vehicles/running_gear.h"
@@ -136,8 +136,9 @@ void buildSmugglerHunt(Stage& stage) {
     addYacht(stage.place, {60, 0, -915}, 20, Red);
     addYacht(stage.place, {110, 0, -180}, 28, Purple);
     addSeaCoins(stage.root, {{-20, 0, -960}, {-30, 0, -720}}, 2.6f);
-    const Gunboat player = addGunboat(
-        stage, {{-20, 0, -960}}, "Lay the ring inside the white circle ahead of her, and fire when it is green");
+    const Gunboat player =
+        addGunboat(stage, {{-20, 0, -960}},
+                   "Lay the ring inside the white circle ahead of her, and fire when it is green");
     const Object counter = addShellCounter(stage, player.gun);
 
     const Object smuggler =

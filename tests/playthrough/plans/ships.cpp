@@ -65,8 +65,10 @@ public:
     void toward(Driver& driver, float off) {
         constexpr float Smoothing = 0.2f;
         const float step = time::frame();
-        if (last_ && step > 0) rate_ = std::lerp(rate_, (off - *last_) / step, std::min(1.0f, step / Smoothing));
+        if (seen_ && step > 0)
+            rate_ = std::lerp(rate_, (off - last_) / step, std::min(1.0f, step / Smoothing));
         last_ = off;
+        seen_ = true;
         const float coming = off + rate_ * 1.5f * driver.reaction();
         driver.hold(less_, coming < -nearEnough_);
         driver.hold(more_, coming > nearEnough_);
@@ -75,15 +77,16 @@ public:
     void stop(Driver& driver) {
         driver.hold(less_, false);
         driver.hold(more_, false);
-        last_.reset();
+        seen_ = false;
         rate_ = 0;
     }
 
 private:
     std::string_view less_, more_;
     float nearEnough_;
-    std::optional<float> last_;
-    float rate_ = 0;
+    bool seen_ = false;  ///< Whether the ring has been looked at before.
+    float last_ = 0;
+    float rate_ = 0;  ///< Metres a second that the ring has been seen to close.
 };
 
 bool shootAt(Driver& driver, Object ship) {
