@@ -4,7 +4,23 @@ namespace roadshow {
 
 void toopcontrol::aim(Object part, const Tween& turn) {
     signalTool(false, false);
-    workJoint(part, turn);
+    halt(part);
+    turning_.push_back({part, turn, time::now()});
+    onFrame();
+}
+
+void toopcontrol::halt(Object part) {
+    tween::pause(part);
+    std::erase_if(turning_, [&](const Turning& turning) { return turning.part == part; });
+}
+
+void toopcontrol::onFrame() {
+    for (const Turning& turning : turning_) {
+        const float heldFor = static_cast<float>(time::now() - turning.since);
+        Tween turn = turning.turn;
+        turn.speed *= std::min(1.0f, SlowestShare + (1 - SlowestShare) * heldFor / WindUp);
+        workJoint(turning.part, turn);
+    }
 }
 
 void toopcontrol::up1() {

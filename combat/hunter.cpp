@@ -14,7 +14,8 @@ constexpr float EyeHeight = 0.6f;
 constexpr float HalfWidth = 1.3f;
 constexpr float LongestRunUp = 45;
 constexpr float RoamingPace = 0.75f;
-constexpr float Creep = 5;  ///< km/h.
+constexpr float Creep = 5;        ///< km/h.
+constexpr float TurnWait = 1.5f;  ///< Seconds that a hunter waits for its turn before it looks again.
 
 }  // namespace
 
@@ -43,7 +44,8 @@ void Hunter::onFrame() {
 
     if (!chargeAt_) sheerOff(firstCharge);
     if (time::now() > giveUpAt_) sheerOff(runUp);
-    const bool charging = time::now() >= chargeAt_;
+    if (time::now() >= chargeAt_ && !charging_ && !mayCharge()) sheerOff(TurnWait);
+    const bool charging = charging_ = time::now() >= chargeAt_;
     self().get<SimpleCar>().topSpeed = topSpeed_ * (charging ? 1 : RoamingPace);
 
     rememberTracks();
@@ -56,6 +58,14 @@ void Hunter::onFrame() {
         }
     }
     lure_.setPosition(aim_);
+}
+
+bool Hunter::mayCharge() const {
+    if (mostCharging == 0) return true;
+    const auto charges = [&](const Hunter* other) {
+        return other != this && other->running() && other->quarry == quarry && other->charging_;
+    };
+    return std::ranges::count_if(findAll<Hunter>(), charges) < mostCharging;
 }
 
 void Hunter::rememberTracks() {

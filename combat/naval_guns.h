@@ -38,8 +38,15 @@ public:
 
     /// Where a shell fired now would be after so long.
     Vec3 pathAt(float seconds) const;
+    /// The way that a shell fired now would take, point by point, to the water or the land. It passes
+    /// through craft, which move on while it flies.
+    std::vector<Vec3> flight() const;
     /// The degrees above the level at which a shell comes down on a point; 45 if that is out of range.
     float elevationFor(Vec3 point) const;
+    /// Seconds that a shell takes to come down on a point.
+    float flightTimeTo(Vec3 point) const;
+    /// Where to lay the gun on a craft under way: where she will be by the time that the shell comes down.
+    Vec3 leadOn(Object craft) const;
 
     const Operations& operations() const override;
 
@@ -65,6 +72,24 @@ private:
     void layCannon();
 
     Vec3 error_{13, 0, 13};  ///< Of the next shot. The first is a warning.
+};
+
+/// Marks on its object where the player's gun must be laid for a shell to meet a moving ship, and says
+/// whether a shell that comes down at a point would meet her.
+class LeadMark final : public Component {
+public:
+    Ref<DeckGun> gun;
+    Object target;
+
+    /// Whether she can still be hit: afloat and under way.
+    bool live() const;
+    /// Whether she is also within the reach of a shell.
+    bool inReach() const;
+    /// Whether a shell on this way would meet her where she will be.
+    bool covers(const std::vector<Vec3>& flight) const;
+
+private:
+    void onFrame() override;
 };
 
 /// How much more the player's ship can take. It is safe while the level cannot be lost.

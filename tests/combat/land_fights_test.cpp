@@ -7,6 +7,7 @@
 #include "platform/navigation/path_mover.h"
 #include "platform/physics/body.h"
 #include "platform/ui/sprite.h"
+#include "platform/vehicles/simple_car.h"
 #include "tests/playthrough/plans.h"
 
 namespace roadshow {
@@ -53,6 +54,28 @@ TEST_F(LandFight, ACarWreckedDuringAPauseLosesTheLevelOnResuming) {
     driver.tap("ResumeBtn");
     driver.wait(3);
     EXPECT_EQ(driver.outcome(), Outcome::Lost);
+}
+
+TEST_F(LandFight, TheRivalsTakeTurnsToChargeAndNoMoreThanTwoComeAtOnce) {
+    begin(12);
+    const auto rivals = findAll<Hunter>();
+    const auto paceOf = [](const Hunter* rival) { return rival->self().get<SimpleCar>().topSpeed; };
+    std::map<const Hunter*, float> roaming;
+    for (const Hunter* rival : rivals) roaming[rival] = paceOf(rival);
+    std::set<const Hunter*> charged;
+    for (const double end = time::now() + 60; time::now() < end && driver.outcome() == Outcome::Open;) {
+        driver.step();
+        int charging = 0;
+        for (const Hunter* rival : rivals)
+            if (paceOf(rival) > roaming[rival] * 1.01f) {
+                ++charging;
+                charged.insert(rival);
+            } else {
+                roaming[rival] = std::min(roaming[rival], paceOf(rival));
+            }
+        ASSERT_LE(charging, 2);
+    }
+    EXPECT_EQ(charged.size(), rivals.size());
 }
 
 TEST_F(LandFight, FourBlowsBeatARivalAndTheLastRivalLowersThePlatform) {

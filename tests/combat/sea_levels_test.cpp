@@ -187,6 +187,16 @@ TEST_F(AtSea, AShipSinksAtTheThirdHitAndCountsOnceWhereverItIsHitAfterwards) {
     EXPECT_EQ(outcomeWithin(5), Outcome::Open);
 }
 
+TEST_F(AtSea, EveryShellFiredWhileTheRingIsGreenMeetsTheRaiderUnderWay) {
+    start(Battle);
+    const Object raider = closeIn(driver, 105);
+    for (const int sunk : {0, 0, 1}) {
+        ASSERT_TRUE(shootAt(driver, raider));
+        waitForTheShell(driver);
+        EXPECT_EQ(game().enemy, sunk);
+    }
+}
+
 TEST_F(AtSea, AShotIsSpentOnWaterRoadAndShipsAndDoesNoHarmOutsideTheSeaFights) {
     start(Homecoming);
     for (const std::string tag : {"water", "road", "Projectile", "Projectile1", "floor"}) {

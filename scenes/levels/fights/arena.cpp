@@ -99,7 +99,13 @@ void buildArena(Stage& stage) {
     const int kills = *killTarget(stage.level);
     stage.brief(formatted("Wreck {} raiders: ram them at speed, or pick up shots and missiles.", kills));
     stage.dialogs.keys->text = "Keys: arrows drive, Space shoots, F fires a missile";
-    addHint(stage.root, "Ram the raiders, or shoot them");
+    // The gun's button is there only while it has shots, so the hint says where to get them.
+    const Object standing = addHint(stage.root.addChild("Standing"), "");
+    everyFrame(standing, [hint = Ref{standing.get<Hint>()}] {
+        hint->text = game().shoot > 0 || game().missile > 0
+                         ? "Ram the raiders, or shoot them"
+                         : "Ram the raiders, or fetch shots at an orange light";
+    });
     const Stadium stadium{stage, arena.venue};
 
     const VehicleKind kind = fighterKind(stage);

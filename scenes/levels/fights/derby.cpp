@@ -8,6 +8,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/vehicles/car.h"
+#include "platform/vehicles/simple_car.h"
 #include "scenery/spinners.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/model.h"
@@ -108,13 +109,14 @@ bool isRamming(Object fighter) {
     return fighter.get<Vehicle>().forwardSpeed() > RammingSpeed;
 }
 
-/// A rival's spikes hurt the player unless they meet a charging plough.
+/// A rival's spikes hurt the player when it rams, as the plough does, unless they meet a charging plough.
 Object addRival(Stage& stage, const Raider& raider, const Spot& spot, Object fighter, Object health) {
     const Object car = buildRaider(raider, stage.place, spot, fighter);
     car.get<Body>().freeze();
     const auto unparried = [=] {
         const float bearing = signedAngle(yawOf(car.position() - fighter.position()) - fighter.yaw());
-        return !car.get<Body>().frozen() && !(isRamming(fighter) && std::abs(bearing) < PloughArc);
+        const bool rams = car.get<SimpleCar>().speed() > RammingSpeed;
+        return !car.get<Body>().frozen() && rams && !(isRamming(fighter) && std::abs(bearing) < PloughArc);
     };
     auto& spikes = addSting(car, raider.kind, "myCar", 2.5f, unparried).add<PlayerHealth>();
     spikes.aicar = car;
@@ -158,6 +160,9 @@ void buildDerby(Stage& stage) {
     };
     auto& plough = addSting(fighter, fighterKind(stage), "enemy", 1.6f, charging).add<enemyhealth>();
     plough.winpoint = lift.self();
+    // A charge tells by its speed: where the field says so, a blow at full tilt costs a rival more.
+    everyFrame(plough.self(),
+               [plough = Ref{plough}, fighter] { plough->carspeed = fighter.get<Vehicle>().forwardSpeed(); });
 
     for (int index = 0; index < field.count; ++index) {
         const float bearing = 36 * (index - (field.count - 1) / 2.0f);

@@ -143,7 +143,10 @@ Object buildHunter(const Raider& raider, Object parent, const Spot& spot, Object
     car.get<Body>().setMass(HunterMass);
     car.get<SimpleCar>().topSpeed = raider.topSpeed;
     car.add<SimpleCarDriver>();
-    car.add<Hunter>().quarry = quarry;
+    auto& tactics = car.add<Hunter>();
+    tactics.quarry = quarry;
+    // A pack takes turns, so that a driver can see each charge coming and meet it.
+    tactics.mostCharging = 2;
     car.add<MapIcon>().color = ui::Red;
     addEngineNoise(car);
     return car;

@@ -147,8 +147,8 @@ Gunboat addGunboat(Stage& stage, const Spot& spot, const std::string& order) {
     const controlshift& posts = addPosts(stage, ship, sight);
     takeHelm(stage, ship, posts.truckcontrol, ShipSeat);
     addHint(posts.toopcontrol, order);
-    showWhile(ship, addLineOfFire(sight.gun),
-              [buttons = posts.toopcontrol] { return buttons.shown() && canFail(); });
+    const Object lineOfFire = addLineOfFire(sight.gun);
+    showWhile(ship, lineOfFire, [buttons = posts.toopcontrol] { return buttons.shown() && canFail(); });
     stage.camera.add<cameffect>();
     stage.dialogs.keys->text = "Keys: arrows sail and aim, E cannon, Space fires";
 
@@ -166,7 +166,7 @@ Gunboat addGunboat(Stage& stage, const Spot& spot, const std::string& order) {
         gun.hide();
         ship.get<BoatController>().setEnabled(false);
     });
-    return {ship, sight.gun, hull, ending};
+    return {ship, sight.gun, lineOfFire, hull, ending};
 }
 
 void addChartedCourse(Object parent, const std::vector<Vec3>& course, Minimap& map) {

@@ -10,6 +10,7 @@ namespace roadshow {
 struct Gunboat {
     Object ship;
     DeckGun& gun;
+    Object lineOfFire;  ///< Shown while the gun is manned.
     ShipHull& hull;
     controlshide& ending;  ///< Wired but for what a level's story needs.
 };

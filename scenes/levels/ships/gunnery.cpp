@@ -51,54 +51,56 @@ Object cannonball(Side side) {
     return shell;
 }
 
-/// A dotted arc that ends in a ring. Both keep their size on the screen.
-class LineOfFire final : public QuadRenderer {
-public:
-    void addQuads(std::vector<Quad>& quads, const Camera& camera) const override {
-        constexpr float Step = 0.09f;
-        const auto& gun = self().parent().get<DeckGun>();
-        std::vector<Vec3> arc{gun.pathAt(0)};
-        std::optional<RayHit> hit;
-        while (!hit && arc.back().y > 0) {
-            const Vec3 from = arc.back(), to = gun.pathAt(Step * static_cast<float>(arc.size()));
-            hit = castRay({from, unit(to - from)}, glm::distance(from, to),
-                          {.layers = ~maskOf(Layer::Projectile)});
-            arc.push_back(hit        ? hit->point
-                          : to.y > 0 ? to
-                                     : flat(glm::mix(from, to, from.y / (from.y - to.y))));
-        }
+TextureRef ringTexture(float hole) {
+    return cached(std::to_string(hole), [&] {
+        constexpr int Side = 60;
+        auto ring = std::make_shared<Texture>(Side, Side);
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x) {
+                const float out = glm::length((Vec2{x, y} + 0.5f) * (2.0f / Side) - 1.0f);
+                ring->at(x, y) = colors::White.withAlpha(20 * std::min(0.97f - out, out - hole));
+            }
+        return TextureRef{ring};
+    });
+}
 
-        const bool onTarget = hit && hit->object.has<Helmsman>();
-        const Color color = onTarget ? rgb(0x52ff4a) : Yellow;
-        for (const Vec3 point : arc) quads.push_back(mark(point, camera, 0.006f, color, ringTexture(0)));
-        quads.push_back(mark(arc.back(), camera, 0.04f, color, ringTexture(0.72f)));
-    }
-
-private:
-    static TextureRef ringTexture(float hole) {
-        return cached(std::to_string(hole), [&] {
-            constexpr int Side = 60;
-            auto ring = std::make_shared<Texture>(Side, Side);
-            for (int y = 0; y < Side; ++y)
-                for (int x = 0; x < Side; ++x) {
-                    const float out = glm::length((Vec2{x, y} + 0.5f) * (2.0f / Side) - 1.0f);
-                    ring->at(x, y) = colors::White.withAlpha(20 * std::min(0.97f - out, out - hole));
-                }
-            return TextureRef{ring};
-        });
-    }
-
-    /// It is drawn close to the eye, so that neither the water nor the target hides it.
-    static Quad mark(Vec3 point, const Camera& camera, float size, Color color, TextureRef texture) {
-        constexpr float Distance = 9;
-        const Object eye = camera.self();
-        const Vec3 centre = eye.position() + unit(point - eye.position()) * Distance;
-        const Vec3 right = eye.right() * size * Distance, up = eye.up() * size * Distance;
-        return {
-            .corners = {centre - right - up, centre - right + up, centre + right + up, centre + right - up},
+/// A mark of a size on the screen. It is drawn close to the eye, so that neither the water nor the
+/// target hides it.
+Quad markOnScreen(Vec3 point, const Camera& camera, float size, Color color, TextureRef texture) {
+    constexpr float Distance = 9;
+    const Object eye = camera.self();
+    const Vec3 centre = eye.position() + unit(point - eye.position()) * Distance;
+    const Vec3 right = eye.right() * size * Distance, up = eye.up() * size * Distance;
+    return {.corners = {centre - right - up, centre - right + up, centre + right + up, centre + right - up},
             .uvs = {Vec2{0, 0}, {0, 1}, {1, 1}, {1, 0}},
             .color = color,
             .texture = std::move(texture)};
+}
+
+/// A dotted arc that ends in a ring where the shell would come down: green when the shell would meet a
+/// ship that has a lead mark.
+class LineOfFire final : public QuadRenderer {
+public:
+    std::vector<Ref<LeadMark>> marks;
+
+    void addQuads(std::vector<Quad>& quads, const Camera& camera) const override {
+        const auto& gun = self().parent().get<DeckGun>();
+        const std::vector<Vec3> flight = gun.flight();
+        const bool onTarget =
+            std::ranges::any_of(marks, [&](const auto& mark) { return mark->covers(flight); });
+        const Color color = onTarget ? rgb(0x52ff4a) : Yellow;
+        for (const Vec3 point : flight)
+            quads.push_back(markOnScreen(point, camera, 0.006f, color, ringTexture(0)));
+        quads.push_back(markOnScreen(flight.back(), camera, 0.04f, color, ringTexture(0.72f)));
+    }
+};
+
+/// A wide, thin ring round the point where the gun must be laid: the player's ring goes inside it.
+class LeadRing final : public QuadRenderer {
+public:
+    void addQuads(std::vector<Quad>& quads, const Camera& camera) const override {
+        if (self().get<LeadMark>().inReach())
+            quads.push_back(markOnScreen(self().position(), camera, 0.062f, White, ringTexture(0.86f)));
     }
 };
 
@@ -116,6 +118,16 @@ DeckGun& arm(Object muzzle, Side side) {
 
 Object addLineOfFire(DeckGun& gun) {
     return gun.self().addChild("LineOfFire").add<LineOfFire>().self();
+}
+
+Object addLeadMark(Object lineOfFire, Object target) {
+    const Object mark = lineOfFire.addChild("LeadMark");
+    auto& lead = mark.add<LeadMark>();
+    lead.gun = lineOfFire.parent().get<DeckGun>();
+    lead.target = target;
+    mark.add<LeadRing>();
+    lineOfFire.get<LineOfFire>().marks.push_back(lead);
+    return mark;
 }
 
 GunController& addMachineGun(Object parent, Vec3 at, Object shooter) {

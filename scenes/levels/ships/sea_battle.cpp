@@ -54,13 +54,14 @@ void buildSeaBattle(Stage& stage) {
 
     const Gunboat player =
         addGunboat(stage, {{0, 0, -5}, 180},
-                   "Aim a little ahead of her, fire, and stay at the gun until the shell lands");
+                   "Lay the ring inside the white circle ahead of her, and fire when it turns green");
     addHint(stage.root, "Sail within range of a raider, then take the CANNON");
 
     const Object bars = ui::group(stage.hud.readouts, "Raiders");
     Objects fleet, fires, markers, rows, fills;
     for (const EnemyShip which : {FirstShip, SecondShip}) {
         const Object ship = addRaider(stage, which, player.ship);
+        addLeadMark(player.lineOfFire, ship);
         const ui::Bar bar = addHealthRow(bars, 1 + which, Raiders[which].caption, Raiders[which].colours);
         fleet.push_back(ship);
         fires.push_back(ships::addBlaze(ship.findChild("Model"), {0, 4.5f, 5}).hide());

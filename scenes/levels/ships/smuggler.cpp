@@ -10,6 +10,7 @@
 #include "scenes/levels/levels.h"
 #include "scenes/levels/ships/bridge.h"
 #include "scenes/levels/ships/gunboat.h"
+#include "scenes/levels/ships/gunnery.h"
 #include "scenes/levels/ships/shipping.h"
 #include "scenes/places/sea.h"
 #include "scenes/vehicles/running_gear.h"
@@ -135,13 +136,15 @@ void buildSmugglerHunt(Stage& stage) {
     addYacht(stage.place, {60, 0, -915}, 20, Red);
     addYacht(stage.place, {110, 0, -180}, 28, Purple);
     addSeaCoins(stage.root, {{-20, 0, -960}, {-30, 0, -720}}, 2.6f);
-    const Gunboat player = addGunboat(
-        stage, {{-20, 0, -960}}, "Put the ring on the front of the freighter, and fire when it is green");
+    const Gunboat player =
+        addGunboat(stage, {{-20, 0, -960}},
+                   "Lay the ring inside the white circle ahead of her, and fire when it is green");
     const Object counter = addShellCounter(stage, player.gun);
 
     const Object smuggler =
         addSteamer(stage.place, "Smuggler", ships::freighter(Charcoal), ships::Freighter, Hideout, {70, 45});
     addGunCrew(smuggler.setTag(EnemyShipTags[FirstShip]), player.ship);
+    addLeadMark(player.lineOfFire, smuggler);
     const Object hunt = addHint(stage.root.addChild("Hunt"),
                                 "Push the throttle up, close in on the freighter, then take the CANNON");
 

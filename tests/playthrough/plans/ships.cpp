@@ -47,27 +47,70 @@ Object closeIn(Driver& driver, float range) {
     return driver.goal().parent();
 }
 
+/// The white circle that the gunsight draws ahead of a ship.
+Object leadMarkOn(Object ship) {
+    for (const LeadMark* mark : findAll<LeadMark>())
+        if (mark->target == ship) return mark->self();
+    throw GaveUp("the gunsight marks no lead on the target");
+}
+
+/// One of the gun's two ways to lay, as a person works it by eye: the finger comes off a moment before the
+/// ring gets there, as far ahead as the ring has been seen to move in the time that a hand takes.
+class Laying {
+public:
+    Laying(std::string_view less, std::string_view more, float nearEnough)
+        : less_(less), more_(more), nearEnough_(nearEnough) {}
+
+    /// `off`: metres that the ring has yet to go toward `more`.
+    void toward(Driver& driver, float off) {
+        constexpr float Smoothing = 0.2f;
+        const float step = time::frame();
+        if (seen_ && step > 0)
+            rate_ = std::lerp(rate_, (off - last_) / step, std::min(1.0f, step / Smoothing));
+        last_ = off;
+        seen_ = true;
+        const float coming = off + rate_ * 1.5f * driver.reaction();
+        driver.hold(less_, coming < -nearEnough_);
+        driver.hold(more_, coming > nearEnough_);
+    }
+
+    void stop(Driver& driver) {
+        driver.hold(less_, false);
+        driver.hold(more_, false);
+        seen_ = false;
+        rate_ = 0;
+    }
+
+private:
+    std::string_view less_, more_;
+    float nearEnough_;
+    bool seen_ = false;  ///< Whether the ring has been looked at before.
+    float last_ = 0;
+    float rate_ = 0;  ///< Metres a second that the ring has been seen to close.
+};
+
 bool shootAt(Driver& driver, Object ship) {
     const DeckGun& gun = cannonOf(driver);
-    const Object muzzle = gun.self();
-    // Each shot is laid by eye: the lead and the elevation are judged afresh, and may be a little off.
+    const Object muzzle = gun.self(), mark = leadMarkOn(ship);
+    // Each shot is laid by eye on the circle ahead of her, whose lead may be misjudged a little.
     driver.decideAfresh();
-    for (bool laid = false; !laid; driver.step()) {
-        const float distance = muzzle.distanceTo(ship);
-        if (distance > LongestShot) break;
-        const Vec3 lead =
-            flat(ship.get<Body>().velocity()) * driver.judged(1.1f * distance / DeckGun::MuzzleSpeed);
-        const Vec3 mark = ship.position() + lead + AxisY * 3.0f;
-        const float right = signedAngle(yawOf(mark - muzzle.position()) - muzzle.yaw());
-        const float up = driver.judged(gun.elevationFor(mark)) + signedAngle(muzzle.euler().x);
-        driver.hold("AimLeft", right < -1.2f);
-        driver.hold("AimRight", right > 1.2f);
-        driver.hold("AimUp", up > 0.7f);
-        driver.hold("AimDown", up < -0.7f);
-        laid = std::abs(right) <= 1.2f && std::abs(up) <= 0.7f && gun.loaded();
+    Laying line{"AimLeft", "AimRight", 1.5f}, range{"AimDown", "AimUp", 3};
+    for (;; driver.step()) {
+        if (muzzle.distanceTo(ship) > LongestShot) {
+            driver.letGo();
+            return false;
+        }
+        const std::vector<Vec3> flight = gun.flight();
+        if (gun.loaded() && mark.get<LeadMark>().covers(flight)) break;  // The ring is green.
+
+        const Vec3 aim = ship.position() + (mark.position() - ship.position()) * driver.judged(1);
+        const Vec3 here = flat(muzzle.position()), ring = flat(flight.back());
+        const float distance = glm::length(flat(aim) - here);
+        line.toward(driver, glm::radians(signedAngle(yawOf(aim - here) - yawOf(ring - here))) * distance);
+        range.toward(driver, distance - glm::length(ring - here));
     }
-    driver.letGo();
-    if (muzzle.distanceTo(ship) > LongestShot) return false;
+    line.stop(driver);
+    range.stop(driver);
     driver.snap("aimed");
     driver.tap("Fire");
     return true;
