@@ -30,6 +30,8 @@ public:
 
 private:
     static constexpr float Sight = 16, Clearance = 2.5f, Braking = 4, CorneringSpeed = 5.5f;
+    /// Metres right of its lane's middle that it keeps an eye on too.
+    static constexpr float KerbSide = 2.5f;
 
     void onFrame() override {
         along += glm::dot(self().position() - loop->point(along), loop->direction(along));
@@ -49,12 +51,17 @@ private:
                                std::sqrt(2 * Braking * std::max(room - Clearance, 0.0f)));
     }
 
-    /// The free lane between its bumper and a vehicle, up to `Sight`.
+    /// The free lane between its bumper and a vehicle, up to `Sight`. A vehicle at the kerb beside its lane
+    /// counts as in it, so that it never overtakes one: a player who pulls out would run into its side.
     float roomBefore(Object other) const {
         if (!other || !other.active() || other.distanceTo(self()) > Sight + 9) return Sight;
         const Vec3 half = self().get<BoxCollider>().size / 2.0f;
+        const auto inTheWay = [&](float distance) {
+            return gapTo(other, loop->point(distance)) < half.x + 0.4f ||
+                   gapTo(other, loop->point(distance, KerbSide)) < half.x + 0.4f;
+        };
         for (float room = 1 - half.z; room < Sight; room += 0.5f)
-            if (gapTo(other, loop->point(along + half.z + room)) < half.x + 0.4f) return room;
+            if (inTheWay(along + half.z + room)) return room;
         return Sight;
     }
 };
