@@ -10,7 +10,7 @@ using errands::Countryside;
 
 namespace {
 
-constexpr Pace Towing{.top = 45, .cornering = 3, .mindsTraffic = true};
+constexpr Pace Towing{.top = 45, .cornering = 3, .lookAhead = 5, .mindsTraffic = true};
 
 Vec3 onFarm(float x, float z) {
     return errands::onFarm(x, z).position;
@@ -46,9 +46,12 @@ void rideCheckpoints(Driver& driver) {
 
 void workFork(Driver& driver, const char* button) {
     const Object bay = driver.goal();
-    while (!driver.canTouch(button))
+    const auto done = [&] { return driver.goal() != bay; };
+    while (!driver.canTouch(button) && !done())
         driver.driveTowards(bay.position(), bay.distanceTo(driver.vehicle()) < 9 ? 7 : 25);
     driver.brake();
+    // A fork that was lowered twice may take the pallet as the lifter rolls in: the hint moves on.
+    if (done()) return;
     driver.snap(button);
     driver.holdUntil(button, [&] { return driver.goal() != bay; });
     for (const Vec3 from = driver.vehicle().position(); glm::distance(from, driver.vehicle().position()) < 4;
