@@ -15,7 +15,7 @@ enum Move { SwingLeft, SwingRight, ReachIn, ReachOut, Lower, Raise, MoveCount, A
 
 constexpr std::array<const char*, MoveCount> Advice{"Swing left",        "Swing right",    "Pull the arm in",
                                                     "Reach further out", "Lower the boom", "Raise the boom"};
-constexpr float Tolerance = 0.75f;
+constexpr float SwingLow = 1.5f;     ///< A swing that is longer than this is made with the tool raised.
 constexpr float HoverHeight = 1.4f;  ///< The reach is set this far above the goal, as lowering changes it.
 
 class Coach final : public Component {
@@ -32,32 +32,43 @@ private:
         plumbLine.setLocalScale({1, tool.y, 1});
 
         const std::optional<ArmTask> task = rig.task();
-        move_ = task ? nextMove(*task) : Arrived;
+        move_ = task ? nextMove(*task, tool - rig.base.position()) : Arrived;
+        lastTool_ = tool - rig.base.position();
         const Object button = !task ? Object{} : move_ == Arrived ? task->button : buttons.at(move_);
         self().get<Hint>().text = !task ? "" : move_ == Arrived ? task->hint : Advice.at(move_);
         if (highlight.setShown(static_cast<bool>(button)).shown() && highlight.parent() != button)
             highlight.setParent(button);
     }
 
-    Move nextMove(const ArmTask& task) const {
-        const Vec3 tool = rig.tool.position() - rig.base.position(), goal = task.at - rig.base.position();
+    /// How far the tool is to the right of the goal, and how far short of it, from the base.
+    static Vec2 offGoal(Vec3 tool, Vec3 goal) {
         const float radius = glm::length(flat(goal));
-        const float aside = glm::radians(signedAngle(yawOf(goal) - yawOf(tool))) * radius;
-        const float beyond = radius - glm::length(flat(tool));
-        // A move that has begun is advised a little longer, so that the advice does not flicker.
-        const auto slack = [&](Move first, Move last) {
-            return move_ >= first && move_ <= last ? Tolerance / 2 : Tolerance;
+        return {glm::radians(signedAngle(yawOf(goal) - yawOf(tool))) * radius,
+                radius - glm::length(flat(tool))};
+    }
+
+    Move nextMove(const ArmTask& task, Vec3 tool) const {
+        const Vec3 goal = task.at - rig.base.position();
+        const Vec2 off = offGoal(tool, goal), before = offGoal(lastTool_, goal);
+        const float aside = off.x, beyond = off.y;
+        // A move that has begun is advised a little longer, so that the advice does not flicker; but while
+        // the tool closes in, it is called off as soon as the tool is near enough, since a hand lets go late.
+        const auto done = [&](int axis, Move first, Move last) {
+            const bool going = move_ >= first && move_ <= last;
+            const bool closing = std::abs(off[axis]) < std::abs(before[axis]) - 1e-4f;
+            return std::abs(off[axis]) <= (going && !closing ? task.within / 2 : task.within);
         };
         const float spare = move_ == Raise ? 0.2f : 0;
 
         if (tool.y < task.low + spare) return Raise;
-        if (std::abs(aside) > 2 * Tolerance && tool.y < rig.travelHeight + spare) return Raise;
-        if (std::abs(aside) > slack(SwingLeft, SwingRight)) return aside < 0 ? SwingLeft : SwingRight;
+        if (std::abs(aside) > SwingLow && tool.y < rig.travelHeight + spare) return Raise;
+        if (!done(0, SwingLeft, SwingRight)) return aside < 0 ? SwingLeft : SwingRight;
         if (tool.y > task.high + HoverHeight + (move_ == Lower ? 0 : 0.6f)) return Lower;
-        if (std::abs(beyond) > slack(ReachIn, ReachOut)) return beyond < 0 ? ReachIn : ReachOut;
+        if (!done(1, ReachIn, ReachOut)) return beyond < 0 ? ReachIn : ReachOut;
         return tool.y > task.high ? Lower : Arrived;
     }
 
+    Vec3 lastTool_{0};  ///< From the base, a frame ago.
     Move move_ = Arrived;
 };
 

@@ -21,7 +21,8 @@ struct ArmTask {
     float low = 0;           ///< The tool is to be at least so high there...
     float high = AnyHeight;  ///< ...and at most so high.
     std::string hint;
-    Object button;  ///< To hold once it is there, if any.
+    Object button;         ///< To hold once it is there, if any.
+    float within = 0.75f;  ///< How far across or along the reach the tool may stop from the goal.
 };
 
 /// The operations of an arm's controller that its three levers send.

@@ -28,6 +28,9 @@ constexpr float DumperDistance = 6.2f;
 constexpr float DiggingHeight = 1.1f;  ///< Of the wrist, with the bucket in the ground.
 constexpr float Bedrock = 0.25f;
 constexpr float OverDumper = 3.3f;
+/// How far from a dig spot's middle, or the bed's, the wrist may stop: the teeth still reach it from there,
+/// and the ring drawn round a spot is wider still.
+constexpr float BucketSlack = 1.2f;
 
 /// The bucket's lever. The excavator's own controls only move the bucket; this also says what it is doing.
 class BucketLever final : public Component {
@@ -178,12 +181,18 @@ void buildExcavation(Stage& stage) {
                                    .color = ui::Orange});
     const auto task = [=]() -> std::optional<ArmTask> {
         if (soil.shown())
-            return ArmTask{bed, OverDumper + 0.2f, ArmTask::AnyHeight, "Hold TIP to empty the bucket",
-                           lever.findChild("Tip")};
+            return ArmTask{.at = bed,
+                           .low = OverDumper + 0.2f,
+                           .hint = "Hold TIP to empty the bucket",
+                           .button = lever.findChild("Tip"),
+                           .within = BucketSlack};
         for (const Object spot : spots)
             if (spot.shown())
-                return ArmTask{spot.position(), 0, DiggingHeight, "Hold SCOOP to fill the bucket",
-                               lever.findChild("Scoop")};
+                return ArmTask{.at = spot.position(),
+                               .high = DiggingHeight,
+                               .hint = "Hold SCOOP to fill the bucket",
+                               .button = lever.findChild("Scoop"),
+                               .within = BucketSlack};
         return std::nullopt;
     };
     const auto obstructed = [wrist, lorry = dumper.vehicle] {
