@@ -43,9 +43,11 @@ constexpr Gorge Gorges[] = {{-380, -320}, {-80, 10}, {250, 370}};
 struct Placing {
     float z, offset;
 };
-constexpr Placing Fires[] = {{-475, 3}, {-270, -3}, {-225, 3}, {-180, -3}, {60, 3},  {100, -3},
-                             {140, 3},  {175, -3},  {415, -3}, {450, 3},   {485, -3}};
-constexpr Placing Pickups[] = {{-495, -3.5f}, {-140, -3.5f}, {205, -3.5f}};
+/// The fires stand mostly on the outside of the bends, so that the way past them is the line that a driver
+/// takes through the bends anyway, and it changes sides seldom. The stopwatches lie off that way.
+constexpr Placing Fires[] = {{-475, 3}, {-270, -3}, {-225, -3}, {-180, 3}, {60, 3}, {100, 3},
+                             {140, 3},  {175, -3},  {415, -3},  {450, 3},  {485, 3}};
+constexpr Placing Pickups[] = {{-495, 3.5f}, {-140, 3.5f}, {195, -3.5f}};
 
 /// The road winds over each plateau, and runs straight at the bridges.
 Vec3 onRoad(float z, float offset = 0) {
