@@ -29,5 +29,15 @@ TEST(ArmCoach, LeadsToAWinFromWhereverAPlayerHasPutTheArm) {
         }
 }
 
+TEST(ArmCoach, BringsALateHandToEveryGoalWithoutSwingingToAndFro) {
+    for (const int level : {10, 18}) {
+        SCOPED_TRACE(formatted("level {}", level));
+        Driver driver{1, {}, Hand{}};
+        driver.openLevel(CycleMode, level);
+        driver.begin();
+        EXPECT_EQ(driver.play(plans::forLevel(CycleMode, level), 180), Outcome::Won);
+    }
+}
+
 }  // namespace
 }  // namespace roadshow

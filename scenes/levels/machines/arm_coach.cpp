@@ -83,13 +83,21 @@ private:
         const float height = rig.tool.position().y;
         if (lastClear_.empty() || height > lastHeight_ + 0.001f || !rig.obstructed()) {
             lastHeight_ = height;
-            lastClear_.clear();
-            for (const Object joint : rig.joints) lastClear_.push_back(joint.localEuler());
+            lastClear_ = pose();
             return;
         }
+        // An arm that stands still where it is stuck is left alone, or the move that would free it, which
+        // begins a moment after its press, could never begin.
+        if (pose() == lastClear_) return;
         for (std::size_t index = 0; index < lastClear_.size(); ++index)
             tween::stop(rig.joints[index].setLocalEuler(lastClear_[index]));
         self().get<AudioSource>().play();
+    }
+
+    std::vector<Vec3> pose() const {
+        std::vector<Vec3> angles;
+        for (const Object joint : rig.joints) angles.push_back(joint.localEuler());
+        return angles;
     }
 
     std::vector<Vec3> lastClear_;
