@@ -32,7 +32,7 @@ private:
     struct Turning {
         Object part;
         Tween turn;
-        double since;
+        double since = 0;
     };
 
     void onFrame() override;
