@@ -184,6 +184,32 @@ TEST_F(Course, AJetSkiThatLeavesTheWaterOrTheLagoonIsBroughtBack) {
     }
 }
 
+TEST_F(Course, AJetSkiThatGetsByARampWithoutItsRingIsPutBackBeforeTheRamp) {
+    start(Lagoon);
+    const Object jetSki = driver.vehicle();
+    const float sea = jetSki.position().y;
+    Objects rings = game().levelRoot(Lagoon).children();
+    std::erase_if(rings, [](Object ring) { return ring.name() != "Ring"; });
+    for (const Object ring : std::span{rings}.first(3)) {
+        putBack(jetSki, {{ring.position().x, sea, ring.position().z}, ring.yaw()});
+        driver.wait(0.5f);
+    }
+    ASSERT_EQ(game().rings_collected, 3);
+    // The first ring over a ramp.
+    const Spot lip{{rings[3].position().x, sea, rings[3].position().z}, rings[3].yaw()};
+    putBack(jetSki, beside(lip, {12, 0, -30}));
+    for (float waited = 0; waited < 10 && !find("Retry"); waited += time::frame()) {
+        driver.holdSpeed(60);
+        driver.step();
+    }
+    driver.letGo();
+    ASSERT_TRUE(find("Retry"));
+    EXPECT_EQ(game().rings_collected, 3);
+    EXPECT_LT(glm::distance(jetSki.position(), beside(lip, AxisZ * -45.0f).position), 2);
+    EXPECT_NEAR(std::remainder(jetSki.yaw() - lip.yaw, 360.0f), 0, 5);
+    EXPECT_EQ(driver.play(plans::lagoon), Outcome::Won);
+}
+
 TEST_F(Course, TheClubsRidersKeepGoingRound) {
     start(LongRide);
     putBack(driver.vehicle().hide(), {});

@@ -184,9 +184,7 @@ void buildStuntPark(Stage& stage) {
     const Object slowShot = courses::addSweepingShot(stage, stage.root, player,
                                                      {{6, 1.6f, 4}, {5, 3.2f, -3.5f}, force::SlowTime});
     hideAfter(addHint(slowShot, "Big air!"), force::SlowTime);
-    const Object notice =
-        hideAfter(addHint(stage.root.addChild("Retry").hide(), "Missed! Again, straight and flat out"), 3);
-    soundWhenShown(notice, sounds::bump());
+    const Object notice = courses::addRetryNotice(stage, "Missed! Again, straight and flat out");
 
     RingCourse course{.radius = RingRadius, .label = "Stunts"};
     for (int number = 0; number < Straights; ++number) {
