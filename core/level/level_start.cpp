@@ -1,6 +1,9 @@
 // The level controller as play begins, and its small steps during play.
+#include "core/hud/guidance.h"
 #include "core/level/game_controller.h"
+#include "core/level/roadbook.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/vehicles/car.h"
 #include "platform/vehicles/follow_camera.h"
 
@@ -128,10 +131,27 @@ void GameController::Cars() {
     self().component("resetenemy").setEnabled(true);
 }
 
+// The original lifted the vehicle 3 m where it was and turned it 5 degrees, which left it facing whatever it
+// had run into. It now goes onto the nearest way of the level, facing along it.
 void GameController::resetcar() {
     if (!chosenSlot()) return;
     const Object vehicle = chosenVehicle();
-    vehicle.place({vehicle.position() + Vec3{0, 3, -1}, vehicle.yaw() - 5});
+    const Vec3 at = vehicle.position();
+    const Object goal = Goal::nearest(at);
+    const Roadbook* book = self().tryGet<Roadbook>();
+    Spot spot = (book ? book->nearest(at, vehicle.yaw(), goal ? std::optional{goal.position()} : std::nullopt)
+                      : std::nullopt)
+                    .value_or(Spot{at, vehicle.yaw()});
+    // On whatever is driven on there, if it stands higher than the way says.
+    constexpr float Above = 4, Drop = 0.3f;
+    const Ray down{spot.position + AxisY * Above, -AxisY};
+    if (const auto ground = castRay(down, 2 * Above, {.layers = maskOf(Layer::Ground), .ignoring = vehicle}))
+        spot.position.y = std::max(spot.position.y, ground->point.y);
+    vehicle.place({spot.position + AxisY * Drop, spot.yaw});
+    if (auto* body = vehicle.tryGet<Body>()) {
+        body->setVelocity(Vec3{0});
+        body->setAngularVelocity(Vec3{0});
+    }
 }
 
 }  // namespace roadshow

@@ -42,19 +42,19 @@ constexpr Island Islands[] = {
 };
 
 /// Out of the harbour, round the islands and back. A ring stands on each point but the first and the last.
-constexpr Vec2 Way[] = {{0, -40},     {0, -135},    {12, -215},  {-20, -280}, {-105, -268}, {-178, -295},
+constexpr Vec2 Round[] = {{0, -40},     {0, -135},    {12, -215},  {-20, -280}, {-105, -268}, {-178, -295},
                         {-192, -375}, {-150, -440}, {-90, -490}, {-10, -505}, {70, -520},   {150, -495},
                         {172, -415},  {176, -335},  {165, -250}, {135, -175}, {80, -125},   {20, -105}};
 
-constexpr int BigJump = 14;              // Points of the way: where the ring hangs over the big ramp,
+constexpr int BigJump = 14;              // Points of the round: where the ring hangs over the big ramp,
 constexpr std::array Kickers{4, 7, 10};  // and over a small one.
 constexpr Vec3 BigRamp{11, 5.4f, 19}, SmallRamp{9, 2.2f, 10};
 constexpr float RampFoot = 0.6f;  // How deep a ramp's foot lies under water.
 constexpr float RingRadius = 4.2f;
 
-/// A point of the way, facing as one comes straight from the point before.
+/// A point of the round, facing as one comes straight from the point before.
 Spot arrivalAt(int point) {
-    const Vec2 at = Way[point], leg = at - Way[point - 1];
+    const Vec2 at = Round[point], leg = at - Round[point - 1];
     return {{at.x, SeaLevel, at.y}, yawOf({leg.x, 0, leg.y})};
 }
 
@@ -186,7 +186,7 @@ void addRescue(Object owner, Object jetSki) {
         if (dryFor < Patience && std::abs(at.x) < SeaHalfWidth && at.z > -Length) return;
         const int last = game().rings_collected;
         putBack(jetSki,
-                beside({{Way[last].x, SeaLevel, Way[last].y}, arrivalAt(last + 1).yaw}, AxisZ * 8.0f));
+                beside({{Round[last].x, SeaLevel, Round[last].y}, arrivalAt(last + 1).yaw}, AxisZ * 8.0f));
         dryFor = 0;
     });
 }
@@ -213,7 +213,7 @@ void addSecondChances(Stage& stage, Object jetSki) {
 /// The rings, and a run of coins on the way to each.
 RingCourse layOutRings(Stage& stage) {
     RingCourse course{.radius = RingRadius};
-    for (int point = 1; point + 1 < std::ssize(Way); ++point) {
+    for (int point = 1; point + 1 < std::ssize(Round); ++point) {
         const Spot spot = arrivalAt(point);
         const bool kicker = std::ranges::count(Kickers, point) > 0;
         if (kicker) addRamp(stage.place, spot, SmallRamp, Yellow);
@@ -229,7 +229,8 @@ RingCourse layOutRings(Stage& stage) {
 void buildLagoon(Stage& stage) {
     stage.setWeather(stage.level == 26 ? Weather::Clear : Weather::Sunset);
     const Object sea = stage.place.addChild("Sea", AxisY * SeaLevel);
-    const Curve line{atHeight(Way, SeaLevel)};
+    const Curve line{atHeight(Round, SeaLevel)};
+    stage.roadbook().ways.push_back({line.points(10), 12, Way::OneWay});
     addSea(sea, Length, Islands, stage.minimap());
     addHolidaymakers(sea, line);
 
@@ -242,7 +243,7 @@ void buildLagoon(Stage& stage) {
     addRescue(stage.root, jetSki);
     addSecondChances(stage, jetSki);
 
-    const Spot finishLine = arrivalAt(std::ssize(Way) - 1);
+    const Spot finishLine = arrivalAt(std::ssize(Round) - 1);
     const Object finish = addFinish(stage, beside(finishLine, -AxisY), {22, 9, 3});
     put(finish, ghost(props::gantry("FINISH", 22)), {AxisY});
     courses::addCelebration(finish, jetSki, finishLine, 11);

@@ -175,6 +175,7 @@ void buildStuntPark(Stage& stage) {
     addLine(road, StartLine, "STUNT PARK", Blue);
     addLine(road, line.length() - RunOut, "FINISH", Red);
     stage.minimap().strokes.push_back(road.mapStroke());
+    stage.roadbook().ways.push_back(road.way(Way::OneWay));
 
     const Object player = stage.addPlayer(stage.chosenKind(), line.spot(StartLine - 9));
     prepareForStunts(player);
