@@ -142,10 +142,11 @@ void GameController::resetcar() {
     Spot spot = (book ? book->nearest(at, vehicle.yaw(), goal ? std::optional{goal.position()} : std::nullopt)
                       : std::nullopt)
                     .value_or(Spot{at, vehicle.yaw()});
-    // On whatever is driven on there, if it stands higher than the way says.
-    constexpr float Above = 4, Drop = 0.3f;
+    // On whatever stands there, if it is higher than the way: a ramp on a course, say.
+    constexpr float Above = 6, Drop = 0.3f;
     const Ray down{spot.position + AxisY * Above, -AxisY};
-    if (const auto ground = castRay(down, 2 * Above, {.layers = maskOf(Layer::Ground), .ignoring = vehicle}))
+    const RayFilter solid{.layers = maskOf(Layer::World, Layer::Ground), .ignoring = vehicle, .movables = false};
+    if (const auto ground = castRay(down, 2 * Above, solid))
         spot.position.y = std::max(spot.position.y, ground->point.y);
     vehicle.place({spot.position + AxisY * Drop, spot.yaw});
     if (auto* body = vehicle.tryGet<Body>()) {

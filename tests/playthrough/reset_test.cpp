@@ -25,6 +25,7 @@ struct BadSpot {
 const BadSpot BadSpots[] = {
     {"Race", CarMode, 1, {6, 2, 40}, 90, [] { return race::routeOf(1); }},
     {"StuntPark", BikeMode, 25, {7, 2, 30}, 100, park::track},
+    {"StuntParkRamp", BikeMode, 25, {1, 1, 161}, 90, park::track},
     {"Lagoon", BikeMode, 26, {9, 0.5f, 20}, 160},
     {"TownFares", TukTukMode, 1, {5, 2, 10}, -120},
     {"Farm", CycleMode, 1, {9, 2, 5}, 150},
@@ -71,13 +72,19 @@ TEST_P(Reset, PutsTheVehicleUprightOnTheNearestWayFacingAlongIt) {
         EXPECT_TRUE(vehicle.get<BoatController>().afloat());
     } else {
         const auto ground = castRay({vehicle.position() + AxisY, -AxisY}, 2,
-                                    {.layers = maskOf(Layer::Ground), .ignoring = vehicle});
-        EXPECT_TRUE(ground) << "it should stand on what is driven on";
+                                    {.layers = maskOf(Layer::World, Layer::Ground), .ignoring = vehicle});
+        EXPECT_TRUE(ground) << "it should stand on something";
     }
+    // Out in the open, and not inside a ramp.
+    const auto fromAbove = castRay({vehicle.position() + AxisY * 8.0f, -AxisY}, 10,
+                                   {.layers = maskOf(Layer::World, Layer::Ground, Layer::Vehicle)});
+    ASSERT_TRUE(fromAbove);
+    EXPECT_TRUE(fromAbove->object.isWithin(vehicle)) << fromAbove->object.name() << " stands over it";
     if (bad.course) {
         const Curve course = bad.course();
         const float along = course.nearest(vehicle.position()).distance;
-        EXPECT_GT(glm::dot(vehicle.forward(), course.direction(along)), std::cos(glm::radians(10.0f)));
+        EXPECT_GT(glm::dot(heading(vehicle.yaw()), unit(flat(course.direction(along)))),
+                  std::cos(glm::radians(10.0f)));
     }
     EXPECT_NE(Hint::current(), "Wrong way!");
 }

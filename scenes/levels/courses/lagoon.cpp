@@ -230,7 +230,8 @@ void buildLagoon(Stage& stage) {
     stage.setWeather(stage.level == 26 ? Weather::Clear : Weather::Sunset);
     const Object sea = stage.place.addChild("Sea", AxisY * SeaLevel);
     const Curve line{atHeight(Round, SeaLevel)};
-    stage.roadbook().ways.push_back({line.points(10), 12, Way::OneWay});
+    // Taken either way: a jet ski put back after it has missed a ring should face the ring.
+    stage.roadbook().ways.push_back({line.points(10), 12});
     addSea(sea, Length, Islands, stage.minimap());
     addHolidaymakers(sea, line);
 
