@@ -131,22 +131,23 @@ void GameController::Cars() {
     self().component("resetenemy").setEnabled(true);
 }
 
-// The original lifted the vehicle 3 m where it was and turned it 5 degrees, which left it facing whatever it
-// had run into. It now goes onto the nearest way of the level, facing along it.
+// Onto the nearest way of the level and facing along it, so that a vehicle that has run into something can
+// drive straight on. Where the level has no ways it is only stood upright.
 void GameController::resetcar() {
     if (!chosenSlot()) return;
     const Object vehicle = chosenVehicle();
     const Vec3 at = vehicle.position();
     const Object goal = Goal::nearest(at);
     const Roadbook* book = self().tryGet<Roadbook>();
-    Spot spot = (book ? book->nearest(at, vehicle.yaw(), goal ? std::optional{goal.position()} : std::nullopt)
-                      : std::nullopt)
-                    .value_or(Spot{at, vehicle.yaw()});
+    const auto onWay =
+        book ? book->nearest(at, vehicle.yaw(), goal ? std::optional{goal.position()} : std::nullopt)
+             : std::nullopt;
+    constexpr float Above = 6, Drop = 0.3f, Lift = 1;
+    Spot spot = onWay.value_or(Spot{at + AxisY * Lift, vehicle.yaw()});
     // On whatever stands there, if it is higher than the way: a ramp on a course, say.
-    constexpr float Above = 6, Drop = 0.3f;
     const Ray down{spot.position + AxisY * Above, -AxisY};
     const RayFilter solid{.layers = maskOf(Layer::World, Layer::Ground), .ignoring = vehicle, .movables = false};
-    if (const auto ground = castRay(down, 2 * Above, solid))
+    if (const auto ground = onWay ? castRay(down, 2 * Above, solid) : std::nullopt)
         spot.position.y = std::max(spot.position.y, ground->point.y);
     vehicle.place({spot.position + AxisY * Drop, spot.yaw});
     if (auto* body = vehicle.tryGet<Body>()) {
