@@ -14,4 +14,13 @@ void rings_collect::onTrigger(const Contact&) {
     arrows[passed].show();
 }
 
+void rings_collect::takeBack() {
+    if (!once) return;
+    once = false;
+    const int passed = game().rings_collected--;
+    if (passed > LastArrow) return;
+    arrows[passed].hide();
+    arrows[passed - 1].show();
+}
+
 }  // namespace roadshow

@@ -84,7 +84,7 @@ public:
     void camact();
     void ShowNewLevelInstructions();  ///< Moves on to the next level root within this scene.
     void Cars();
-    void resetcar();  ///< Puts the vehicle back on its wheels.
+    void resetcar();  ///< Puts the vehicle on the nearest way of the level (`Roadbook`), facing along it.
     static Routine tweenDelay() { co_await seconds(3); }
 
     // Ending. Missions come here through the steps in outcome.h.

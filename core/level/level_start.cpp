@@ -1,6 +1,9 @@
 // The level controller as play begins, and its small steps during play.
+#include "core/hud/guidance.h"
 #include "core/level/game_controller.h"
+#include "core/level/roadbook.h"
 #include "platform/physics/body.h"
+#include "platform/physics/collider.h"
 #include "platform/vehicles/car.h"
 #include "platform/vehicles/follow_camera.h"
 
@@ -128,10 +131,29 @@ void GameController::Cars() {
     self().component("resetenemy").setEnabled(true);
 }
 
+// Onto the nearest way of the level and facing along it, so that a vehicle that has run into something can
+// drive straight on. Where the level has no ways it is only stood upright.
 void GameController::resetcar() {
     if (!chosenSlot()) return;
     const Object vehicle = chosenVehicle();
-    vehicle.place({vehicle.position() + Vec3{0, 3, -1}, vehicle.yaw() - 5});
+    const Vec3 at = vehicle.position();
+    const Object goal = Goal::nearest(at);
+    const Roadbook* book = self().tryGet<Roadbook>();
+    const auto onWay =
+        book ? book->nearest(at, vehicle.yaw(), goal ? std::optional{goal.position()} : std::nullopt)
+             : std::nullopt;
+    constexpr float Above = 6, Drop = 0.3f, Lift = 1;
+    Spot spot = onWay.value_or(Spot{at + AxisY * Lift, vehicle.yaw()});
+    // On whatever stands there, if it is higher than the way: a ramp on a course, say.
+    const Ray down{spot.position + AxisY * Above, -AxisY};
+    const RayFilter solid{.layers = maskOf(Layer::World, Layer::Ground), .ignoring = vehicle, .movables = false};
+    if (const auto ground = onWay ? castRay(down, 2 * Above, solid) : std::nullopt)
+        spot.position.y = std::max(spot.position.y, ground->point.y);
+    vehicle.place({spot.position + AxisY * Drop, spot.yaw});
+    if (auto* body = vehicle.tryGet<Body>()) {
+        body->setVelocity(Vec3{0});
+        body->setAngularVelocity(Vec3{0});
+    }
 }
 
 }  // namespace roadshow

@@ -48,6 +48,7 @@ private:
 // The controller is the scene's first component, so it hides the level roots before anything in them starts.
 Stage::Stage(const std::string& title)
     : gamePlay(Object::create("GamePlay")), controller(gamePlay.add<GameController>()) {
+    gamePlay.add<Roadbook>();
     place = Object::create("Place");
     offstage_ = Object::create("Offstage").hide();
     for (int number = 1; number <= LevelCount; ++number) {
@@ -183,8 +184,9 @@ Object Stage::addOpponent(Object parent, const Spot& spot) {
     return controller.Enemys[*GameController::opponentOf(level)] = car;
 }
 
-void Stage::drawOnMap(const std::vector<Minimap::Stroke>& strokes) const {
+void Stage::addWays(const std::vector<Minimap::Stroke>& strokes) const {
     std::ranges::copy(strokes, std::back_inserter(minimap().strokes));
+    roadbook().addEitherWay(strokes);
 }
 
 Objects Stage::drivingControls(std::initializer_list<Object> more) const {

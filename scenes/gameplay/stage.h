@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/level/game_controller.h"
+#include "core/level/roadbook.h"
 #include "platform/ui/minimap.h"
 #include "scenes/gameplay/dialogs.h"
 #include "scenes/gameplay/hud.h"
@@ -54,7 +55,11 @@ public:
     void parkOpponent(const Spot& spot, Object parent = {});
 
     Minimap& minimap() const { return hud.map.get<Minimap>(); }
-    void drawOnMap(const std::vector<Minimap::Stroke>& strokes) const;
+    /// The level's ways, which the reset button puts the vehicle back on.
+    Roadbook& roadbook() const { return gamePlay.get<Roadbook>(); }
+    /// Streets and tracks that are driven either way: drawn on the map, and what the reset button puts the
+    /// vehicle back on.
+    void addWays(const std::vector<Minimap::Stroke>& strokes) const;
     /// The four driving buttons and the wheel, with which most lists of controls begin, and then `more`.
     Objects drivingControls(std::initializer_list<Object> more = {}) const;
     /// An empty object, for a wired slot that has nothing to show in this level.

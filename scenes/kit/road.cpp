@@ -221,6 +221,12 @@ Minimap::Stroke Road::mapStroke() const {
     return stroke;
 }
 
+Way Road::way(Way::Direction direction) const {
+    Way way{.points = curve_.points(10), .halfWidth = style_.width / 2, .direction = direction};
+    if (curve_.closed()) way.points.push_back(way.points.front());
+    return way;
+}
+
 void addLine(const Road& road, float distance, const std::string& word, Color color) {
     constexpr int Columns = 14, Rows = 3;
     const float width = 2 * (road.halfWidth() - Road::Shoulder), square = width / Columns;

@@ -6,6 +6,7 @@
 //     buildVehicle(kind, parent, road.curve().spot(10, 2.5f));
 #pragma once
 
+#include "core/level/roadbook.h"
 #include "platform/ui/minimap.h"
 #include "platform/vehicles/car.h"
 #include "scenes/kit/curve.h"
@@ -49,6 +50,8 @@ public:
     /// Lifts a vehicle back whenever it gets behind a barrier, as the reset button can make it do.
     void keepBetweenBarriers(Object vehicle) const;
     Minimap::Stroke mapStroke() const;
+    /// Its surface, for the reset button to put a vehicle back on.
+    Way way(Way::Direction direction) const;
 
 private:
     void addChunk(float from, float to) const;

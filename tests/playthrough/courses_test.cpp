@@ -8,6 +8,7 @@
 #include "platform/render/sky.h"
 #include "platform/vehicles/boat.h"
 #include "scenes/gameplay/objectives.h"
+#include "scenes/kit/model.h"
 #include "scenes/levels/courses/long_ride.h"
 #include "scenes/levels/courses/stunt_track.h"
 #include "tests/playthrough/menus.h"
@@ -40,6 +41,34 @@ protected:
     void start(int level) { Course::start(level, std::get<0>(GetParam()), std::get<1>(GetParam())); }
 };
 
+/// How a person lines up for a ramp: so many metres right of its middle, heading so many degrees right of
+/// straight on.
+struct Line {
+    float right = 0, askew = 0;
+};
+
+enum class Jump { Landed, PutBack };
+
+/// Takes a stunt flat out, from so far before its ramp, and says how it ended.
+Jump jump(Driver& driver, int stunt, Line line, float from = 60) {
+    const Spot lip = park::lipOf(stunt);
+    putBack(driver.vehicle(), beside(lip, {line.right, 0.2f, -from}, line.askew));
+    driver.vehicle().get<Body>().setVelocity(driver.vehicle().forward() * (90 / KmhPerMetreSecond));
+    for (float waited = 0; waited < 12; waited += time::frame()) {
+        driver.holdSpeed(200);
+        driver.step();
+        if (find("Retry")) break;
+        // Past the last pit and the check for the ring.
+        if (glm::dot(driver.vehicle().position() - lip.position, heading(lip.yaw)) > 100) {
+            driver.letGo();
+            return Jump::Landed;
+        }
+    }
+    driver.letGo();
+    driver.waitUntil([] { return !find("Retry"); }, "the notice to go");
+    return Jump::PutBack;
+}
+
 TEST_P(AnyVehicle, LandsEveryStuntAtTheFirstTryAndRollsThreeTimes) {
     start(StuntPark);
     int retries = 0;
@@ -58,6 +87,17 @@ TEST_P(AnyVehicle, LandsEveryStuntAtTheFirstTryAndRollsThreeTimes) {
     EXPECT_EQ(retries, 0);
     EXPECT_NEAR(rolled / (2 * Pi), 3, 0.15f);
     EXPECT_GT(leastUpright, 0.75f);
+}
+
+TEST_P(AnyVehicle, LandsEveryStuntFlatOutFromALineThatIsALittleOff) {
+    for (const Line line : {Line{}, {-2, -2}, {-2, 2}, {2, -2}, {2, 2}, {0, 3}, {0, -3}}) {
+        start(StuntPark);
+        for (int stunt = 0; stunt < park::Straights; ++stunt) {
+            ASSERT_EQ(jump(driver, stunt, line), Jump::Landed)
+                << "stunt " << stunt << ", " << line.right << " m right, " << line.askew << " degrees";
+            EXPECT_EQ(game().rings_collected, stunt + 1);
+        }
+    }
 }
 
 TEST_P(AnyVehicle, MeetsAChangeOfWeatherOnTheLongRide) {
@@ -88,6 +128,21 @@ TEST_F(Course, AJumpThatFallsShortOrMissesItsRingIsTakenAgain) {
         EXPECT_LT(driver.vehicle().position().z, lip.position.z - 100);
     }
     EXPECT_EQ(driver.play(plans::stuntPark), Outcome::Won);
+}
+
+TEST_F(Course, ARingTakenOnAJumpThatComesDownShortIsGivenBack) {
+    start(StuntPark);
+    ASSERT_EQ(jump(driver, 0, {}), Jump::Landed);
+    Objects rings = game().levelRoot(StuntPark).children();
+    std::erase_if(rings, [](Object ring) { return ring.name() != "Ring"; });
+    const Object ring = rings.at(1);
+    ASSERT_TRUE(ring.shown());
+    // Past the boost pad, the bus stop's ring is reached but not the far side of the buses.
+    EXPECT_EQ(jump(driver, 1, {}, 28), Jump::PutBack);
+    EXPECT_EQ(game().rings_collected, 1);
+    EXPECT_TRUE(ring.shown());
+    EXPECT_EQ(jump(driver, 1, {}), Jump::Landed);
+    EXPECT_EQ(game().rings_collected, 2);
 }
 
 TEST_F(Course, TheFinishCountsOnlyOnceTheTaskIsDone) {
@@ -127,6 +182,32 @@ TEST_F(Course, AJetSkiThatLeavesTheWaterOrTheLagoonIsBroughtBack) {
         EXPECT_TRUE(driver.vehicle().get<BoatController>().afloat());
         EXPECT_LT(glm::distance(driver.vehicle().position(), home), 20);
     }
+}
+
+TEST_F(Course, AJetSkiThatGetsByARampWithoutItsRingIsPutBackBeforeTheRamp) {
+    start(Lagoon);
+    const Object jetSki = driver.vehicle();
+    const float sea = jetSki.position().y;
+    Objects rings = game().levelRoot(Lagoon).children();
+    std::erase_if(rings, [](Object ring) { return ring.name() != "Ring"; });
+    for (const Object ring : std::span{rings}.first(3)) {
+        putBack(jetSki, {{ring.position().x, sea, ring.position().z}, ring.yaw()});
+        driver.wait(0.5f);
+    }
+    ASSERT_EQ(game().rings_collected, 3);
+    // The first ring over a ramp.
+    const Spot lip{{rings[3].position().x, sea, rings[3].position().z}, rings[3].yaw()};
+    putBack(jetSki, beside(lip, {12, 0, -30}));
+    for (float waited = 0; waited < 10 && !find("Retry"); waited += time::frame()) {
+        driver.holdSpeed(60);
+        driver.step();
+    }
+    driver.letGo();
+    ASSERT_TRUE(find("Retry"));
+    EXPECT_EQ(game().rings_collected, 3);
+    EXPECT_LT(glm::distance(jetSki.position(), beside(lip, AxisZ * -45.0f).position), 2);
+    EXPECT_NEAR(std::remainder(jetSki.yaw() - lip.yaw, 360.0f), 0, 5);
+    EXPECT_EQ(driver.play(plans::lagoon), Outcome::Won);
 }
 
 TEST_F(Course, TheClubsRidersKeepGoingRound) {

@@ -42,31 +42,47 @@ constexpr Island Islands[] = {
 };
 
 /// Out of the harbour, round the islands and back. A ring stands on each point but the first and the last.
-constexpr Vec2 Way[] = {{0, -40},     {0, -135},    {12, -215},  {-20, -280}, {-105, -268}, {-178, -295},
+constexpr Vec2 Round[] = {{0, -40},     {0, -135},    {12, -215},  {-20, -280}, {-105, -268}, {-178, -295},
                         {-192, -375}, {-150, -440}, {-90, -490}, {-10, -505}, {70, -520},   {150, -495},
                         {172, -415},  {176, -335},  {165, -250}, {135, -175}, {80, -125},   {20, -105}};
 
-constexpr int BigJump = 14;              // Points of the way: where the ring hangs over the big ramp,
+constexpr int BigJump = 14;              // Points of the round: where the ring hangs over the big ramp,
 constexpr std::array Kickers{4, 7, 10};  // and over a small one.
 constexpr Vec3 BigRamp{11, 5.4f, 19}, SmallRamp{9, 2.2f, 10};
 constexpr float RampFoot = 0.6f;  // How deep a ramp's foot lies under water.
 constexpr float RingRadius = 4.2f;
 
-/// A point of the way, facing as one comes straight from the point before.
+/// A point of the round, facing as one comes straight from the point before.
 Spot arrivalAt(int point) {
-    const Vec2 at = Way[point], leg = at - Way[point - 1];
+    const Vec2 at = Round[point], leg = at - Round[point - 1];
     return {{at.x, SeaLevel, at.y}, yawOf({leg.x, 0, leg.y})};
+}
+
+/// A slab just under a ramp's slope. A jet ski rides low and meets the slope at its very foot, where it could
+/// slip in under the slope's surface and be caught inside the ramp; a solid slab throws it out.
+void addSlab(Object ramp, Vec3 size) {
+    constexpr float Thickness = 1;
+    const float slope = std::atan2(size.y, size.z);
+    const Vec3 up{0, std::cos(slope), -std::sin(slope)}, along{0, std::sin(slope), std::cos(slope)};
+    // Short of the lip by as much as keeps its lower edge inside the ramp.
+    const float length = glm::length(Vec2{size.y, size.z}) - Thickness * std::tan(slope);
+    const Vec3 foot{0, -0.01f, -size.z / 2};
+    ramp.addChild("Slab", foot + along * (length / 2) - up * (Thickness / 2))
+        .setLocalEuler({-glm::degrees(slope), 0, 0})
+        .add<BoxCollider>(Vec3{size.x, Thickness, length});
 }
 
 void addRamp(Object parent, const Spot& lip, Vec3 size, Color color) {
     const Object ramp = put(parent, props::ramp(size, color), beside(lip, {0, -RampFoot, -size.z / 2}));
+    addSlab(ramp, size);
     for (Collider* slope : ramp.allBelow<Collider>()) slope->friction = 0;
     for (const float side : {-1.0f, 1.0f}) {
         const float edge = side * (size.x / 2 + 0.7f);
         MeshBuilder pontoon;
         pontoon.color(White).cylinder({edge, 0, -size.z}, {edge, 0, 0}, 0.7f);
         addScenery(parent, pontoon.build(), lip);
-        props::addFlag(parent, beside(lip, {edge, 0, -1}).position, color);
+        // A jet ski that runs along the ramp's side would catch on the pole.
+        props::addFlag(parent, beside(lip, {edge, 0, -1}).position, color).get<BoxCollider>().setEnabled(false);
     }
 }
 
@@ -170,15 +186,34 @@ void addRescue(Object owner, Object jetSki) {
         if (dryFor < Patience && std::abs(at.x) < SeaHalfWidth && at.z > -Length) return;
         const int last = game().rings_collected;
         putBack(jetSki,
-                beside({{Way[last].x, SeaLevel, Way[last].y}, arrivalAt(last + 1).yaw}, AxisZ * 8.0f));
+                beside({{Round[last].x, SeaLevel, Round[last].y}, arrivalAt(last + 1).yaw}, AxisZ * 8.0f));
         dryFor = 0;
+    });
+}
+
+/// Brings a jet ski that has got past a ramp without its ring back before the ramp for another go, where it
+/// would otherwise have to find its way round the ramp's high end.
+void addSecondChances(Stage& stage, Object jetSki) {
+    const Object notice = courses::addRetryNotice(stage, "Missed the ring! Again, up the middle of the ramp");
+    everyFrame(notice.parent(), [jetSki, notice] {
+        for (const int point : {Kickers[0], Kickers[1], Kickers[2], BigJump}) {
+            if (game().rings_collected != point - 1 || !jetSki.get<BoatController>().afloat()) continue;
+            const Spot lip = arrivalAt(point);
+            const Vec3 off = jetSki.position() - lip.position;
+            const float along = glm::dot(off, heading(lip.yaw)), across = glm::dot(off, heading(lip.yaw + 90));
+            // Beyond the far end of a big jump's dive, too.
+            const float reach = point == BigJump ? 70 : 30;
+            if (along < 3 || along > reach || std::abs(across) > 25) continue;
+            putBack(jetSki, beside(lip, AxisZ * -45.0f));
+            notice.hide().show();
+        }
     });
 }
 
 /// The rings, and a run of coins on the way to each.
 RingCourse layOutRings(Stage& stage) {
     RingCourse course{.radius = RingRadius};
-    for (int point = 1; point + 1 < std::ssize(Way); ++point) {
+    for (int point = 1; point + 1 < std::ssize(Round); ++point) {
         const Spot spot = arrivalAt(point);
         const bool kicker = std::ranges::count(Kickers, point) > 0;
         if (kicker) addRamp(stage.place, spot, SmallRamp, Yellow);
@@ -194,7 +229,9 @@ RingCourse layOutRings(Stage& stage) {
 void buildLagoon(Stage& stage) {
     stage.setWeather(stage.level == 26 ? Weather::Clear : Weather::Sunset);
     const Object sea = stage.place.addChild("Sea", AxisY * SeaLevel);
-    const Curve line{atHeight(Way, SeaLevel)};
+    const Curve line{atHeight(Round, SeaLevel)};
+    // Taken either way: a jet ski put back after it has missed a ring should face the ring.
+    stage.roadbook().ways.push_back({line.points(10), 12});
     addSea(sea, Length, Islands, stage.minimap());
     addHolidaymakers(sea, line);
 
@@ -205,8 +242,9 @@ void buildLagoon(Stage& stage) {
         {.cameraDistance = 5.6f, .cameraHeight = 2.5f, .bonnetCamera = {0, 1.1f, 0.9f}, .arrowHeight = 3});
     addBigJump(stage, jetSki);
     addRescue(stage.root, jetSki);
+    addSecondChances(stage, jetSki);
 
-    const Spot finishLine = arrivalAt(std::ssize(Way) - 1);
+    const Spot finishLine = arrivalAt(std::ssize(Round) - 1);
     const Object finish = addFinish(stage, beside(finishLine, -AxisY), {22, 9, 3});
     put(finish, ghost(props::gantry("FINISH", 22)), {AxisY});
     courses::addCelebration(finish, jetSki, finishLine, 11);

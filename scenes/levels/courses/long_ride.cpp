@@ -167,6 +167,7 @@ void buildLongRide(Stage& stage) {
     addCountry(stage, road, summer ? SummerRace : AutumnRace);
     addLine(road, StartLine, "LONG RIDE", palette::Purple);
     stage.minimap().strokes.push_back(road.mapStroke());
+    stage.roadbook().ways.push_back(road.way(Way::OneWay));
 
     const Object player = stage.addPlayer(stage.chosenKind(), line.spot(StartLine - 9));
     road.keepBetweenBarriers(player);

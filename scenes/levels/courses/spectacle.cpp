@@ -4,6 +4,7 @@
 #include "platform/render/light.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/model.h"
+#include "scenes/sounds/sounds.h"
 
 namespace roadshow::courses {
 namespace {
@@ -50,6 +51,11 @@ Object addSweepingShot(const Stage& stage, Object parent, Object vehicle, const 
     flash.intensity = 0.55f;
     flash.onlyInTheDark = true;
     return shot;
+}
+
+Object addRetryNotice(Stage& stage, std::string text) {
+    const Object notice = hideAfter(addHint(stage.root.addChild("Retry").hide(), std::move(text)), 3);
+    return soundWhenShown(notice, sounds::bump());
 }
 
 void addCelebration(Object finish, Object vehicle, const Spot& spot, float halfWidth) {

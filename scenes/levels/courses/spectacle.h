@@ -15,6 +15,10 @@ struct Sweep {
 /// A hidden camera that sweeps past the vehicle each time it is shown.
 Object addSweepingShot(const Stage& stage, Object parent, Object vehicle, const Sweep& sweep);
 
+/// A hint that comes with a bump for a few seconds each time it is shown: the course has put the player
+/// back for another go.
+Object addRetryNotice(Stage& stage, std::string text);
+
 /// Rockets and confetti to both sides of a spot, and beyond it, while `finish` is active. The vehicle
 /// that crosses it rolls to a halt among them, and not on into whatever lies beyond.
 void addCelebration(Object finish, Object vehicle, const Spot& spot, float halfWidth);

@@ -1,5 +1,6 @@
 #include "core/controls/stunts.h"
 #include "core/hud/guidance.h"
+#include "missions/rings.h"
 #include "platform/animation/particles.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -37,8 +38,8 @@ constexpr std::array<Stunt, Straights> Stunts{{
     {"BUS STOP", "Boost, and clear the buses", Red, Obstacle::Buses, 26, 0, Flight::SlowMotion},
     {"ZERO G", "Jump into the spinning tube", Purple, Obstacle::Lava, TubeLength - 6, 0, Flight::Weightless,
      true},
-    {"INFERNO", "Next boost pad: keep left", Orange, Obstacle::Fire, 36, -3, Flight::Plain},
-    {"SHARK TANK", "Keep right for the boost: sharks!", Blue, Obstacle::Sharks, 48, 3, Flight::SlowMotion},
+    {"INFERNO", "Next boost pad: keep left", Orange, Obstacle::Fire, 36, -2, Flight::Plain},
+    {"SHARK TANK", "Keep right for the boost: sharks!", Blue, Obstacle::Sharks, 48, 2, Flight::SlowMotion},
     {"CORKSCREW", "Mind the bumpers: the last tube", Teal, Obstacle::Lava, TubeLength - 6, 0,
      Flight::Weightless, true},
 }};
@@ -67,13 +68,15 @@ Object addAfterburner(Object vehicle) {
 }
 
 void addBoostPad(Stage& stage, const Spot& spot, Object afterburner) {
-    constexpr Vec2 Size{6, 12};
+    // As wide as most of the ramp, so that whoever heads straight for the ramp goes over it.
+    constexpr Vec2 Size{9, 12};
+    constexpr float Wing = Size.x / 2 - 0.3f;
     MeshBuilder pad;
     pad.color(Navy).panel(AxisY * 0.04f, AxisY, Size);
     for (float tip = -2.6f; tip < Size.y / 2; tip += 2.8f)
         pad.color(tip < 1 ? Lime : Yellow)
-            .quad({0, 0.07f, tip - 1.4f}, {0, 0.07f, tip}, {2.7f, 0.07f, tip - 1.8f},
-                  {2.7f, 0.07f, tip - 3.2f});
+            .quad({0, 0.07f, tip - 1.4f}, {0, 0.07f, tip}, {Wing, 0.07f, tip - 1.8f},
+                  {Wing, 0.07f, tip - 3.2f});
     // Seen from the saddle the paint is a thin line, so a haze stands along its edges.
     MeshBuilder haze;
     for (int band = 0; band < 4; ++band)
@@ -107,8 +110,9 @@ void addBumpers(Object parent, const Spot& lip) {
         }
 }
 
-/// Puts a player who comes down short, or gets by without the ring, back before the run-up.
-void addSafetyNet(Stage& stage, Object player, int number, Object notice) {
+/// Puts a player who comes down short, or gets by without the ring, back before the run-up. A stunt counts
+/// once it is landed, so a ring taken on the way down into the pit is given back.
+void addSafetyNet(Stage& stage, Object player, int number, Object ring, Object notice) {
     const Spot lip = lipOf(number);
     const Stunt& stunt = Stunts.at(number);
     const auto retry = [=, spot = beside(lip, {0, 0.1f, -LipAlong})] {
@@ -118,7 +122,10 @@ void addSafetyNet(Stage& stage, Object player, int number, Object notice) {
     const float height = stunt.obstacle == Obstacle::Buses ? 2.7f : 1.2f;
     const Spot pit = beside(lip, AxisZ * (stunt.gap / 2 + 1));
     whenTouched(addTrigger(stage.root, "Pit", "", pit, {TrackWidth + 4, height, stunt.gap - 1}), "Player",
-                retry);
+                [=] {
+                    if (game().rings_collected == number + 1) ring.get<rings_collect>().takeBack();
+                    retry();
+                });
     const Spot beyond = beside(lip, AxisZ * (stunt.gap + 22));
     whenTouched(addTrigger(stage.root, "Beyond", "", beyond, {TrackWidth + 4, 40, 4}), "Player", [=] {
         if (game().rings_collected <= number) retry();
@@ -146,7 +153,7 @@ void addStunt(Stage& stage, int number, Object afterburner, Object slowShot) {
 
 Spot ringOf(int number) {
     const bool tube = Stunts.at(number).flight == Flight::Weightless;
-    return beside(lipOf(number), {0, RingHeight, tube ? TubeLength - 2 : 11});
+    return beside(lipOf(number), tube ? Vec3{0, TubeHeight, TubeLength - 2} : Vec3{0, RingHeight, 11});
 }
 
 /// Each ring says what its stunt is. The arrow would hide the ramps, so it shows only to turn the player
@@ -168,6 +175,7 @@ void buildStuntPark(Stage& stage) {
     addLine(road, StartLine, "STUNT PARK", Blue);
     addLine(road, line.length() - RunOut, "FINISH", Red);
     stage.minimap().strokes.push_back(road.mapStroke());
+    stage.roadbook().ways.push_back(road.way(Way::OneWay));
 
     const Object player = stage.addPlayer(stage.chosenKind(), line.spot(StartLine - 9));
     prepareForStunts(player);
@@ -177,14 +185,11 @@ void buildStuntPark(Stage& stage) {
     const Object slowShot = courses::addSweepingShot(stage, stage.root, player,
                                                      {{6, 1.6f, 4}, {5, 3.2f, -3.5f}, force::SlowTime});
     hideAfter(addHint(slowShot, "Big air!"), force::SlowTime);
-    const Object notice =
-        hideAfter(addHint(stage.root.addChild("Retry").hide(), "Missed! Again, straight and flat out"), 3);
-    soundWhenShown(notice, sounds::bump());
+    const Object notice = courses::addRetryNotice(stage, "Missed! Again, straight and flat out");
 
     RingCourse course{.radius = RingRadius, .label = "Stunts"};
     for (int number = 0; number < Straights; ++number) {
         addStunt(stage, number, afterburner, slowShot);
-        addSafetyNet(stage, player, number, notice);
         course.rings.push_back(ringOf(number));
     }
     addTubes(stage, player, {lipOf(2), lipOf(5)});
@@ -192,7 +197,10 @@ void buildStuntPark(Stage& stage) {
     const Spot finishLine = line.spot(line.length() - RunOut);
     const Object finish = addFinish(stage, finishLine, {TrackWidth + 4, 12, 3});
     courses::addCelebration(finish, player, finishLine, road.halfWidth());
-    addDirections(stage, line, player, addRings(stage, course, finish));
+    const Objects rings = addRings(stage, course, finish);
+    for (int number = 0; number < Straights; ++number)
+        addSafetyNet(stage, player, number, rings[number], notice);
+    addDirections(stage, line, player, rings);
     stage.brief("Hit the boost pads, fly through the rings of all six stunts, and cross the finish line.");
 }
 

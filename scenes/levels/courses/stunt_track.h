@@ -11,7 +11,8 @@ inline constexpr float StraightLength = 300, StraightsApart = 104;
 inline constexpr float TrackWidth = 16;
 inline constexpr float LipAlong = 135;  ///< How far along its straight each ramp ends.
 inline constexpr Vec3 RampSize{11, 3, 17};
-inline constexpr float RingRadius = 4.6f, RingHeight = 6.4f;
+/// A ring about as wide as the ramp under it: what leaves the ramp heading straight on flies through it.
+inline constexpr float RingRadius = 5.6f, RingHeight = 6.8f;
 inline constexpr float StartLine = 95, RunOut = 130;  ///< From the track's two ends.
 
 /// On the track under the end of a straight's ramp, facing the way to jump.
@@ -25,7 +26,7 @@ void addGrounds(Object parent, const Road& road);
 enum class Obstacle { Cars, Buses, Fire, Sharks, Lava };
 void addObstacle(Object parent, const Spot& lip, Obstacle obstacle, float length);
 
-inline constexpr float TubeLength = 72;
+inline constexpr float TubeLength = 72, TubeRadius = 5.8f, TubeHeight = 6.4f;  ///< Of its middle.
 /// Makes the ramps at these two lips throw the player through a weightless tube: one roll, and then two.
 void addTubes(Stage& stage, Object player, const std::array<Spot, 2>& lips);
 

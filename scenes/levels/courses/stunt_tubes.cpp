@@ -64,13 +64,13 @@ private:
 };
 
 void addHoops(Object parent, const Spot& lip, Color color) {
-    constexpr float Spacing = 8, Radius = RingRadius + 1.2f;
+    constexpr float Spacing = 8, Radius = TubeRadius;
     MeshBuilder legs;
     for (float along = Mouth; along < TubeLength - 4; along += Spacing) {
-        const Object hoop = markers::ring(parent, beside(lip, {0, RingHeight, along}), Radius, color);
+        const Object hoop = markers::ring(parent, beside(lip, {0, TubeHeight, along}), Radius, color);
         keepSpinning(hoop, AxisZ, 3 + along / 20);
         legs.color(palette::White, 0.3f)
-            .beam({TrackWidth / 2, 0, along}, {Radius + 0.4f, RingHeight, along}, {0.4f, 0.4f});
+            .beam({TrackWidth / 2, 0, along}, {Radius + 0.4f, TubeHeight, along}, {0.4f, 0.4f});
     }
     addScenery(parent, legs.mirrorX().build(), lip);
 }
@@ -84,7 +84,7 @@ Object addStardust(Object parent, const Spot& lip) {
             .box(aboutAxis(AxisZ, dice.real(0, 360)) * AxisY * dice.real(3.4f, 5.4f) + AxisZ * along,
                  {0.07f, 0.07f, 1.4f});
     const Object specks = addPart(parent, "Stardust", dust.build(), Vec3{0}, materials::unlit());
-    specks.place(beside(lip, AxisY * RingHeight)).get<MeshRenderer>().castsShadow = false;
+    specks.place(beside(lip, AxisY * TubeHeight)).get<MeshRenderer>().castsShadow = false;
     return keepSpinning(specks, -AxisZ, 6).hide();
 }
 
@@ -93,7 +93,7 @@ Tube& addTube(Stage& stage, Object player, const Spot& lip, int rolls) {
     const bool first = rolls == 1;
     addHoops(stage.place, lip, first ? palette::Purple : palette::Teal);
 
-    const Object mouth = stage.root.addChild("Tube").place(beside(lip, {0, RingHeight, Mouth}));
+    const Object mouth = stage.root.addChild("Tube").place(beside(lip, {0, TubeHeight, Mouth}));
     mouth.add<BoxCollider>(Vec3{RampSize.x + 2, 7, 1}).setTrigger(true);
     auto& tube = mouth.add<Tube>();
     tube.player = player;

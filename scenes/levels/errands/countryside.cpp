@@ -47,7 +47,7 @@ Countryside::Countryside(const Stage& stage)
     const Vec3 laneStart = LaneEnd + AxisZ * (Town::StreetWidth / 2 + Town::PavementWidth);
     addLane(stage, laneStart, Farmyard - AxisZ * (Farm::Size.y / 2));
     put(stage.place, props::billboard("FRUIT FARM", Green, {5, 1.6f}), {laneStart + Vec3{8, 0, 3}, 195});
-    stage.drawOnMap(town.strokes());
+    stage.addWays(town.strokes());
 
     const std::vector<Clearing> lane{{{LaneEnd, Farmyard}, 10}};
     scatter(stage.place, {nature::woodland(), 34, {0, 156}, {310, 24}, lane});
@@ -59,7 +59,7 @@ Farm addWorkingFarm(const Stage& stage, Vec3 yard) {
     const Farm farm = addFarm(stage.place, {.origin = yard, .landscape = false});
     addFlock(stage.place, {}, farm.paddock, 20, 8);
     addPickers(farm.root);
-    stage.drawOnMap(farm.strokes);
+    stage.addWays(farm.strokes);
     return farm;
 }
 
@@ -71,7 +71,7 @@ void addLane(const Stage& stage, Vec3 from, Vec3 to) {
                to + across * side, props::FenceLength);
     props::addBunting(stage.place, to - across + AxisY * 6.4f, to + across + AxisY * 6.4f);
     for (const float side : {-1.0f, 1.0f}) props::addFlag(stage.place, to + across * side, Green);
-    stage.minimap().strokes.push_back({{from - along * 5.0f, to}, Farm::TrackWidth, Sand});
+    stage.addWays({{{from - along * 5.0f, to}, Farm::TrackWidth, Sand}});
 }
 
 void addFlock(Object parent, const Terrain& land, Vec3 middle, float radius, int count) {

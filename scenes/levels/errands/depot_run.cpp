@@ -33,7 +33,7 @@ void addLand(const Stage& stage) {
     addWorkingFarm(stage, Vec3{0});
     const Worksite site =
         addWorksite(stage.place.addChild("Depot").place(Depot), {.name = "FRUIT DEPOT", .landscape = false});
-    stage.drawOnMap(site.strokes);
+    stage.addWays(site.strokes);
     addLane(stage, site.roadEnd.position + AxisZ * 12.0f, AxisZ * (-Farm::Size.y / 2));
     const std::vector<Clearing> clear{{{Vec3{0}, Depot.position}, 19}, {{inDepot(0, 8).position}, 70}};
     scatter(stage.place, {nature::woodland(), 80, {0, -230}, {245, 210}, clear});

@@ -178,7 +178,7 @@ void buildParcelRun(Stage& stage) {
     for (const float distance : {Hamlets[Fete] + 22, Finish - 4}) addCrowd(stage.place, land, distance, dice);
     put(stage.place, props::gantry("FINISH", 15), route.spot(Finish));
     addCoins(stage.root, route.point(Finish - 70), route.point(Finish - 15), 8);
-    stage.minimap().strokes = {road.mapStroke()};
+    stage.addWays({road.mapStroke()});
     stage.setWeather(Weather::Clear);
     stage.brief(
         "Collect the prizes at two checkpoints, drop them at the fete, and dash for the finish line.");

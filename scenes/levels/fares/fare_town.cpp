@@ -53,7 +53,7 @@ FareTown::FareTown(Stage& stage)
     : round(roundOf(stage.level)), stage_(stage), ways_(waysOf(round)), town_(stage.place, plan()) {
     stage.brief(round.briefing);
     if (round.weather) stage.setWeather(*round.weather);
-    stage.minimap().strokes = town_.strokes();
+    stage.addWays(town_.strokes());
     addTukTuk();
 
     TrafficPlan traffic{.cars = round.traffic, .seed = round.level};

@@ -205,7 +205,7 @@ void buildCanyon(Stage& stage) {
     stage.setWeather(Weather::Morning);
     const Curve line = canyonLine();
     addLand(stage, line);
-    stage.minimap().strokes = {{line.points(20), 2 * HalfFloor, Dirt}};
+    stage.addWays({{line.points(20), 2 * HalfFloor, Dirt}});
 
     const Object fighter = addFighter(stage, line.spot(StartAt)).setTag("myCar");
     fighter.get<CarController>().topSpeed = TopSpeed;

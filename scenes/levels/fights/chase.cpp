@@ -95,7 +95,7 @@ void buildChase(Stage& stage) {
     stage.brief("The police are after you! Follow the rings to the town line before they ram you to a stop.");
     stage.onFailure("The police have caught you.", false);
     const Town town{stage.place, {.seed = 11, .wayOut = std::end(Turns)[-1].x}};
-    stage.minimap().strokes = town.strokes();
+    stage.addWays(town.strokes());
 
     const Object fighter = addFighter(stage, town.lane(Start, {1, 1}, 0.75f)).setTag("myCar");
     const Object health = addHealthBar(stage).fill;

@@ -253,7 +253,7 @@ void buildMarket(Stage& stage) {
     stage.brief("Unload the fruit from the lorry to the five market stalls, then drive home.");
     const Cell square{1, 0};
     const Town town{stage.place, {.columns = 3, .rows = 2, .plots = {{square, Plot::Paved}}, .seed = 13}};
-    stage.minimap().strokes = town.strokes();
+    stage.addWays(town.strokes());
     const Spot middle{town.plot(square)};
 
     const Spot lorry = beside(middle, {0, 0, -9}, 90);

@@ -82,7 +82,7 @@ RuralSite addRuralSite(Stage& stage, WorksitePlan plan, const std::vector<Countr
     plan.approach = Approach;
     plan.landscape = roads.empty();
     RuralSite country{addWorksite(stage.place, plan)};
-    stage.minimap().strokes = country.site.strokes;
+    stage.addWays(country.site.strokes);
     if (roads.empty()) return country;
 
     const Vec3 circle = country.site.roadEnd.position;
@@ -95,7 +95,7 @@ RuralSite addRuralSite(Stage& stage, WorksitePlan plan, const std::vector<Countr
                         {.width = 10,
                          .surface = way.paved ? RoadStyle::Surface::Asphalt : RoadStyle::Surface::Track,
                          .barriers = false}};
-        stage.minimap().strokes.push_back(road.mapStroke());
+        stage.addWays({road.mapStroke()});
         lineRoad(stage.place, curve, way.paved);
         if (way.paved) addVillage(stage.place, curve);
         built.push_back({curve.points(15), 23});

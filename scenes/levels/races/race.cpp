@@ -165,6 +165,7 @@ void buildRace(Stage& stage) {
     addLine(road, finish, "FINISH", palette::Red);
     road.addNavigationMesh();
     stage.minimap().strokes.push_back(road.mapStroke());
+    stage.roadbook().ways.push_back(road.way(Way::OneWay));
 
     const Object player = stage.addPlayer(stage.chosenKind(), route.spot(StartLine - 12, Lane));
     road.keepBetweenBarriers(player);

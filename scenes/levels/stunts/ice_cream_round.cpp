@@ -196,7 +196,8 @@ void buildIceCreamRound(Stage& stage) {
     addPatch(stage.place, Surface::Paving, beside(end, {0, 0, 3}), {11, 12}, 3);
     addParlour(stage.place, beside(end, {0, 0, 6}, 180));
     stage.minimap().range = 40;
-    stage.minimap().strokes = {{path.points(3), PathWidth}, {{Fountain, Fountain + AxisX}, 6, Water}};
+    stage.minimap().strokes = {{{Fountain, Fountain + AxisX}, 6, Water}};
+    stage.addWays({{path.points(3), PathWidth}});
 
     const Object cycle = buildIceCreamCycle(stage.place, path.spot(1.5f)).setTag("win");
     stage.seatPlayer(cycle, {.cameraDistance = 5.6f, .cameraHeight = 4.1f, .bonnetCamera = {0, 1.7f, 1.3f}});

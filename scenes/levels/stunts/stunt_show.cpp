@@ -247,6 +247,7 @@ void buildStuntShow(Stage& stage) {
     addArena(stage.place, track);
     put(stage.place, props::gantry("STUNT SHOW", TrackWidth + 4, Purple), track.spot(0));
     stage.minimap().strokes = {road.mapStroke()};
+    stage.roadbook().ways.push_back(road.way(Way::OneWay));
 
     const Object flameLine = stage.place.addChild("Flames", AxisY * damager::LineAtRest);
     Objects jumps;
