@@ -154,7 +154,6 @@ private:
     bool failDialogUp_ = false;
     bool winWaits_ = false;
     std::optional<FailDialog> waitingFail_;
-    Object pausedVehicle_;  ///< What the pause froze; a vehicle that a mission holds stays held.
     bool nextAccepted_ = false;
     bool leaving_ = false;
 };

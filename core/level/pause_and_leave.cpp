@@ -1,6 +1,5 @@
 // The level controller's pause dialog, and its ways out of the scene.
 #include "core/level/outcome.h"
-#include "platform/physics/body.h"
 #include "platform/tween/tween.h"
 
 namespace roadshow {
@@ -18,10 +17,9 @@ void GameController::PauseBtnUp() {
     requestAdvert(adLocation::Pause);
     game().pause = game().b_IsDialogOpened = true;
     setPlayControlsShown(false);
-    if (chosenSlot() && !chosenVehicle().get<Body>().frozen()) {
-        pausedVehicle_ = chosenVehicle();
-        pausedVehicle_.get<Body>().freeze();
-    }
+    // Nothing of the level moves or counts until the resume, which goes on from the same state: the
+    // vehicles' speeds too. Only the dialog and the services run through the hold.
+    time::setHeld(true);
 }
 
 void GameController::ResumeBtnUp() {
@@ -29,7 +27,7 @@ void GameController::ResumeBtnUp() {
     listener().volume = 1;
     requestAdvert(adLocation::Resume);
     game().pause = game().b_IsDialogOpened = false;
-    if (const Object vehicle = std::exchange(pausedVehicle_, {})) vehicle.get<Body>().release();
+    time::setHeld(false);
     // A level that was lost meanwhile gets its controls back only by continuing.
     if (!game().gameover) setPlayControlsShown(true);
     tween::move(find("PauseDialog"), {.y = ParkedY, .time = 0, .ease = Ease::OutCubic, .local = true});

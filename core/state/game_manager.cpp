@@ -50,6 +50,7 @@ void leaveLevel() {
     state.gameover = state.gamewin = state.pause = state.time = false;
     state.FadeProcess = state.b_IsTimeEnable = state.b_IsDialogOpened = false;
     listener().paused = false;
+    time::setHeld(false);
     time::setScale(PlaySpeed);
 }
 

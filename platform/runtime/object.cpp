@@ -85,6 +85,16 @@ Object Object::setLayer(Layer layer) const {
     return *this;
 }
 
+Object Object::runThroughHolds() const {
+    node().runsThroughHolds = true;
+    for (Object child : children()) child.runThroughHolds();
+    return *this;
+}
+
+bool Object::runsThroughHolds() const {
+    return node().runsThroughHolds;
+}
+
 Object Object::setShown(bool shown) const {
     // A callback may overwrite or move the handle that this was called on.
     const Object self = *this;
@@ -279,11 +289,11 @@ bool Object::answers(std::string_view message) const {
 }
 
 void Object::destroy(float delay) const {
-    tree().requestDestruction(node(), worldState().clock.now + delay);
+    tree().requestDestruction(node(), worldState().clock.lane(runsThroughHolds()).now + delay);
 }
 
 void Object::keepAcrossScenes() const {
-    setParentInPlace({}).node().keptAcrossScenes = true;
+    setParentInPlace({}).runThroughHolds().node().keptAcrossScenes = true;
 }
 
 Object find(std::string_view name) {

@@ -61,6 +61,11 @@ public:
     bool shown() const;
     bool active() const;
 
+    /// Lets the subtree go on while the scene is held (see `time::setHeld`), as the dialog of a pause must. A
+    /// new child takes its parent's.
+    Object runThroughHolds() const;
+    bool runsThroughHolds() const;
+
     Object parent() const;  ///< Empty at the top of the tree.
     Object root() const;
     const List<Object>& children() const;
@@ -155,7 +160,8 @@ public:
     /// Destroys the subtree at the end of the frame in which `delay` of game time has run out. Of several
     /// requests the earliest holds.
     void destroy(float delay = 0) const;
-    /// Moves it to the top of the tree, where scene loads leave it alone.
+    /// Moves it to the top of the tree, where scene loads leave it alone. Being of no scene, it runs through
+    /// holds.
     void keepAcrossScenes() const;
 
 private:

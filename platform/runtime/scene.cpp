@@ -33,6 +33,7 @@ bool SceneLoader::update() {
         state.tree.select([](const Node& node) { return !node.parent && !node.keptAcrossScenes; }));
     templates.clear();
     state.clock.unstepped = 0;
+    state.clock.held = false;
     state.tellSystems(&System::onSceneUnloaded);
     try {
         state.scheduler.build(recipe.build);

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/log.h"
 #include "platform/runtime/time.h"
+#include "platform/runtime/world_state.h"
 
 namespace platform {
 
@@ -70,18 +71,39 @@ void Scheduler::runAfterFrame() {
     runPass(Component::Overlay, &Component::onOverlay);
 }
 
+bool Scheduler::runsThroughHolds(const Component& component) {
+    const Node* node = worldState().tree.lookUp(component.self_);
+    return node && node->runsThroughHolds;
+}
+
+bool Scheduler::readFreeClock(bool free) {
+    return std::exchange(worldState().clock.readingFree, free);
+}
+
+bool Scheduler::stopped(bool free) {
+    return worldState().clock.held && !free;
+}
+
+double Scheduler::now(bool free) {
+    return worldState().clock.lane(free).now;
+}
+
 void Scheduler::runPass(Component::Pass pass, void (Component::*callback)()) {
     std::vector<Component*>& members = passes_[pass];
+    // Drawing goes on in a hold.
+    const bool held = worldState().clock.held && pass != Component::Overlay;
     std::size_t kept = 0;
     for (Component* component : members) {
-        if (component->running()) guard(*component, [&] { (component->*callback)(); });
+        const bool runs = component->running() && !(held && !runsThroughHolds(*component));
+        if (runs) guard(*component, [&] { (component->*callback)(); });
         if (component->passes_ & (1 << pass)) members[kept++] = component;
     }
     members.resize(kept);
 }
 
 void Scheduler::delay(Component& owner, float delay, std::function<void()> call) {
-    delayed_.push_back({&owner, time::now() + delay, std::move(call)});
+    const bool free = runsThroughHolds(owner);
+    delayed_.push_back({&owner, free, now(free) + delay, std::move(call)});
 }
 
 void Scheduler::cancelDelayed(const Component& owner) {
@@ -90,10 +112,12 @@ void Scheduler::cancelDelayed(const Component& owner) {
 }
 
 void Scheduler::runDelayed() {
+    // How late each is, since the two clocks differ by the time that the scene has been held.
+    const auto lateness = [&](std::size_t index) { return now(delayed_[index].free) - delayed_[index].due; };
     std::vector<std::size_t> due;
     for (std::size_t index = 0; index < delayed_.size(); ++index)
-        if (delayed_[index].due <= time::now() + Slack) due.push_back(index);
-    std::ranges::stable_sort(due, {}, [&](std::size_t index) { return delayed_[index].due; });
+        if (!stopped(delayed_[index].free) && lateness(index) >= -Slack) due.push_back(index);
+    std::ranges::stable_sort(due, std::greater{}, lateness);
 
     for (const std::size_t index : due) {
         const std::function<void()> call = std::move(delayed_[index].call);
@@ -103,7 +127,7 @@ void Scheduler::runDelayed() {
 }
 
 void Scheduler::begin(Component& owner, Routine routine) {
-    Running& running = *routines_.emplace_back(new Running{&owner, std::move(routine)});
+    Running& running = *routines_.emplace_back(new Running{&owner, runsThroughHolds(owner), std::move(routine)});
     running.position.innermost = running.routine.handle_;
     running.routine.handle_.promise().position = &running.position;
     resume(running);
@@ -117,7 +141,13 @@ void Scheduler::endRoutines(const Component& owner) {
 void Scheduler::resumeRoutines() {
     for (std::size_t index = 0; index < routines_.size(); ++index) {
         Running& running = *routines_[index];
-        const double now = running.position.wait.realTime ? time::realNow() : time::now();
+        const bool realTime = running.position.wait.realTime;
+        if (stopped(running.free)) {
+            // Real time does not count toward a wait either while it is held.
+            if (realTime) running.due += time::realFrame();
+            continue;
+        }
+        const double now = realTime ? time::realNow() : Scheduler::now(running.free);
         if (!running.ended && running.lastFrame != time::frameCount() && running.due <= now + Slack)
             resume(running);
     }
@@ -132,7 +162,7 @@ void Scheduler::resume(Running& running) {
         if (outermost.promise().failure) std::rethrow_exception(outermost.promise().failure);
     });
     const Wait& wait = running.position.wait;
-    running.due = (wait.realTime ? time::realNow() : time::now()) + wait.duration;
+    running.due = (wait.realTime ? time::realNow() : now(running.free)) + wait.duration;
     running.lastFrame = time::frameCount();
 }
 

@@ -11,8 +11,10 @@ namespace platform {
 /// something `Missing` is dropped; any other failure is a `Fault` that is passed on and ends the run.
 class Scheduler {
 public:
-    /// Runs a component's callback. When the outermost one returns, the components that it added are created.
+    /// Runs a component's callback, on its clock. When the outermost one returns, the components that it
+    /// added are created.
     void guard(Component& component, const auto& call) {
+        const bool outerReadsFree = readFreeClock(runsThroughHolds(component));
         ++depth_;
         try {
             call();
@@ -22,6 +24,7 @@ public:
             --depth_;
             fail(component);
         }
+        readFreeClock(outerReadsFree);
         if (--depth_ == 0 && !uncreated_.empty()) createAdded();
     }
 
@@ -60,18 +63,27 @@ public:
 private:
     struct Delayed {
         Component* owner;  ///< Null once run or cancelled.
+        bool free;         ///< It runs through holds, and `due` is on that clock.
         double due;
         std::function<void()> call;
     };
 
     struct Running {
         Component* owner;
+        bool free;
         Routine routine;
         Routine::Position position;
         double due = 0;
         std::uint64_t lastFrame = 0;
         bool ended = false;  ///< It is only deleted later, since it may be ending itself.
     };
+
+    static bool runsThroughHolds(const Component& component);
+    /// Makes time read the one clock or the other; returns which it read.
+    static bool readFreeClock(bool free);
+    /// Whether a hold stops what does or does not run through holds.
+    static bool stopped(bool free);
+    static double now(bool free);
 
     void runPass(Component::Pass pass, void (Component::*callback)());
     void resume(Running& running);

@@ -19,6 +19,7 @@ Node& Tree::create(std::string name, Node* parent) {
     rename(node, std::move(name));
     if (parent) {
         node.layer = parent->layer;
+        node.runsThroughHolds = parent->runsThroughHolds;
         reparent(node, parent);
     }
     return node;
@@ -92,7 +93,7 @@ void Tree::requestRemoval(Component& component) {
     removals_.emplace_back(component);
 }
 
-void Tree::sweep(double now) {
+void Tree::sweep(double sceneNow, double freeNow) {
     for (const Ref<Component>& reference : std::exchange(removals_, {})) {
         Component* component = reference.get();
         if (!component) continue;
@@ -108,7 +109,7 @@ void Tree::sweep(double now) {
     Objects due;
     std::erase_if(doomed_, [&](Object object) {
         const Node* node = lookUp(object);
-        if (node && node->destroyAt > now) return false;
+        if (node && node->destroyAt > (node->runsThroughHolds ? freeNow : sceneNow)) return false;
         if (node) due.push_back(object);
         return true;
     });

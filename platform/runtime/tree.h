@@ -34,10 +34,11 @@ struct Node {
     bool stale = true;
 
     Layer layer = Layer::World;
+    bool runsThroughHolds = false;
     bool shown = true;
     bool active = true;
     bool keptAcrossScenes = false;
-    double destroyAt = Never;
+    double destroyAt = Never;  ///< On the node's own clock.
 };
 
 /// Owns a world's objects.
@@ -73,8 +74,8 @@ public:
 
     void requestDestruction(Node& node, double time);
     void requestRemoval(Component& component);
-    /// Carries out the requests that are due.
-    void sweep(double now);
+    /// Carries out the requests that are due, by the scene's clock or by that of what runs through holds.
+    void sweep(double sceneNow, double freeNow);
     void destroyNow(const Objects& objects);
 
 private:

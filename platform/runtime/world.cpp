@@ -9,14 +9,14 @@ namespace {
 
 void runPhysics(World::State& state) {
     Clock& clock = state.clock;
-    const float frameTime = std::exchange(clock.frame, time::Step);
-    clock.unstepped += frameTime;
+    clock.unstepped += clock.scene.frame;
     state.tellSystems(&System::onBeforeSteps);
+    clock.stepping = true;
     for (; clock.unstepped >= time::Step - 1e-6; clock.unstepped -= time::Step) {
         state.scheduler.runPhysicsStep();
         state.tellSystems(&System::onStep);
     }
-    clock.frame = frameTime;
+    clock.stepping = false;
     state.tellSystems(&System::onAfterSteps, clamp01(static_cast<float>(clock.unstepped / time::Step)));
 }
 
@@ -45,16 +45,18 @@ void World::frame(float realSeconds) {
     State& state = *state_;
     Clock& clock = state.clock;
     clock.realFrame = std::clamp(realSeconds, 0.0f, time::LongestFrame);
-    clock.frame = clock.realFrame * clock.scale;
     clock.realNow += clock.realFrame;
-    clock.now += clock.frame;
     ++clock.frameCount;
+    clock.free.frame = clock.realFrame * clock.scale;
+    clock.free.now += clock.free.frame;
+    clock.scene.frame = clock.held ? 0 : clock.free.frame;
+    clock.scene.now += clock.scene.frame;
 
     const bool newScene = state.scenes.update();
     state.scheduler.createAdded();
     state.tellSystems(&System::onInput);
     // Nothing in a new scene moves or touches before its components have started.
-    if (!newScene) runPhysics(state);
+    if (!newScene && !clock.held) runPhysics(state);
     state.scheduler.runStarts();
     if (newScene) state.scenes.checkWiring();
     state.scheduler.runFrame();
@@ -62,7 +64,7 @@ void World::frame(float realSeconds) {
     state.scheduler.resumeRoutines();
     state.tellSystems(&System::onAnimate);
     state.scheduler.runAfterFrame();
-    state.tree.sweep(clock.now);
+    state.tree.sweep(clock.scene.now, clock.free.now);
     state.tellSystems(&System::onFrameEnd);
 }
 
@@ -95,13 +97,19 @@ void detail::addService(std::size_t slot, std::shared_ptr<void> service, System*
 }
 
 float time::frame() {
-    return worldState().clock.frame;
+    const Clock& clock = worldState().clock;
+    if (clock.stepping) return Step;
+    return clock.readingFree ? clock.free.frame : clock.scene.frame;
 }
 float time::realFrame() {
     return worldState().clock.realFrame;
 }
 double time::now() {
-    return worldState().clock.now;
+    const Clock& clock = worldState().clock;
+    return clock.readingFree ? clock.free.now : clock.scene.now;
+}
+double time::nowThroughHolds() {
+    return worldState().clock.free.now;
 }
 double time::realNow() {
     return worldState().clock.realNow;
@@ -114,6 +122,18 @@ float time::scale() {
 }
 void time::setScale(float scale) {
     worldState().clock.scale = std::max(scale, 0.0f);
+}
+bool time::held() {
+    return worldState().clock.held;
+}
+void time::setHeld(bool held) {
+    worldState().clock.held = held;
+}
+bool time::holds(Object object) {
+    return held() && !object.runsThroughHolds();
+}
+float time::frameOf(Object object) {
+    return holds(object) ? 0 : worldState().clock.lane(object.runsThroughHolds()).frame;
 }
 
 }  // namespace platform

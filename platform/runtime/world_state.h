@@ -12,14 +12,25 @@
 
 namespace platform {
 
+/// Game time on the scene's clock, which a hold stops, and on the clock of what runs through holds.
 struct Clock {
+    struct Lane {
+        float frame = 0;
+        double now = 0;
+    };
+
     float scale = 1;
-    float frame = 0;
     float realFrame = 0;
-    double now = 0;
     double realNow = 0;
     std::uint64_t frameCount = 0;
     double unstepped = 0;  ///< Game time that physics has yet to catch up on.
+    bool stepping = false;
+    bool held = false;
+    Lane scene;
+    Lane free;
+    bool readingFree = false;  ///< The callback that runs is of something that runs through holds.
+
+    Lane& lane(bool free) { return free ? this->free : scene; }
 };
 
 struct SceneLoader {

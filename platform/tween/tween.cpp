@@ -131,7 +131,11 @@ public:
         std::vector<Message> due;
         for (auto entry = runs_.begin(); entry != runs_.end();) {
             Run& run = entry->second;
-            const bool ended = run.object() && run.advance(time::frame());
+            if (run.object() && time::holds(run.object())) {
+                ++entry;
+                continue;
+            }
+            const bool ended = run.object() && run.advance(time::frameOf(run.object()));
             if (ended && !run.tween().then.name.empty()) due.push_back(run.tween().then);
             const bool over = !run.object() || (ended && run.tween().loop == Loop::Once);
             entry = over ? runs_.erase(entry) : std::next(entry);

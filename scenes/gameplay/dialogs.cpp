@@ -106,7 +106,8 @@ public:
 
 private:
     Object sliding(const char* name, Level level, Vec2 parked, const char* heading, Color ribbon) {
-        const Object slider = ui::group(ui::layer(overlay_, {}, level), name, parked);
+        // A dialog is not of the level, and goes on while a pause holds that.
+        const Object slider = ui::group(ui::layer(overlay_, {}, level), name, parked).runThroughHolds();
         const Object content = ui::group(slider, "Content").hide();
         showWhile(slider, content,
                   [=] { return glm::distance(Vec2{slider.localPosition()}, parked) > 0.01f; });

@@ -56,7 +56,7 @@ void Driver::begin() {
 }
 
 Outcome Driver::play(const std::function<void(Driver&)>& plan, float gameSeconds) {
-    playUntil_ = time::now() + gameSeconds;
+    playUntil_ = time::nowThroughHolds() + gameSeconds;
     try {
         plan(*this);
         letGo();
@@ -79,14 +79,16 @@ void Driver::step() {
     deliver();
     world.frame(frameTime);
     if (afterFrame) afterFrame();
-    if (playUntil_ && (time::now() >= *playUntil_ || time::scale() == 0 || outcome() != Outcome::Open)) {
+    if (playUntil_ && (time::nowThroughHolds() >= *playUntil_ || time::scale() == 0 || outcome() != Outcome::Open)) {
         playUntil_.reset();
         throw PlayEnded{};
     }
 }
 
 void Driver::wait(float seconds) {
-    for (const double end = time::now() + seconds; time::now() < end && time::scale() > 0;) step();
+    // A pause holds the level's clock, but not the player's.
+    const double end = time::nowThroughHolds() + seconds;
+    while (time::nowThroughHolds() < end && time::scale() > 0) step();
 }
 
 void Driver::waitUntil(const std::function<bool()>& condition, const char* what, float timeout) {
