@@ -127,7 +127,8 @@ void Scheduler::runDelayed() {
 }
 
 void Scheduler::begin(Component& owner, Routine routine) {
-    Running& running = *routines_.emplace_back(new Running{&owner, runsThroughHolds(owner), std::move(routine)});
+    Running& running =
+        *routines_.emplace_back(new Running{&owner, runsThroughHolds(owner), std::move(routine)});
     running.position.innermost = running.routine.handle_;
     running.routine.handle_.promise().position = &running.position;
     resume(running);

@@ -120,11 +120,12 @@ TEST_F(MachineMissions, ThreeRoundsOfDiggingWinTheFirstLevelAndAnEmptyTipChanges
 }
 
 TEST_F(MachineMissions, APauseDuringTippingOnlyPutsTheHandOverOff) {
-    Object car;
+    Object car, bed;
     start(12, [&](Stage& stage, Object player) {
         auto& mission = player.add<damperdust>();
         mission.controls = objects(damperdust::ControlCount, true);
         mission.controls[damperdust::Pile].setLocalScale({1, 0, 1});
+        bed = mission.controls[damperdust::Bed];
         mission.fadeImg = stage.hud.fade;
         mission.map = stage.hud.map;
         mission.car = car = Object::create().hide();
@@ -134,11 +135,14 @@ TEST_F(MachineMissions, APauseDuringTippingOnlyPutsTheHandOverOff) {
     const Object dumper = driver.vehicle();
     dumper.send("dust");
     driver.tap("PauseBtn");
+    const Quat tilt = bed.localRotation();
     driver.wait(15);
+    EXPECT_EQ(bed.localRotation(), tilt);
     EXPECT_FALSE(car.shown());
 
+    // The bed tips the rest of its way, and the fade follows.
     levelController().ResumeBtnUp();
-    driver.wait(1.5f);
+    driver.wait(11);
     EXPECT_TRUE(car.shown());
     EXPECT_EQ(game().count, 2);
     EXPECT_FALSE(dumper.shown() || listener().paused);

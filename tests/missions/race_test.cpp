@@ -99,14 +99,42 @@ TEST_F(Race, ComingSecondByALengthLoses) {
     EXPECT_LT(rival().get<CarController>().speed(), 5);
 }
 
-TEST_F(Race, OneLostDuringAPauseEndsOnResuming) {
+TEST_F(Race, APauseHoldsTheClockTheRacersAndTheBarsAndTheRaceGoesOnAsItStood) {
     start(1);
+    driver.holdUntil("Forward", [&] { return driver.speed() > 40; });
+    // The bars are hidden with the rest of the readouts while the pause dialog is up.
+    Slider& playerBar = find("PlayerBar").get<Slider>();
+    Slider& rivalBar = find("RivalBar").get<Slider>();
     driver.tap("PauseBtn");
-    put(rival(), finish - 6, -3);
-    driver.wait(6);
+    ASSERT_TRUE(game().pause);
+    const Objects racers{driver.vehicle(), rival()};
+    // Where each racer is, and how fast it goes there.
+    const auto standing = [&] {
+        std::vector<std::pair<Vec3, Vec3>> now;
+        for (const Object racer : racers) now.emplace_back(racer.position(), racer.get<Body>().velocity());
+        return now;
+    };
+    const auto stood = standing();
+    const float timer = game().timer;
+    const std::string clock = find("TimerText").get<Text>().text;
+    const float playerShare = playerBar.value(), rivalShare = rivalBar.value();
+    const float rivalSpeed = glm::length(stood[1].second);
+    ASSERT_GT(rivalSpeed, 5);
+
+    driver.wait(60);
+    EXPECT_EQ(standing(), stood);
+    EXPECT_EQ(game().timer, timer);
+    EXPECT_EQ(find("TimerText").get<Text>().text, clock);
+    EXPECT_EQ(playerBar.value(), playerShare);
+    EXPECT_EQ(rivalBar.value(), rivalShare);
     EXPECT_EQ(driver.outcome(), Outcome::Open);
+
     driver.tap("ResumeBtn");
-    EXPECT_EQ(driver.play(plans::idle, 2), Outcome::Lost);
+    EXPECT_NEAR(glm::length(rival().get<Body>().velocity()), rivalSpeed, 1);
+    EXPECT_GT(driver.speed(), 35);
+    driver.wait(2);
+    EXPECT_GT(game().timer, timer + 2);
+    EXPECT_GT(rivalBar.value(), rivalShare);
 }
 
 TEST_F(Race, ALoserIsToldOfAFasterBikeOnlyIfItWasLeftInTheShowroom) {

@@ -79,7 +79,8 @@ void Driver::step() {
     deliver();
     world.frame(frameTime);
     if (afterFrame) afterFrame();
-    if (playUntil_ && (time::nowThroughHolds() >= *playUntil_ || time::scale() == 0 || outcome() != Outcome::Open)) {
+    if (playUntil_ &&
+        (time::nowThroughHolds() >= *playUntil_ || time::scale() == 0 || outcome() != Outcome::Open)) {
         playUntil_.reset();
         throw PlayEnded{};
     }

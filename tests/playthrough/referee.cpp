@@ -113,6 +113,26 @@ void Referee::lookAtLevel(const Objects& buttons) {
     const bool mayPause = find("PauseBtn").get<SpriteButton>().enabled();
     forbid("driving without a pause button", driving && !mayPause && state.parkingbar == 0, Moment);
     forbid("driving with the clock stopped", driving && !state.b_IsTimeEnable, Moment);
+    lookAtPause(paused && state.pause && !leaving);
+}
+
+void Referee::lookAtPause(bool paused) {
+    if (!paused) {
+        pausedAt_.reset();
+    } else if (!pausedAt_) {
+        bodies_.clear();
+        for (const Body* body : findAll<Body>()) bodies_.push_back(body->self());
+        pausedAt_ = standing();
+    } else {
+        forbid("the level going on while paused", standing() != *pausedAt_);
+    }
+}
+
+Referee::Standing Referee::standing() const {
+    Standing now{.timer = game().timer};
+    for (const Object body : bodies_)
+        now.places.push_back(body ? std::optional{body.position()} : std::nullopt);
+    return now;
 }
 
 void Referee::forbid(const std::string& what, bool holds, float grace) {

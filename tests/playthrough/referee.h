@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "tests/playthrough/driver.h"
@@ -24,6 +25,8 @@ private:
     void lookAtNewLevel();
     void lookAtVehicle();
     void lookAtLevel(const Objects& buttons);
+    /// While the pause dialog is up, the level stands where the pause found it.
+    void lookAtPause(bool paused);
     /// It is a foul once it has held for so many real seconds on end.
     void forbid(const std::string& what, bool holds, float grace = 0);
 
@@ -32,6 +35,16 @@ private:
     double nextLook_ = 0;
     float startHeight_ = 0;
     std::map<std::string, double> since_;
+
+    /// The level's clock, and where each body is (nowhere once it is gone).
+    struct Standing {
+        float timer = 0;
+        std::vector<std::optional<Vec3>> places;
+        bool operator==(const Standing&) const = default;
+    };
+    Standing standing() const;
+    Objects bodies_;  ///< All those that there were when the pause began.
+    std::optional<Standing> pausedAt_;
     std::map<std::string, std::string> fouls_;  ///< Each kind, and where it was first seen.
 };
 

@@ -60,7 +60,7 @@ TEST_F(LevelController, TheClockCountsUpFromTheLevelsStartAndDownOnlyBelowLevelO
     EXPECT_EQ(outcomeAfter(1), Outcome::Open);
 }
 
-TEST_F(LevelController, PausingHoldsTheVehicleButNotTheClockAndResumingBringsBackTheLiveSteering) {
+TEST_F(LevelController, PausingHoldsTheVehicleAndTheClockAndResumingBringsBackTheLiveSteering) {
     start(12);
     driver.tap("UseWheel");
     driver.holdUntil("Forward", [&] { return driver.speed() > 30; });
@@ -69,7 +69,7 @@ TEST_F(LevelController, PausingHoldsTheVehicleButNotTheClockAndResumingBringsBac
     const float timer = game().timer;
     driver.wait(2);
     EXPECT_EQ(driver.vehicle().position(), held);
-    EXPECT_GT(game().timer, timer + 1.9f);
+    EXPECT_EQ(game().timer, timer);
     EXPECT_TRUE(listener().paused);
     EXPECT_FALSE(driver.canTouch("Forward"));
 

@@ -1,3 +1,4 @@
+#include "platform/tween/tween.h"
 #include "tests/support/world_test.h"
 
 using namespace platform;
@@ -257,6 +258,54 @@ TEST_F(Runtime, ALoadKeepsOnlySurvivorsReportsProgressAndChecksButtons) {
     expectedDrops = 1;
     Message{survivor, "number", 7}.send();
     EXPECT_EQ(survivor.get<Probe>().calls, Trace{"7"});
+}
+
+TEST_F(Runtime, AHoldStopsTheSceneWhereItStandsButNotWhatRunsThroughIt) {
+    // Each side calls once a second in, waits half a second of real time after that, slides for two seconds
+    // and loses a part at one and a half.
+    struct Side {
+        Probe& probe;
+        Object part;
+        int frames = 0;
+    };
+    const auto side = [](Object object) {
+        Side made{object.add<Probe>(), object.addChild()};
+        made.probe.after(1, &Probe::ping);
+        made.probe.runRoutine(made.probe.steps([] {}));
+        tween::move(object, {.x = 10, .time = 2});
+        made.part.destroy(1.5f);
+        return made;
+    };
+    Side scene = side(Object::create());
+    Side free = side(Object::create().runThroughHolds());
+    for (Side* each : {&scene, &free}) each->probe.everyFrame = [each] { ++each->frames; };
+    const Trace done{"begun", "ping", "resumed", "finished"};
+    frames(36);
+
+    time::setHeld(true);
+    const Vec3 stood = scene.probe.self().position();
+    const int sceneFrames = scene.frames;
+    frames(90);
+    EXPECT_EQ(scene.probe.calls, (Trace{"begun", "ping", "resumed"}));
+    EXPECT_EQ(scene.probe.self().position(), stood);
+    EXPECT_EQ(scene.frames, sceneFrames);
+    EXPECT_TRUE(scene.part);
+    EXPECT_EQ(free.probe.calls, done);
+    EXPECT_EQ(free.probe.self().position().x, 10);
+    EXPECT_FALSE(free.part);
+    EXPECT_EQ(free.frames, sceneFrames + 90);
+
+    // Letting go, the scene goes on with the time that it had left.
+    time::setHeld(false);
+    frames(6);
+    EXPECT_EQ(scene.probe.calls.size(), 3u);
+    EXPECT_TRUE(scene.part);
+    frames(6);
+    EXPECT_EQ(scene.probe.calls, done);
+    EXPECT_FALSE(scene.part);
+    EXPECT_LT(scene.probe.self().position().x, 10);
+    frames(18);
+    EXPECT_EQ(scene.probe.self().position().x, 10);
 }
 
 TEST_F(Runtime, AStallCausesNoLeap) {
