@@ -33,7 +33,7 @@ bool SceneLoader::update() {
         state.tree.select([](const Node& node) { return !node.parent && !node.keptAcrossScenes; }));
     templates.clear();
     state.clock.unstepped = 0;
-    state.clock.held = false;
+    state.clock.held = state.clock.holding = false;
     state.tellSystems(&System::onSceneUnloaded);
     try {
         state.scheduler.build(recipe.build);

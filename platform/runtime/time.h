@@ -31,8 +31,10 @@ std::uint64_t frameCount();
 float scale();
 void setScale(float scale);
 
+/// Whether this frame is held.
 bool held();
-/// Holds or lets go from this moment on. Loading a scene lets go.
+/// Holds or lets go from the next frame on, so that each frame of the scene runs whole or not at all.
+/// Loading a scene lets go.
 void setHeld(bool held);
 /// Whether the hold stops this object now.
 bool holds(Object object);

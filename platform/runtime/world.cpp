@@ -47,6 +47,7 @@ void World::frame(float realSeconds) {
     clock.realFrame = std::clamp(realSeconds, 0.0f, time::LongestFrame);
     clock.realNow += clock.realFrame;
     ++clock.frameCount;
+    clock.held = clock.holding;
     clock.free.frame = clock.realFrame * clock.scale;
     clock.free.now += clock.free.frame;
     clock.scene.frame = clock.held ? 0 : clock.free.frame;
@@ -127,7 +128,7 @@ bool time::held() {
     return worldState().clock.held;
 }
 void time::setHeld(bool held) {
-    worldState().clock.held = held;
+    worldState().clock.holding = held;
 }
 bool time::holds(Object object) {
     return held() && !object.runsThroughHolds();

@@ -25,7 +25,8 @@ struct Clock {
     std::uint64_t frameCount = 0;
     double unstepped = 0;  ///< Game time that physics has yet to catch up on.
     bool stepping = false;
-    bool held = false;
+    bool held = false;     ///< In this frame.
+    bool holding = false;  ///< From the next frame on.
     Lane scene;
     Lane free;
     bool readingFree = false;  ///< The callback that runs is of something that runs through holds.
