@@ -14,8 +14,8 @@ namespace {
 
 using enum checkDistance::Show;
 
-/// Farther off than this, the progress is lost.
-constexpr float LeavingDistance = 3;
+/// Farther off than this, the vehicle has driven away and the progress is lost.
+constexpr float LeavingDistance = 5;
 
 // clang-format off
 constexpr checkDistance::Stop Stops[] = {
@@ -37,22 +37,25 @@ const checkDistance::Stop* stopAt(int count) {
 
 }  // namespace
 
-void StopPoint::watchVehicle(float radius, bool wrongHeadingResets) {
+void StopPoint::watchVehicle(Vec2 box) {
     if (arrived_ || !canFade()) return;
-    const float zDist = player.distanceTo(self());
-    const float y_euler = signedAngle(player.yaw() - self().yaw());
-    const bool straight = std::abs(y_euler) <= HeadingTolerance;
-    if (zDist >= LeavingDistance || (zDist <= radius && !straight && wrongHeadingResets)) {
+    const Vec3 offset = self().toLocal(player.position());
+    const bool inside = std::abs(offset.x) <= box.x && std::abs(offset.z) <= box.y;
+    const bool straight = std::abs(signedAngle(player.yaw() - self().yaw())) <= HeadingTolerance;
+    if (glm::length(offset) >= LeavingDistance) {
         bar.hide();
         increse = 0;
         return;
     }
-    if (zDist > radius) return;
-
+    // Rolling a little out of the box, or standing askew, holds the bar where it is: only driving off
+    // loses it.
+    if (!inside) return;
     bar.show();
+    if (!straight) return;
+
     Sprite& fill = filling.get<Sprite>();
-    if (increse < 0.5f) fill.setClipWidth(increse += speed * time::frame());
-    if (straight) fill.setClipWidth((increse += speed * time::frame()) / 2);
+    increse += speed * time::frame() * (increse < 0.5f ? 2 : 1);
+    fill.setClipWidth(increse / 2);
     if (fill.clip.width < 1) return;
 
     arrived_ = true;
@@ -117,7 +120,7 @@ std::span<const checkDistance::Stop> checkDistance::stopsOf(int level) {
 }
 
 void checkDistance::onFrame() {
-    if (stopAt(game().count)) watchVehicle(Radius, true);
+    if (stopAt(game().count)) watchVehicle(Box);
 }
 
 void checkDistance::hide() {
@@ -177,7 +180,7 @@ void checkDistance1::onStart() {
 }
 
 void checkDistance1::onFrame() {
-    watchVehicle(Radius, false);
+    watchVehicle(Box);
 }
 
 void checkDistance1::hide() {

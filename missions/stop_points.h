@@ -17,6 +17,9 @@ public:
     enum Attendant { Serving, Idle };
 
     static constexpr float HeadingTolerance = 7;
+    /// Of the box that the vehicle's middle has to stand in: across, and along its heading. It is long,
+    /// so that a vehicle that rolls on a little as it stops is still inside.
+    static constexpr Vec2 Box{1.25f, 2.4f};
 
     Object bar;
     Object filling;  ///< The bar's fill.
@@ -41,8 +44,9 @@ public:
     void showChart() {}
 
 protected:
-    /// Fills the bar while the vehicle stands within `radius`, and arrives when it is full.
-    void watchVehicle(float radius, bool wrongHeadingResets);
+    /// Fills the bar while the vehicle stands in a box of these half sizes facing the right way, and
+    /// arrives when it is full.
+    void watchVehicle(Vec2 box);
     void awaitNextVisit();
     void showControls(bool shown);
     void showServing(bool serving);
@@ -74,8 +78,6 @@ public:
         float seconds;
     };
 
-    static constexpr float Radius = 1.25f;
-
     /// A level's stops, in order. The last wins it.
     static std::span<const Stop> stopsOf(int level);
 
@@ -97,7 +99,8 @@ private:
 /// A fuel station that sells a full tank, and closes for a while after each customer.
 class checkDistance1 final : public StopPoint {
 public:
-    static constexpr float Radius = 1.5f;
+    /// A little wider than a stop, for the pumps.
+    static constexpr Vec2 Box{1.5f, StopPoint::Box.y};
     static constexpr int Price = 500;
 
     void hide() override;

@@ -24,8 +24,9 @@ protected:
         driver.begin();
     }
 
-    void standAt(Object place, float seconds, float turn = 0, float ahead = 0) {
-        driver.vehicle().place({place.position() + place.forward() * ahead, place.yaw() + turn});
+    void standAt(Object place, float seconds, float turn = 0, float ahead = 0, float across = 0) {
+        driver.vehicle().place(
+            {place.position() + place.forward() * ahead + place.right() * across, place.yaw() + turn});
         driver.vehicle().get<Body>().setVelocity(Vec3{0});
         driver.wait(seconds);
     }
@@ -39,10 +40,12 @@ protected:
 TEST_F(Fares, AStopPointWantsTheHeadingWithinSevenDegreesAcrossNorth) {
     open(8);
     const Object point = driver.goal().parent().setEuler({0, 1, 0});
+    const Sprite& fill = point.get<checkDistance>().filling.get<Sprite>();
     for (const float turn : {8.0f, -8.0f, 180.0f}) {
         standAt(point, 6, turn);
         EXPECT_FALSE(held()) << turn;
-        EXPECT_FALSE(point.get<checkDistance>().bar.shown()) << turn;
+        EXPECT_TRUE(point.get<checkDistance>().bar.shown()) << turn;
+        EXPECT_EQ(fill.clip.width, 0) << turn;
     }
     standAt(point, 4.2f, -6);
     EXPECT_FALSE(held());
@@ -56,17 +59,45 @@ TEST_F(Fares, AStopPointWantsTheHeadingWithinSevenDegreesAcrossNorth) {
     EXPECT_FALSE(point);
 }
 
-TEST_F(Fares, AStopPointKeepsItsProgressNearbyAndLosesItFartherOff) {
-    open(8);
-    const Object point = driver.goal().parent();
-    standAt(point, 3);
-    standAt(point, 1, 0, 3.5f);
-    standAt(point, 3);
-    EXPECT_FALSE(held());
-    standAt(point, 5, 0, 2);
-    EXPECT_FALSE(held());
-    standAt(point, 1.6f);
-    EXPECT_TRUE(held());
+TEST_F(Fares, AStopPointCountsTheWholeOfItsBox) {
+    struct Place {
+        float ahead, across;
+        bool inside;
+    };
+    const Vec2 box = StopPoint::Box;
+    const Place places[] = {{box.y - 0.1f, box.x - 0.1f, true},
+                            {-box.y + 0.1f, -box.x + 0.1f, true},
+                            {box.y + 0.2f, 0, false},
+                            {0, box.x + 0.2f, false}};
+    for (const auto& [ahead, across, inside] : places) {
+        SCOPED_TRACE(formatted("{} ahead, {} across", ahead, across));
+        leaveLevel();
+        open(8);
+        standAt(driver.goal(), 4.8f, 0, ahead, across);
+        EXPECT_EQ(held(), inside);
+    }
+}
+
+TEST_F(Fares, AStopPointForgivesARollOrASwerveButNotDrivingOff) {
+    struct Interruption {
+        const char* what;
+        float turn, ahead;
+        bool kept;
+    };
+    const Interruption interruptions[] = {{"rolling out of the box", 0, 3.5f, true},
+                                          {"swerving askew", 25, 0, true},
+                                          {"driving off", 0, 5.5f, false}};
+    for (const auto& [what, turn, ahead, kept] : interruptions) {
+        SCOPED_TRACE(what);
+        leaveLevel();
+        open(8);
+        const Object point = driver.goal().parent();
+        standAt(point, 3);
+        standAt(point, 2, turn, ahead);
+        EXPECT_FALSE(held());
+        standAt(point, 1.6f);
+        EXPECT_EQ(held(), kept);
+    }
 }
 
 TEST_F(Fares, AStopPointWaitsWhileTheGameIsPaused) {

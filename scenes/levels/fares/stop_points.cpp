@@ -18,7 +18,7 @@ public:
     Object vehicle;
     Object advice;  ///< Carries a `Hint`.
     Object plainArrows, greenArrows;
-    float radius = 0;
+    Vec2 box{0};  ///< Half sizes, across and along, in which it counts as parked.
     std::string whenParked;
 
 private:
@@ -34,12 +34,12 @@ private:
 
     std::string adviceFor(Vec3 offset, float turn) const {
         if (std::abs(turn) > 100) return "Turn round: park the way the arrows point";
-        if (std::abs(offset.x) > radius * 0.9f)
+        if (std::abs(offset.x) > box.x * 0.9f)
             return formatted("Get onto the arrows, to your {}", offset.x < 0 ? "right" : "left");
         if (std::abs(turn) > StopPoint::HeadingTolerance)
             return formatted("Straighten up: {:.0f} degrees to the {}", std::abs(turn),
                              turn > 0 ? "right" : "left");
-        if (glm::length(offset) <= radius) return whenParked;
+        if (std::abs(offset.z) <= box.y) return whenParked;
         return offset.z < 0 ? "Straight on, into the box" : "Too far: back up into the box";
     }
 };
@@ -51,15 +51,17 @@ Object addArrows(Object marker, Color color) {
     return arrows;
 }
 
-Object addMarker(Object point, Object vehicle, float radius, Color color, std::string whenParked) {
+Object addMarker(Object point, Object vehicle, Vec2 box, Color color, std::string whenParked) {
     const Object marker = point.addChild("StopMarker");
-    clearOnArrival(markers::bay(marker, {}, {3.6f, 5.4f}, color).findChild("Pointer"));
+    // A tuk-tuk wholly inside the paint is parked, with some room to spare along it.
+    const Vec2 paint{3.6f, 2 * box.y + 2};
+    clearOnArrival(markers::bay(marker, {}, paint, color).findChild("Pointer"));
     auto& aid = marker.add<ParkingAid>();
     aid.vehicle = vehicle;
     aid.advice = addHint(marker.addChild().hide(), "");
     aid.plainArrows = addArrows(marker, palette::White);
     aid.greenArrows = addArrows(marker, palette::Lime);
-    aid.radius = radius;
+    aid.box = box;
     aid.whenParked = std::move(whenParked);
     return marker;
 }
@@ -91,7 +93,7 @@ Objects addActors(Stage& stage, const FareTown& town, int stop, const checkDista
 
 Object addStop(Stage& stage, const FareTown& town, int stop, const checkDistance::Stop& script, Object next) {
     const Object point = stage.root.addChild("StopPoint").place(town.spot(stop)).setShown(stop == 0);
-    const Object marker = addMarker(point, town.tukTuk(), checkDistance::Radius, palette::Blue,
+    const Object marker = addMarker(point, town.tukTuk(), checkDistance::Box, palette::Blue,
                                     "Stop here, and wait for the bar to fill");
     town.signpost(marker, stop);
     showWhile(stage.root, town.addScene(stop), [point, marker] { return point && !marker; });
@@ -114,8 +116,7 @@ void addStation(Stage& stage, const FareTown& town) {
     wire(station, stage, town.tukTuk(), ui::Icon::Fuel);
     station.controls.set(StopPoint::Notice, addPriceNotice(stage, Price));
     station.anim = {town.addPaidService(Price), addIdleAttendant(stage.root, spot)};
-    showWhile(point,
-              addMarker(point, town.tukTuk(), checkDistance1::Radius, palette::Green, fuelOffer(Price)),
+    showWhile(point, addMarker(point, town.tukTuk(), checkDistance1::Box, palette::Green, fuelOffer(Price)),
               [serving = station.anim[StopPoint::Serving]] { return !serving.shown(); });
 }
 
