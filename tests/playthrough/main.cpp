@@ -165,8 +165,15 @@ private:
         }
         if (options_.trace && time::frameCount() % 23 == 0) {
             const Vec3 at = driver_.vehicle().position();
-            std::cerr << formatted("t={:.0f} at=({:.1f}, {:.1f}, {:.1f}) yaw={:.0f} kmh={:.0f}\n",
-                                   time::now(), at.x, at.y, at.z, driver_.vehicle().yaw(), driver_.speed());
+            std::cerr << formatted("t={:.0f} at=({:.1f}, {:.1f}, {:.1f}) yaw={:.0f} kmh={:.0f}", time::now(),
+                                   at.x, at.y, at.z, driver_.vehicle().yaw(), driver_.speed());
+            // Where the goal lies, in its own frame: across, along, and the heading to turn by.
+            if (const Object goal = driver_.goal()) {
+                const Vec3 off = goal.toLocal(at);
+                std::cerr << formatted(" goal=({:.1f}, {:.1f}) turn={:.0f}", off.x, off.z,
+                                       signedAngle(goal.yaw() - driver_.vehicle().yaw()));
+            }
+            std::cerr << '\n';
         }
     }
 
