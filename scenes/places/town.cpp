@@ -125,7 +125,7 @@ Spot Town::lane(Cell from, Cell to, float share) const {
 }
 
 Spot Town::kerbside(Cell from, Cell to, float share) const {
-    return along(from, to, share, HalfStreet - 1.4f);
+    return along(from, to, share, HalfStreet - KerbsideGap);
 }
 
 Spot Town::pavement(Cell from, Cell to, float share) const {

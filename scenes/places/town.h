@@ -44,6 +44,7 @@ public:
     static constexpr float LaneOffset = 2.2f;  ///< Of a lane's middle from the street's.
     static constexpr float PavementWidth = 4;
     static constexpr float KerbHeight = 0.1f;  ///< Pavements and plots lie this high, and can be driven onto.
+    static constexpr float KerbsideGap = 1.4f;  ///< From a kerbside spot to the kerb.
     static constexpr float PlotSize = Pitch - StreetWidth - 2 * PavementWidth;
 
     explicit Town(Object parent, TownPlan plan = {});

@@ -78,6 +78,19 @@ TEST_F(Fares, AStopPointCountsTheWholeOfItsBox) {
     }
 }
 
+TEST_F(Fares, ATukTukAnywhereAcrossAStopsBoxStandsStill) {
+    open(8);
+    const Object point = driver.goal().parent();
+    game().count = 9;  // A stop that the script lacks, so that nothing arrives.
+    for (float across = -StopPoint::Box.x; across <= StopPoint::Box.x; across += 0.25f) {
+        standAt(point, 0.5f, 0, 0, across);
+        const Spot before{driver.vehicle().position(), driver.vehicle().yaw()};
+        driver.wait(8);
+        EXPECT_NEAR(signedAngle(driver.vehicle().yaw() - before.yaw), 0, 0.5f) << across;
+        EXPECT_LT(glm::distance(driver.vehicle().position(), before.position), 0.05f) << across;
+    }
+}
+
 TEST_F(Fares, AStopPointForgivesARollOrASwerveButNotDrivingOff) {
     struct Interruption {
         const char* what;

@@ -91,8 +91,18 @@ Objects addActors(Stage& stage, const FareTown& town, int stop, const checkDista
     return actors;
 }
 
+/// Where the tuk-tuk stands at a stop. At the kerb, the box keeps far enough out that no wheel of a tuk-tuk
+/// anywhere in it is on the kerb's edge.
+Spot standing(const FareTown& town, int stop) {
+    constexpr float RearWheelsOut = 0.83f, Clearance = 0.05f;
+    constexpr float FromKerb = checkDistance::Box.x + RearWheelsOut + Clearance;
+    const Spot spot = town.spot(stop);
+    if (town.round.calls[stop].act == Act::Serve) return spot;
+    return beside(spot, {Town::KerbsideGap - FromKerb, 0, 0});
+}
+
 Object addStop(Stage& stage, const FareTown& town, int stop, const checkDistance::Stop& script, Object next) {
-    const Object point = stage.root.addChild("StopPoint").place(town.spot(stop)).setShown(stop == 0);
+    const Object point = stage.root.addChild("StopPoint").place(standing(town, stop)).setShown(stop == 0);
     const Object marker = addMarker(point, town.tukTuk(), checkDistance::Box, palette::Blue,
                                     "Stop here, and wait for the bar to fill");
     town.signpost(marker, stop);
