@@ -17,7 +17,7 @@ bool fuel::burning() const {
 
 void fuel::onFrame() {
     if (burning()) {
-        game().fuelamount -= 0.02f * speed;
+        game().fuelamount -= 0.02f * speed * time::realFrame() * RuleFrameRate;
         filling.get<Sprite>().setClipWidth(game().fuelamount);
     }
     if (game().fuelamount <= 0 && !game().fuelend) controlof();

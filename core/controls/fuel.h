@@ -12,8 +12,12 @@ public:
     enum Control { Wheel = 4, Tools, LevelButtons, Map, Guidance };
 
     Objects controls;
-    Object filling;        ///< The gauge's sprite.
-    float speed = 0.005f;  ///< Thirst: a fiftieth of it is burnt each frame.
+    Object filling;  ///< The gauge's sprite.
+    /// Thirst: a fiftieth of it is burnt each frame at `RuleFrameRate` frames a second of real time, and as
+    /// much in each such span at any other rate, so that a slow or a fast screen leaves the tank to last as
+    /// long.
+    float speed = 0.005f;
+    static constexpr float RuleFrameRate = 30;
 
     void controlof();  ///< Runs dry.
     void wait();

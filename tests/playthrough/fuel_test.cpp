@@ -27,6 +27,23 @@ TEST(Fuel, RunningDryLosesTheLevelAndAContinueGoesOnToAWin) {
     EXPECT_EQ(driver.world.dropReports(), std::vector<std::string>{});
 }
 
+TEST(Fuel, DrivingBurnsAsMuchInASpanOfTimeAtAnyFrameRate) {
+    std::vector<float> left;
+    for (const float framesASecond : {20.0f, 30.0f, 60.0f}) {
+        Driver driver;
+        driver.frameTime = 1 / framesASecond;
+        driver.openLevel(TukTukMode, 3);
+        driver.begin();
+        const float before = game().fuelamount;
+        driver.hold("Forward");
+        driver.wait(4);
+        left.push_back(before - game().fuelamount);
+    }
+    EXPECT_GT(left[1], 0);
+    EXPECT_NEAR(left[0], left[1], left[1] * 0.15f);
+    EXPECT_NEAR(left[2], left[1], left[1] * 0.15f);
+}
+
 TEST(Fuel, ThePaidStationCanBeDrivenToAndLeft) {
     Driver driver;
     driver.openLevel(TukTukMode, 8);
