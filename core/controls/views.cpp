@@ -20,6 +20,9 @@ constexpr MarkerSwap MarkerSwaps[] = {{1, 1, 0, false}, {3, 2, 3}, {4, 4, 5},
 
 constexpr float OrbitDegreesPerSecond = 4;
 
+/// What an orbiting camera keeps on its near side: the ground and what stands still on it.
+const RayFilter OrbitScenery{.layers = maskOf(Layer::World, Layer::Ground), .movables = false};
+
 }  // namespace
 
 void cameractive::camer() {
@@ -91,7 +94,10 @@ void OrbitCamera::onAfterFrame() {
     x += touchAxis("Horizontl") * step;
     y = std::clamp(std::fmod(y - touchAxis("Verticl") * step, 360.0f), yMinLimit, yMaxLimit);
     const Quat rotation = fromEuler({y, x + extraYaw_, 0});
-    self().setRotation(rotation).setPosition(target.position() + rotation * Vec3{0, height_, -distance});
+    const Vec3 wanted = target.position() + rotation * Vec3{0, height_, -distance};
+    RayFilter filter = OrbitScenery;
+    filter.ignoring = target;
+    self().setRotation(rotation).setPosition(view_.eye(target.position(), wanted, filter, time::frame()));
 }
 
 }  // namespace roadshow

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/hud/level_hud.h"
+#include "platform/physics/sight.h"
 
 namespace roadshow {
 
@@ -64,7 +65,8 @@ private:
     void onTriggerEnd(const Contact& contact) override;
 };
 
-/// A camera that the touch pad turns around its target.
+/// A camera that the touch pad turns around its target. It comes in on the near side of whatever would stand
+/// between the two.
 class OrbitCamera : public Component {
 public:
     Object target;
@@ -82,6 +84,7 @@ private:
 
     float extraYaw_;
     float height_;
+    ClearView view_;
 };
 
 class MouseOrbit final : public OrbitCamera {

@@ -1,7 +1,6 @@
 #include "platform/vehicles/follow_camera.h"
 
 #include "platform/physics/body.h"
-#include "platform/physics/collider.h"
 #include "platform/runtime/time.h"
 
 namespace platform {
@@ -9,7 +8,7 @@ namespace {
 
 constexpr float LeapSpeed =
     150;  ///< Metres a second. A target that seems faster has been put somewhere else.
-constexpr float Clearance = 0.5f;
+constexpr float Clearance = ClearView::Clearance;
 constexpr float TumblingSpin = 3;
 
 const RayFilter Scenery{.layers = maskOf(Layer::World, Layer::Ground), .movables = false};
@@ -38,7 +37,9 @@ void FollowCamera::snap() {
     yaw_ = yawOf(target.forward());
     level_ = target.position().y;
     slope_ = stretch_ = lift_ = 0;
-    reach_ = room_ = 1;
+    view_.reset();
+    headroom_ = 1;
+    duck_ = 0;
 }
 
 void FollowCamera::track(float seconds) {
@@ -64,17 +65,34 @@ Vec3 FollowCamera::keptClear(Vec3 focus, Vec3 wanted, float seconds) {
     const auto ground = castRay({wanted + AxisY * Clearance, -AxisY}, 3 * Clearance, filter);
     lift_ = std::lerp(lift_, ground ? 3 * Clearance - ground->distance : 0, smoothing(6, seconds));
     wanted.y += lift_;
+    wanted = ducked(focus, wanted, filter, seconds);
 
-    // It closes in over a few frames, so that a passing lamp post does not jolt it.
-    const float length = glm::distance(focus, wanted);
-    const auto wall = castRay({focus, unit(wanted - focus)}, length + Clearance, filter);
-    const float room = wall ? std::clamp((wall->distance - Clearance) / length, 0.25f, 1.0f) : 1;
-    room_ = std::lerp(room_, room, smoothing(room < room_ ? 7 : 3, seconds));
-    reach_ = std::lerp(reach_, room_, smoothing(7, seconds));
+    // Pushed in, it keeps most of its height and looks down on the vehicle, where nothing is in the way of
+    // that. It comes down quickly below a solid, at once below an awning, and rises again slowly.
+    const Vec3 pushed = view_.eye(focus, wanted, filter, seconds);
+    const Vec3 raised{pushed.x, std::lerp(pushed.y, wanted.y, 0.7f), pushed.z};
+    const float rise = glm::distance(focus, raised);
+    if (rise < 1e-3f) return pushed;
+    const Ray up{focus, (raised - focus) / rise};
+    if (castScreens(up, rise + Clearance, filter)) {
+        headroom_ = 0;
+    } else {
+        const bool roomAbove = !castRay(up, rise + Clearance, filter);
+        headroom_ = std::lerp(headroom_, roomAbove ? 1.0f : 0.0f, smoothing(roomAbove ? 3 : 7, seconds));
+    }
+    return glm::mix(pushed, raised, headroom_);
+}
 
-    // Pushed in, it keeps its height and looks down on the vehicle.
-    const Vec3 pushed = glm::mix(focus, wanted, reach_);
-    return {pushed.x, std::lerp(pushed.y, wanted.y, 0.7f), pushed.z};
+Vec3 FollowCamera::ducked(Vec3 focus, Vec3 wanted, const RayFilter& filter, float seconds) {
+    // Under an awning or a low crown it stays behind the vehicle, low, rather than come in over its roof.
+    const Vec3 low{wanted.x, std::lerp(focus.y, wanted.y, 0.25f), wanted.z};
+    const auto room = [&](Vec3 eye) {
+        const float length = glm::distance(focus, eye);
+        return castSight({focus, (eye - focus) / length}, length, filter).value_or(length) / length;
+    };
+    const bool under = room(low) > room(wanted) + 0.2f;
+    duck_ = std::lerp(duck_, under ? 1.0f : 0.0f, smoothing(4, seconds));
+    return glm::mix(wanted, low, duck_);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/animation/clips.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/sight.h"
 #include "platform/render/sky.h"
 #include "platform/ui/text.h"
 
@@ -52,12 +53,76 @@ Object put(Object parent, const Model& model, const Spot& spot, float scale) {
         object.get<MeshRenderer>().materials.push_back(night.windows);
     for (const Bounds& box : model.boxes) object.add<BoxCollider>(box.size, box.centre);
     if (model.hull) object.add<MeshCollider>(model.hull);
+    for (const Bounds& box : model.screens) object.add<SightBlocker>(box.size, box.centre);
     for (const Lettering& lettering : model.lettering) addLettering(object, lettering);
     if (model.nightLight) {
         const SceneryOptions glow{.drawDistance = 130, .castsShadow = false, .material = night.lampLight};
         night.addLamp(addScenery(object, model.nightLight, {}, glow).get<MeshRenderer>());
     }
     return object;
+}
+
+namespace {
+
+/// The box around some points; an empty one if there are none.
+class Around {
+public:
+    void include(Vec3 point) {
+        low_ = glm::min(low_, point);
+        high_ = glm::max(high_, point);
+    }
+    bool empty() const { return low_.x > high_.x; }
+    Bounds bounds() const { return {(low_ + high_) * 0.5f, high_ - low_}; }
+
+private:
+    Vec3 low_{std::numeric_limits<float>::max()}, high_{std::numeric_limits<float>::lowest()};
+};
+
+}  // namespace
+
+Bounds boundsAbove(const Mesh& mesh, float height) {
+    Around crown;
+    for (const Vertex& vertex : mesh.vertices)
+        if (vertex.position.y >= height) crown.include(vertex.position);
+    if (crown.empty()) return {};
+    // It reaches down to the height, so that nothing can slip between it and what holds it up.
+    Bounds bounds = crown.bounds();
+    const float top = bounds.centre.y + bounds.size.y / 2;
+    bounds.centre.y = (top + height) / 2;
+    bounds.size.y = top - height;
+    return bounds;
+}
+
+std::vector<Bounds> overhangs(const Mesh& mesh, const Bounds& solid) {
+    // Less than this beyond a wall is its trim: window frames, doors, signs.
+    constexpr float Trim = 0.3f, Thinnest = 0.2f;
+    const Vec3 half = solid.size * 0.5f;
+    struct Side {
+        int axis{};
+        float sign{};
+        Around beyond;
+    };
+    std::array<Side, 4> sides{{{0, -1, {}}, {0, 1, {}}, {2, -1, {}}, {2, 1, {}}}};
+    for (Side& side : sides) {
+        const float face = solid.centre[side.axis] + side.sign * half[side.axis];
+        for (const Vertex& vertex : mesh.vertices) {
+            const Vec3 point = vertex.position;
+            if (point.y < solid.centre.y - half.y || side.sign * (point[side.axis] - face) < Trim) continue;
+            // It reaches back to the wall, so that nothing can stand between the two.
+            Vec3 foot = point;
+            foot[side.axis] = face;
+            side.beyond.include(point);
+            side.beyond.include(foot);
+        }
+    }
+    std::vector<Bounds> boxes;
+    for (const Side& side : sides) {
+        if (side.beyond.empty()) continue;
+        Bounds box = side.beyond.bounds();
+        box.size = glm::max(box.size, Vec3{Thinnest});
+        boxes.push_back(box);
+    }
+    return boxes;
 }
 
 void putRow(Object parent, const Model& model, Vec3 from, Vec3 to, float spacing) {

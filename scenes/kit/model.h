@@ -28,6 +28,9 @@ struct Model {
     Solid solid = Solid::No;
     std::vector<Bounds> boxes;  ///< Colliders, where no `Solid` fits.
     MeshRef hull;               ///< A plainer mesh to collide with.
+    /// Boxes that hide what is behind them from the cameras that follow the player, where it may pass under
+    /// them: a tree's crown, an awning, the eaves.
+    std::vector<Bounds> screens;
     std::vector<Lettering> lettering;
     MeshRef nightLight;  ///< Light that it casts around itself, added to the picture in the dark.
     float drawDistance = 0;
@@ -37,12 +40,18 @@ struct Model {
 /// The material slot of windows that are blue by day and lit by night.
 inline constexpr int LitWindowSlot = 1;
 
+/// The bounds of what of a mesh is higher than a height, such as a tree's crown, down to that height.
+Bounds boundsAbove(const Mesh& mesh, float height);
+/// On each side of a solid box, the bounds of what of a mesh stands out beyond it, trim aside: an awning,
+/// the eaves, balconies.
+std::vector<Bounds> overhangs(const Mesh& mesh, const Bounds& solid);
+
 /// Stands a model, fixed and solid, at a spot in the parent's space.
 Object put(Object parent, const Model& model, const Spot& spot = {}, float scale = 1);
 /// Copies from one point to another, about `spacing` apart. Their x axes lie along the row, so that fences
 /// join up, and their fronts face to its left.
 void putRow(Object parent, const Model& model, Vec3 from, Vec3 to, float spacing);
-/// The same model, to be driven through.
+/// The same model, to be driven through. It still hides what is behind it.
 Model ghost(Model model);
 
 /// A `nightLight`: a warm glow on level ground that fades towards its rim.

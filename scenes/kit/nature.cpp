@@ -14,6 +14,13 @@ int wrapped(int variant) {
     return std::abs(variant) % Variants;
 }
 
+/// A tree that is solid at its trunk, and hides what is behind its crown, which starts at a height.
+Model crowned(const MeshBuilder& mesh, float crownHeight) {
+    Model model{mesh.build(), Solid::Post};
+    model.screens.push_back(boundsAbove(*model.mesh, crownHeight));
+    return model;
+}
+
 Model broadleaf(int variant, Color leaves) {
     return cached(keyOf(variant, leaves), [&] {
         const float tall = 1 + 0.12f * (variant % 3);
@@ -22,7 +29,7 @@ Model broadleaf(int variant, Color leaves) {
         mesh.color(leaves).blob({0, 4.5f * tall, 0}, {2.4f, 2.2f * tall, 2.4f}, variant + 1);
         mesh.color(leaves.shaded(0.88f)).blob({1.4f, 3.4f, 0.6f}, {1.6f, 1.3f, 1.6f}, variant + 11);
         mesh.color(Bark).cone({0, 2, 0}, {-1, 3.8f, -0.3f}, 0.14f, 0, 3);
-        return Model{mesh.build(), Solid::Post};
+        return crowned(mesh, 2);
     });
 }
 
@@ -85,7 +92,7 @@ Model pine(int variant, bool snowy) {
                              : needles.shaded(0.9f + 0.1f * tier));
             mesh.cone({0, 1.3f + 1.9f * tier, 0}, {0, 5 + 1.6f * tier, 0}, 2.3f - 0.5f * tier, 0, 7 - tier);
         }
-        return Model{mesh.build(), Solid::Post};
+        return crowned(mesh, 1.3f);
     });
 }
 
@@ -100,7 +107,7 @@ Model palm(int variant) {
         for (int frond = 0; frond < 8; ++frond)
             addFrond(mesh.color(Greens[frond % 3]), crown, 45.0f * frond + 9 * variant,
                      frond % 2 ? 1.3f : 0.2f);
-        return Model{mesh.build(), Solid::Post};
+        return crowned(mesh, crown.y - 1.5f);
     });
 }
 
@@ -115,7 +122,7 @@ Model fruitTree(Color fruit) {
             const Vec3 place = crown + out * Vec3{1.75f, 1.42f, 1.75f};
             mesh.cone(place - out * 0.1f, place + out * 0.26f, 0.32f, 0, 4);
         }
-        return Model{mesh.build(), Solid::Post};
+        return crowned(mesh, 1.3f);
     });
 }
 

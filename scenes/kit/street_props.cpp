@@ -155,7 +155,11 @@ Model marketStall(int variant) {
         }
         for (float yaw : {0.0f, 180.0f})
             facade::awning(mesh.at({}, {0, yaw, 0}), {0, 3.1f, 0}, {4.4f, 1.6f}, Paints[design]);
-        return Model{.mesh = mesh.build(), .boxes = {{{0, 1.2f, 0}, {3.8f, 2.4f, 2.5f}}}};
+        // The awnings over the counter hide what is behind them.
+        const MeshRef built = mesh.build();
+        return Model{.mesh = built,
+                     .boxes = {{{0, 1.2f, 0}, {3.8f, 2.4f, 2.5f}}},
+                     .screens = {boundsAbove(*built, 2.2f)}};
     });
 }
 
@@ -168,7 +172,9 @@ Model parasol(Color color) {
             const Vec3 b = heading(45.0f * (gore + 1)) * 1.6f + AxisY * 2.2f;
             mesh.color(gore % 2 ? White : color).triangle(top, a, b).triangle(top, b, a);
         }
-        return Model{mesh.build(), Solid::Post};
+        Model model{mesh.build(), Solid::Post};
+        model.screens.push_back(boundsAbove(*model.mesh, 2.1f));
+        return model;
     });
 }
 

@@ -34,8 +34,11 @@ std::vector<float> bays(float width, float spacing) {
     return middles;
 }
 
+/// Solid at its walls; what stands out of them, such as the eaves and awnings, hides what is behind it.
 Model solidWalls(const MeshBuilder& mesh, Vec3 walls) {
-    return {.mesh = mesh.build(), .boxes = {{AxisY * walls.y / 2.0f, walls}}};
+    const MeshRef built = mesh.build();
+    const Bounds solid{AxisY * walls.y / 2.0f, walls};
+    return {.mesh = built, .boxes = {solid}, .screens = overhangs(*built, solid)};
 }
 
 void addShopFront(MeshBuilder& mesh, float z, Color trim) {

@@ -3,6 +3,7 @@
 #include "scenes/levels/levels.h"
 #include "tests/playthrough/entries.h"
 #include "tests/playthrough/plans.h"
+#include "tests/playthrough/sightline.h"
 
 namespace roadshow {
 
@@ -30,6 +31,22 @@ TEST_P(Level, IsWonByTouch) {
 // A machine that cannot keep up shows fewer, longer frames; the game plays the same.
 TEST_P(Level, IsWonAtTwentyFramesASecond) {
     EXPECT_STREQ(nameOf(play(1, plans::forLevel(GetParam().mode, GetParam().level), 20)), "won");
+}
+
+// Rays from the camera's eye to the vehicle, in every frame of play: the camera keeps out of what is drawn
+// and keeps the vehicle in view, but for a moment where a gantry or a passing car comes between.
+TEST_P(Level, KeepsTheVehicleInSight) {
+    Driver driver{1};
+    Sightline sightline{driver};
+    driver.afterFrame = [&] { sightline.look(); };
+    driver.openLevel(GetParam().mode, GetParam().level);
+    driver.begin();
+    driver.play(plans::forLevel(GetParam().mode, GetParam().level));
+    const float inSight = 100 * (1 - sightline.hiddenShare());
+    RecordProperty("in_sight_pct", formatted("{:.1f}", inSight));
+    EXPECT_GE(inSight, 95) << "longest out of sight from " << sightline.longestHiddenAt();
+    EXPECT_LE(sightline.longestHidden(), 1.5f) << "from " << sightline.longestHiddenAt();
+    EXPECT_LE(sightline.framesInside(), 2) << "first at " << sightline.firstInside();
 }
 
 /// The kinds of level that somebody else ends for a player who only waits: a rival who finishes, enemies who

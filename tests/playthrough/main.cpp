@@ -13,6 +13,7 @@
 #include "scenes/catalogue.h"
 #include "tests/playthrough/menus.h"
 #include "tests/playthrough/plans.h"
+#include "tests/playthrough/sightline.h"
 #include "tests/playthrough/soak.h"
 
 using namespace roadshow;
@@ -31,6 +32,7 @@ struct Options {
     bool bench = false;
     bool soak = false;
     bool trace = false;
+    bool sight = false;
     std::string screen;
     std::filesystem::path shots;
     float shotEvery = 20;
@@ -133,6 +135,7 @@ public:
         screen().width = options.size[0];
         screen().height = options.size[1];
         driver_.frameTime = 1 / options.framesASecond;
+        if (options.sight) sightline_.emplace(driver_);
         driver_.afterFrame = [this] { afterFrame(); };
         if (!options.shots.empty()) driver_.onSnap = [this](std::string_view label) { takeShot(label); };
     }
@@ -159,6 +162,7 @@ public:
 private:
     void afterFrame() {
         frameTimes_.afterFrame();
+        if (sightline_) sightline_->look();
         if (time::now() >= nextShot_) {
             nextShot_ += options_.shotEvery;
             driver_.snap(formatted("{:.0f}s", time::now()));
@@ -187,8 +191,17 @@ private:
             "mode={} level={} outcome={} game_s={:.1f} wall_s={:.2f} dropped={} load_ms={:.0f}", entry_.mode,
             entry_.level, nameOf(driver_.outcome()), time::now(), wallWatch_.milliseconds() / 1000,
             driver_.world.droppedCallbacks(), frameTimes_.loadMilliseconds());
+        if (sightline_)
+            std::cout << formatted(" in_sight_pct={:.1f} longest_hidden_s={:.1f} eye_inside_frames={}",
+                                   100 * (1 - sightline_->hiddenShare()), sightline_->longestHidden(),
+                                   sightline_->framesInside());
         if (options_.bench) std::cout << frameTimes_.figures();
         std::cout << std::endl;
+        if (sightline_ && sightline_->longestHidden() > 0)
+            std::cerr << "the vehicle was longest out of sight from " << sightline_->longestHiddenAt()
+                      << '\n';
+        if (sightline_ && sightline_->framesInside() > 0)
+            std::cerr << "the camera was first inside something at " << sightline_->firstInside() << '\n';
     }
 
     const Options& options_;
@@ -197,6 +210,7 @@ private:
     Stopwatch wallWatch_;
     FrameTimes frameTimes_;
     Driver driver_;
+    std::optional<Sightline> sightline_;
     double nextShot_ = std::numeric_limits<double>::infinity();
     int shotCount_ = 0;
 };
@@ -290,6 +304,9 @@ int main(int count, char** arguments) try {
     app.add_flag("--soak", options.soak, "Print the memory held over many scenes and a long fight instead")
         ->excludes(mode);
     app.add_flag("--trace", options.trace, "Say where the vehicle is, once a second");
+    app.add_flag("--sight", options.sight,
+                 "Say how much of the play the camera kept the vehicle in sight, and kept out of things")
+        ->excludes("--bench");
     app.add_option("--shots", options.shots, "Save pictures in this folder");
     app.add_option("--shot-every", options.shotEvery, "Game seconds between pictures")
         ->check(CLI::Range(0.1f, 3600.0f));

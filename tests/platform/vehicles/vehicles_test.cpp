@@ -1,5 +1,6 @@
 #include "platform/audio/audio.h"
 #include "platform/input/touch_area.h"
+#include "platform/physics/sight.h"
 #include "platform/ui/overlay.h"
 #include "platform/vehicles/boat.h"
 #include "platform/vehicles/simple_car.h"
@@ -225,6 +226,38 @@ TEST_F(Vehicles, TheCameraSnapsToALeapAndStaysOnItsSideOfAWall) {
     addBlock({96, 5, 0}, {1, 10, 20});
     run(0.8f);
     EXPECT_GT(camera.position().x, 96.5f);
+}
+
+// Awnings and tree crowns are not solid, but the camera may neither look through them nor stand in them.
+TEST_F(Vehicles, TheCameraKeepsTheVehicleInSightUnderAnAwningAndByATree) {
+    struct Case {
+        const char* what{};
+        Vec3 centre{0}, size{0};
+    };
+    // The vehicle stands at the origin facing +x; the camera wants to be at (-7, 2.8, 0) and looks at 1.4 m
+    // up.
+    const Case cases[] = {
+        {"an awning over the vehicle and behind it", {-3, 2.4f, 0}, {6, 0.3f, 6}},
+        {"a crown where the camera would be", {-7, 3.5f, 0}, {4, 3, 4}},
+        {"a crown between the camera and the vehicle", {-4.5f, 2.8f, 0}, {2, 2, 3}},
+    };
+    const Object target = Object::create().place({{}, 90}), camera = Object::create();
+    camera.add<FollowCamera>().target = target;
+    frames(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Object blocker = Object::create().setPosition(c.centre);
+        blocker.add<SightBlocker>(c.size);
+        run(0.5f);
+        const Vec3 eye = camera.position(), focus{0, 1.4f, 0};
+        EXPECT_TRUE(glm::any(glm::greaterThan(glm::abs(eye - c.centre), c.size * 0.5f))) << "inside it";
+        EXPECT_FALSE(castSight({eye, unit(focus - eye)}, glm::distance(eye, focus), {}));
+        EXPECT_LT(eye.x, -1);
+        blocker.destroy();
+        run(3);
+        EXPECT_LT(glm::distance(camera.position(), {-7, 2.8f, 0}), 0.2f)
+            << "and it goes back once it is gone";
+    }
 }
 
 TEST_F(Vehicles, FingersWorkThePedalsAndTheWheel) {
