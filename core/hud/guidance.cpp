@@ -1,7 +1,9 @@
 #include "core/hud/guidance.h"
 
+#include "core/hud/street_map.h"
 #include "core/state/game_manager.h"
 #include "platform/render/camera.h"
+#include "platform/ui/minimap.h"
 #include "platform/ui/sprite.h"
 
 namespace roadshow {
@@ -11,6 +13,8 @@ namespace {
 constexpr float DialTilt = 50;
 constexpr float ArrivedWithin = 4;
 constexpr Vec2 PlateMargin{0.6f, 0.16f};
+/// How far along the way the arrow looks: it turns for a corner that is nearer.
+constexpr float Lead = 20;
 
 /// The running components of a kind, oldest first.
 template <class T>
@@ -54,17 +58,37 @@ void HintLine::onAfterFrame() {
     plate.get<Sprite>().size = words + PlateMargin;
 }
 
+Vec3 GuideArrow::ahead(Vec3 from, Vec3 goal) {
+    return StreetMap::along(from, StreetMap::way(from, goal), Lead);
+}
+
 void GuideArrow::onAfterFrame() {
     const Object goal = vehicle && vehicle.active() ? Goal::nearest(vehicle.position()) : Object{};
+    const std::vector<Vec3> way =
+        goal ? StreetMap::way(vehicle.position(), goal.position()) : std::vector<Vec3>{};
+    const Vec3 aim = way.empty() ? Vec3{0} : StreetMap::along(vehicle.position(), way, Lead);
+    if (pilot && goal) pilot.setPosition(aim);
+    drawWay(way);
+
     // The boat of a ship level is driven after the win.
     const bool won = game().gamewin && game().cars == 0;
     const bool underWay = goal && goal.distanceTo(vehicle) > ArrivedWithin;
     model.setShown(underWay && game().b_IsTimeEnable && !won && !game().gameover);
     if (!model.shown()) return;
-    const float yaw = yawOf(aimsItself ? goal.position() - vehicle.position() : self().forward());
+    const float yaw = yawOf(aimsItself ? aim - vehicle.position() : self().forward());
     // It turns on a dial that is tipped toward the camera; level, it would be seen edge on.
     const Quat tipped = aboutAxis(Camera::main().self().right(), -DialTilt);
     self().setPosition(vehicle.position() + AxisY * height).setRotation(tipped * aboutAxis(AxisY, yaw));
+}
+
+void GuideArrow::drawWay(const std::vector<Vec3>& way) const {
+    if (!map) return;
+    auto& minimap = map.get<Minimap>();
+    minimap.route.clear();
+    // A straight way is plain enough from the arrow and the goal's mark.
+    if (way.size() < 2) return;
+    minimap.route.push_back(vehicle.position());
+    std::ranges::copy(way, std::back_inserter(minimap.route));
 }
 
 }  // namespace roadshow

@@ -41,16 +41,23 @@ private:
     void onAfterFrame() override;
 };
 
-/// Floats over the player's vehicle and points at the nearest goal while the clock runs.
+/// Floats over the player's vehicle and points the way to the nearest goal while the clock runs: along the
+/// streets where there are any, and the minimap draws that way.
 class GuideArrow final : public Component {
 public:
     Object vehicle;
     Object model;  ///< A child, hidden while there is nothing to point at.
+    Object map;    ///< With the `Minimap` that draws the way.
+    Object pilot;  ///< If set, kept on the point that the arrow heads for, for a pointer that faces it.
     float height = 2.6f;
     bool aimsItself = true;  ///< Off, it keeps the heading that another component gives it each frame.
 
+    /// The point a little way along the way from the vehicle to the goal, which the arrow heads for.
+    static Vec3 ahead(Vec3 from, Vec3 goal);
+
 private:
     void onAfterFrame() override;
+    void drawWay(const std::vector<Vec3>& way) const;
 };
 
 }  // namespace roadshow

@@ -11,7 +11,7 @@ namespace {
 // Lengths on the map are in radii.
 constexpr float RimWidth = 0.08f;
 constexpr float IconReach = 0.86f;
-constexpr float DotRadius = 0.075f;
+constexpr float DotRadius = 0.1f;
 constexpr float ArrowRadius = 0.15f;
 constexpr Color RimColor = colors::White;
 constexpr Color OutlineColor = rgb(0x16234a);
@@ -176,6 +176,16 @@ void drawStrokes(const Minimap& map, const MapSheet& sheet) {
                        stroke.width / 2 / map.range, stroke.color);
 }
 
+/// A bright line with a dark edge, which stands out on the roads and on the ground alike.
+void drawRoute(const Minimap& map, const MapSheet& sheet) {
+    constexpr float HalfWidth = 0.035f, Edge = 0.02f;
+    const Projection onMap{map};
+    for (const auto& [halfWidth, color] :
+         {std::pair{HalfWidth + Edge, OutlineColor}, {HalfWidth, map.routeColor}})
+        for (std::size_t index = 1; index < map.route.size(); ++index)
+            sheet.line(onMap(map.route[index - 1]), onMap(map.route[index]), halfWidth, color);
+}
+
 void drawIcons(const Minimap& map, const MapSheet& sheet) {
     const Projection onMap{map};
     Color playerColor = PlayerColor;
@@ -200,6 +210,7 @@ void Minimap::addQuads(std::vector<Quad>& quads, const Camera&) const {
     const MapSheet sheet{quads, glm::scale(self().matrix(), Vec3{radius})};
     sheet.band(0, 1, {.color = ground});
     if (target) drawStrokes(*this, sheet);
+    if (target) drawRoute(*this, sheet);
     sheet.rim(OutlineColor, 0.42f);
     sheet.rim(RimColor, FieldEdge);
     if (target) drawIcons(*this, sheet);

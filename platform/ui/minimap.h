@@ -21,6 +21,8 @@ public:
     float range = 110;    ///< Metres from the centre to the rim.
     Color ground = rgb(0x4f8f4a, 0.85f);
     std::vector<Stroke> strokes;
+    std::vector<Vec3> route;  ///< A way to follow, in world points, drawn over the roads.
+    Color routeColor = rgb(0xffd23f);
 
     void addQuads(std::vector<Quad>& quads, const Camera& camera) const override;
 };

@@ -141,7 +141,7 @@ void addClockAndPause(Hud& hud, Object gamePlay) {
 void addReadouts(Hud& hud) {
     const Object corner = ui::anchored(hud.root, ui::TopLeft);
     hud.map = ui::group(corner, "Minimap", {1.55f, -1.55f}).hide();
-    hud.map.add<Minimap>();
+    hud.map.add<Minimap>().radius = 1.3f;
 
     // The level controller knows the gauge by its fill, so the rest of it hangs behind that.
     const Object fuelHolder = ui::group(corner, "Fuel", {1.8f, -3.3f}).hide();

@@ -74,6 +74,7 @@ Stage::Stage(const std::string& title)
 
     overlay = overlay::create("SprivCamera");
     hud = buildHud(overlay, gamePlay);
+    guide.get<GuideArrow>().map = hud.map;
     dialogs = buildDialogs(overlay, gamePlay, title);
     addRatePopup(overlay);
     addServices();

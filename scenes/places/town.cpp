@@ -99,6 +99,7 @@ Town::Town(Object parent, TownPlan plan)
     if (plan_.landscape)
         addTerrain(root_, {.size = size(), .cell = 24, .covered = paved, .seed = plan_.seed});
     addStreets();
+    root_.add<StreetMap>().runs = runs();
     for (int z = 0; z < plan_.rows; ++z)
         for (int x = 0; x < plan_.columns; ++x) addBlock({x, z}, dice);
     addOutskirts(dice);
@@ -165,6 +166,17 @@ std::vector<Minimap::Stroke> Town::strokes() const {
     for (int z = 0; z <= plan_.rows; ++z)
         streets.push_back({{junction({0, z}), junction({plan_.columns, z})}, StreetWidth});
     return streets;
+}
+
+std::vector<StreetMap::Run> Town::runs() const {
+    std::vector<StreetMap::Run> runs;
+    for (int x = 0; x <= plan_.columns; ++x) {
+        for (int z = 0; z <= plan_.rows; ++z) {
+            if (x < plan_.columns) runs.push_back({junction({x, z}), junction({x + 1, z})});
+            if (z < plan_.rows) runs.push_back({junction({x, z}), junction({x, z + 1})});
+        }
+    }
+    return runs;
 }
 
 Vec3 Town::local(Cell junction) const {

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "core/hud/street_map.h"
 #include "platform/ui/minimap.h"
 #include "scenes/kit/terrain.h"
 
@@ -72,6 +73,8 @@ public:
     std::vector<Vec3> footpath(Cell block) const;
 
     std::vector<Minimap::Stroke> strokes() const;
+    /// The streets from junction to junction, which the town's root leads the guidance along.
+    std::vector<StreetMap::Run> runs() const;
 
 private:
     Vec3 local(Cell junction) const;

@@ -46,6 +46,7 @@ Countryside::Countryside(const Stage& stage)
                {.size = {320, north - south}, .origin = AxisZ * (north + south) / 2.0f, .cell = 24});
     const Vec3 laneStart = LaneEnd + AxisZ * (Town::StreetWidth / 2 + Town::PavementWidth);
     addLane(stage, laneStart, Farmyard - AxisZ * (Farm::Size.y / 2));
+    town.root().get<StreetMap>().runs.push_back({LaneEnd, Farmyard});
     put(stage.place, props::billboard("FRUIT FARM", Green, {5, 1.6f}), {laneStart + Vec3{8, 0, 3}, 195});
     stage.addWays(town.strokes());
 

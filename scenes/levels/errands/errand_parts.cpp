@@ -103,10 +103,13 @@ void typeBriefing(Stage& stage, const std::string& reminder) {
     stage.dialogs.briefing.add<BookReadingScript>().storywrite = stage.dialogs.objective;
 }
 
-void addFirstLevelArrows(const Stage& stage, const Spot& spot, const char* name, float turnsAt) {
+void addFirstLevelArrows(const Stage& stage, const char* target, const Spot& spot, const char* name,
+                         float turnsAt) {
     constexpr float Slide = 2.5f;
     stage.root.add<ArrowHandler>().arrow = stage.guide;
-    stage.guide.get<GuideArrow>().aimsItself = false;
+    auto& guide = stage.guide.get<GuideArrow>();
+    guide.aimsItself = false;
+    guide.pilot = stage.root.addChild(target);
 
     const Object rail = addFrame(spot, AxisZ * turnsAt, Vec3{0}).setParentInPlace(stage.root);
     markers::groundArrow(rail, {AxisZ * (turnsAt - Slide)}).setName(name).add<move>();

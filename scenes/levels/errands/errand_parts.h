@@ -25,8 +25,11 @@ Object addDrivingSet(const Stage& stage);
 /// The briefing types itself out; the pause dialog has `reminder`.
 void typeBriefing(Stage& stage, const std::string& reminder);
 /// Leaves the guide arrow to the level's `ArrowHandler`, and slides a named arrow on the ground at a spot,
-/// toward the local z at which `move` turns it back.
-void addFirstLevelArrows(const Stage& stage, const Spot& spot, const char* name, float turnsAt);
+/// toward the local z at which `move` turns it back. The handler faces the oldest active object named
+/// `target`: this makes it, as a pilot that the guide keeps a little way along the streets to the nearest
+/// goal, so it comes before the level's other objects of that name.
+void addFirstLevelArrows(const Stage& stage, const char* target, const Spot& spot, const char* name,
+                         float turnsAt);
 /// A flat arrow, 1.6 m long, that stands on edge and points along x.
 MeshRef signArrow();
 /// A post whose arrow points at a place.

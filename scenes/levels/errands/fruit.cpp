@@ -44,6 +44,7 @@ void addStreetCoins(const Stage& stage, const Town& town,
 
 void buildAppleRun(Stage& stage) {
     const Countryside land{stage};
+    addFirstLevelArrows(stage, "Collider2", onFarm(81, 3, 235), "arrow2", 99);
     const Spot orchard = onFarm(50, 1, -90), market = land.town.kerbside({2, 1}, {2, 0});
     const Rig rig = addQuadAndCart(stage, onFarm(85, 58, 180));
     const Objects apples = addCargo(rig.cart, CartBed, appleCrate());
@@ -51,7 +52,7 @@ void buildAppleRun(Stage& stage) {
                {.cars = 9, .parked = 9, .keepClear = {market.position}});
     typeBriefing(stage, "Load the apples at the orchard and deliver them to the market in town.");
 
-    // The guide arrow looks for its target by name, so the two bays share one.
+    // The two bays share the name of the guide arrow's target, after the pilot that leads to them.
     const Object pickUp =
         addBay(stage.root, "Collider2", {}, orchard, "Pull into the bay at the orchard to load").show();
     const Object dropOff = addBay(stage.root, "Collider2", "Point", market, "Take the apples to the market");
@@ -67,7 +68,6 @@ void buildAppleRun(Stage& stage) {
     put(stage.place, props::billboard("FRUIT MARKET", palette::Red, {4.6f, 1.3f}),
         beside(market, {7.5f, 0, -0.6f}, -75));
 
-    addFirstLevelArrows(stage, onFarm(81, 3, 235), "arrow2", 99);
     addSignpost(stage.place, onFarm(84, -6).position, stage.place.addChild("Orchard").place(orchard));
     addCoins(stage.root, onFarm(85, 42).position, onFarm(85, 16).position, 4);
     addCoins(stage.root, onFarm(0, -20).position, onFarm(0, -150).position, 10);

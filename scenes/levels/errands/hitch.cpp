@@ -105,14 +105,13 @@ void addWayOutOfTown(const Stage& stage, const Town& town, Object next) {
         addCoins(stage.root, lane(0.5f).position, lane(0.75f).position, 3);
     }
     addCheckpoints(stage, way, arches, next);
-    // The guide arrow looks for its target by name, so they all have the same.
-    for (const Object arch : way.children()) arch.setName(next.name());
 }
 
 }  // namespace
 
 void buildHitch(Stage& stage) {
     const Countryside land{stage};
+    addFirstLevelArrows(stage, "Collider1", onFarm(22, 0, 90), "arrow1", -180);
     const Spot hitched = onFarm(60, 3.5f, 90);
     const Object frame = addFrame(hitched, joint::Hitched.position, AxisY * joint::Hitched.yaw);
     const Object quad = addQuad(stage, land.town.lane(Streets[0], Streets[1], 0.3f));
@@ -142,7 +141,6 @@ void buildHitch(Stage& stage) {
     addHint(hook.jointbtn, "Stop here and press HITCH");
     addWinSwitch(stage);
 
-    addFirstLevelArrows(stage, onFarm(22, 0, 90), "arrow1", -180);
     for (const Spot& spot : {Spot{Countryside::LaneEnd + AxisZ * 16.0f}, onFarm(0, -30), onFarm(4, -5, 50)})
         markers::groundArrow(stage.root, spot);
     addSignpost(stage.place, onFarm(-4, 8).position, hitchPoint);

@@ -24,7 +24,7 @@ Cell blockOnTheRight(Cell from, Cell to) {
 }
 
 /// Turns the guide arrow along the streets that lead to its object, so that it agrees with the arrows on the
-/// road. Off that route, and at its end, the arrow points as the crow flies.
+/// road. Off that route, and at its end, the arrow takes the shortest way over the streets.
 class StreetGuide final : public Component {
 public:
     StreetGuide(Curve route, Object arrow, Object vehicle)
@@ -38,7 +38,8 @@ private:
     void onFrame() override {
         const Curve::Nearest here = route_.nearest(vehicle_.position());
         const bool onRoute = here.gap < Town::StreetWidth && here.distance + Lead < end_;
-        const Vec3 aim = onRoute ? route_.point(here.distance + Lead) : self().position();
+        const Vec3 aim = onRoute ? route_.point(here.distance + Lead)
+                                 : GuideArrow::ahead(vehicle_.position(), self().position());
         arrow_.setEuler({0, yawOf(aim - vehicle_.position()), 0});
     }
 

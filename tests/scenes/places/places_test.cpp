@@ -1,3 +1,5 @@
+#include "core/hud/guidance.h"
+#include "core/hud/street_map.h"
 #include "platform/physics/collider.h"
 #include "platform/vehicles/car.h"
 #include "scenes/kit/model.h"
@@ -63,6 +65,39 @@ TEST_F(Places, ATownsLanesPavementsAndEmptyPlotsAreClear) {
     expectClearWay({town.plot({1, 0}) - AxisZ * 24.0f, town.plot({1, 0}) + AxisZ * 24.0f}, 48);
     const Spot pumps = town.pumps({2, 0});
     expectClearWay({beside(pumps, {0, 0, -20}).position, beside(pumps, {0, 0, 20}).position}, 4);
+}
+
+TEST_F(Places, TheGuidanceLeadsAlongATownsStreetsAroundItsBlocks) {
+    const Town town{level, {.origin = Origin}};
+    frames();
+    const struct {
+        Spot from;
+        Vec3 to;
+    } trips[] = {
+        {town.lane({0, 0}, {0, 1}, 0.3f), town.kerbside({3, 3}, {4, 3}).position},
+        {town.lane({4, 4}, {3, 4}, 0.5f), town.kerbside({0, 1}, {0, 0}, 0.2f).position},
+        {town.lane({2, 1}, {2, 2}, 0.8f), town.pavement({1, 0}, {2, 0}).position},
+    };
+    for (const auto& [from, to] : trips) {
+        const Vec3 start = from.position;
+        // As the crow flies the goal is behind a block.
+        ASSERT_TRUE(castRay({start + AxisY * 0.4f, unit(flat(to - start))}, glm::distance(start, to)));
+        std::vector<Vec3> way{start};
+        for (const Vec3 corner : StreetMap::way(start, to)) way.push_back({corner.x, start.y, corner.z});
+        way.back() = to;
+        EXPECT_GT(way.size(), 3u);
+        expectClearWay(way, 3);
+
+        // So does the point that the arrow heads for, from anywhere along the way.
+        const std::vector<Vec3> corners(way.begin() + 1, way.end());
+        for (float distance = 0; glm::distance(StreetMap::along(start, corners, distance), to) > 1;
+             distance += 9) {
+            const Vec3 at = StreetMap::along(start, corners, distance);
+            const Vec3 aim = GuideArrow::ahead(at, to);
+            EXPECT_FALSE(castRay({at + AxisY * 0.4f, unit(flat(aim - at))}, glm::length(flat(aim - at))))
+                << at.x << ", " << at.z;
+        }
+    }
 }
 
 TEST_F(Places, VehiclesClimbATownsKerbFromRest) {
