@@ -5,6 +5,7 @@
 #include "platform/render/camera.h"
 #include "platform/ui/minimap.h"
 #include "platform/ui/sprite.h"
+#include "platform/window/screen.h"
 
 namespace roadshow {
 
@@ -15,6 +16,10 @@ constexpr float ArrivedWithin = 4;
 constexpr Vec2 PlateMargin{0.6f, 0.16f};
 /// How far along the way the arrow looks: it turns for a corner that is nearer.
 constexpr float Lead = 20;
+/// The share of the screen's height at its top that the clock and the hint line take, and how far the arrow
+/// reaches above its middle.
+constexpr float TopBand = 0.2f;
+constexpr float ArrowReach = 0.7f;
 
 /// The running components of a kind, oldest first.
 template <class T>
@@ -78,7 +83,21 @@ void GuideArrow::onAfterFrame() {
     const float yaw = yawOf(aimsItself ? aim - vehicle.position() : self().forward());
     // It turns on a dial that is tipped toward the camera; level, it would be seen edge on.
     const Quat tipped = aboutAxis(Camera::main().self().right(), -DialTilt);
-    self().setPosition(vehicle.position() + AxisY * height).setRotation(tipped * aboutAxis(AxisY, yaw));
+    self()
+        .setPosition(vehicle.position() + AxisY * clearHeight())
+        .setRotation(tipped * aboutAxis(AxisY, yaw));
+}
+
+float GuideArrow::clearHeight() const {
+    constexpr int Steps = 8;
+    const Camera& camera = Camera::main();
+    const float below = static_cast<float>(screen().height) * (1 - TopBand);
+    for (int step = 0; step < Steps; ++step) {
+        const float tried = height * static_cast<float>(Steps - step) / Steps;
+        const auto top = camera.worldToScreen(vehicle.position() + AxisY * (tried + ArrowReach));
+        if (!top || top->y < below) return tried;
+    }
+    return height / Steps;
 }
 
 void GuideArrow::drawWay(const std::vector<Vec3>& way) const {

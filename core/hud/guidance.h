@@ -58,6 +58,8 @@ public:
 private:
     void onAfterFrame() override;
     void drawWay(const std::vector<Vec3>& way) const;
+    /// Its height, or lower while that would put it behind the clock or the hint line.
+    float clearHeight() const;
 };
 
 }  // namespace roadshow

@@ -101,13 +101,15 @@ void addSteeringSwitch(Hud& hud) {
 void addTools(Hud& hud, Object gamePlay) {
     hud.tools = ui::group(hud.root, "Tools");
     const Object column = ui::anchored(hud.tools, ui::TopRight);
-    const auto tool = [&](const char* name, Icon icon, float y, const ui::Action& action, Key key) {
-        return ui::button(column, name, icon, {-0.8f, y}, action,
+    // In a row under the pause button and the coins: down the side they would cover what lies ahead on the
+    // right, where stops and bays are.
+    const auto tool = [&](const char* name, Icon icon, float x, const ui::Action& action, Key key) {
+        return ui::button(column, name, icon, {x, -2}, action,
                           {.color = ui::Glass, .size = 1, .keys = {key}});
     };
-    hud.cameraButton = tool("CameraBtn", Icon::Camera, -2.15f, {hud.tools, "camer"}, Key::C);
-    hud.hornButton = tool("HornBtn", Icon::Horn, -3.3f, {.target = hud.tools, .down = "SoundPLay"}, Key::H);
-    hud.resetButton = tool("ResetBtn", Icon::Reset, -4.45f, {gamePlay, "resetcar"}, Key::R);
+    hud.cameraButton = tool("CameraBtn", Icon::Camera, -3.1f, {hud.tools, "camer"}, Key::C);
+    hud.hornButton = tool("HornBtn", Icon::Horn, -1.95f, {.target = hud.tools, .down = "SoundPLay"}, Key::H);
+    hud.resetButton = tool("ResetBtn", Icon::Reset, -0.8f, {gamePlay, "resetcar"}, Key::R);
     hud.tools.add<HornPLay>();
     hud.tools.setLocalScale(0);
 }
