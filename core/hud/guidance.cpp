@@ -83,8 +83,11 @@ void GuideArrow::onAfterFrame() {
     const float yaw = yawOf(aimsItself ? aim - vehicle.position() : self().forward());
     // It turns on a dial that is tipped toward the camera; level, it would be seen edge on.
     const Quat tipped = aboutAxis(Camera::main().self().right(), -DialTilt);
+    // What it sinks by it also moves ahead, so that the vehicle does not hide it instead.
+    const float sunk = height - clearHeight();
+    const Vec3 ahead = unit(flat(Camera::main().self().forward()));
     self()
-        .setPosition(vehicle.position() + AxisY * clearHeight())
+        .setPosition(vehicle.position() + AxisY * (height - sunk) + ahead * (2 * sunk))
         .setRotation(tipped * aboutAxis(AxisY, yaw));
 }
 
@@ -94,7 +97,8 @@ float GuideArrow::clearHeight() const {
     const float below = static_cast<float>(screen().height) * (1 - TopBand);
     for (int step = 0; step < Steps; ++step) {
         const float tried = height * static_cast<float>(Steps - step) / Steps;
-        const auto top = camera.worldToScreen(vehicle.position() + AxisY * (tried + ArrowReach));
+        const Vec3 ahead = unit(flat(camera.self().forward())) * (2 * (height - tried));
+        const auto top = camera.worldToScreen(vehicle.position() + ahead + AxisY * (tried + ArrowReach));
         if (!top || top->y < below) return tried;
     }
     return height / Steps;
