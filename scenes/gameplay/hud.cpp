@@ -88,7 +88,7 @@ void addDrivingControls(Hud& hud) {
 
 void addSteeringSwitch(Hud& hud) {
     hud.steeringSwitch =
-        ui::group(ui::anchored(hud.driving, ui::TopRight), "SteeringSwitch", {-1.95f, -2.15f}).hide();
+        ui::group(ui::anchored(hud.driving, ui::TopRight), "SteeringSwitch", {-4.25f, -2}).hide();
     const auto offer = [&](const char* name, Icon icon, const char* message) {
         return ui::button(hud.steeringSwitch, name, icon, Vec2{0}, {hud.steeringSwitch, message},
                           {.color = ui::Glass, .size = 1});

@@ -8,8 +8,8 @@ namespace roadshow {
 /// `wheel`, `tools` and `levelButtons` are the ones to scale to zero, and the rest the ones to deactivate,
 /// since that is how the level controller brings each back.
 ///
-/// Taken: the top left corner down to y 0.5, the top edge, the right edge above y 0, and under the thumbs 5.3
-/// by 3 on the left and 4.6 by 3.4 on the right.
+/// Taken: the top left corner down to y 0.5, the top edge, the top right corner down to y 2.5, and under the
+/// thumbs 5.3 by 3 on the left and 4.6 by 3.4 on the right.
 struct Hud {
     Object root;
 
