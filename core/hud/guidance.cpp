@@ -2,6 +2,7 @@
 
 #include "core/hud/street_map.h"
 #include "core/state/game_manager.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/minimap.h"
 #include "platform/ui/sprite.h"
@@ -14,8 +15,14 @@ namespace {
 constexpr float DialTilt = 50;
 constexpr float ArrivedWithin = 4;
 constexpr Vec2 PlateMargin{0.6f, 0.16f};
-/// How far along the way the arrow looks: it turns for a corner that is nearer.
+/// How far along the way the arrow looks, at most, and in what steps it looks nearer where the straight line
+/// to that point would cross what stands inside a bend. It looks at the height of a wall, over the kerbs.
 constexpr float Lead = 20;
+constexpr float LeadStep = 2;
+constexpr float SightHeight = 1;
+/// A goal this near is pointed at straight where both sides of the vehicle see it, so that a lamp post or a
+/// sign in the line does not turn the arrow away from a goal in plain sight.
+constexpr float SightSpread = 0.5f;
 /// The share of the screen's height at its top that the clock and the hint line take, and how far the arrow
 /// reaches above its middle.
 constexpr float TopBand = 0.2f;
@@ -63,15 +70,32 @@ void HintLine::onAfterFrame() {
     plate.get<Sprite>().size = words + PlateMargin;
 }
 
-Vec3 GuideArrow::ahead(Vec3 from, Vec3 goal) {
-    return StreetMap::along(from, StreetMap::way(from, goal), Lead);
+Vec3 GuideArrow::ahead(Vec3 from, Vec3 goal, Object vehicle) {
+    return headFor(from, StreetMap::way(from, goal), vehicle);
+}
+
+Vec3 GuideArrow::headFor(Vec3 from, const std::vector<Vec3>& way, Object vehicle) {
+    if (way.size() < 2) return way.empty() ? from : way.back();
+    const RayFilter walls{.layers = maskOf(Layer::World), .ignoring = vehicle, .movables = false};
+    const auto blocked = [&](Vec3 to, Vec3 side) {
+        const Vec3 leg = flat(to - from);
+        return castRay({from + side + AxisY * SightHeight, unit(leg)}, glm::length(leg), walls).has_value();
+    };
+    const Vec3 goal = way.back(), across = glm::cross(unit(flat(goal - from)), AxisY) * SightSpread;
+    if (glm::distance(flat(from), flat(goal)) < Lead && !(blocked(goal, across) && blocked(goal, -across)))
+        return goal;
+    for (float distance = Lead; distance > LeadStep; distance -= LeadStep) {
+        const Vec3 point = StreetMap::along(from, way, distance);
+        if (!blocked(point, Vec3{0})) return point;
+    }
+    return way.front();
 }
 
 void GuideArrow::onAfterFrame() {
     const Object goal = vehicle && vehicle.active() ? Goal::nearest(vehicle.position()) : Object{};
     const std::vector<Vec3> way =
         goal ? StreetMap::way(vehicle.position(), goal.position()) : std::vector<Vec3>{};
-    const Vec3 aim = way.empty() ? Vec3{0} : StreetMap::along(vehicle.position(), way, Lead);
+    const Vec3 aim = headFor(vehicle.position(), way, vehicle);
     if (pilot && goal) pilot.setPosition(aim);
     drawWay(way);
 
@@ -79,6 +103,7 @@ void GuideArrow::onAfterFrame() {
     const bool won = game().gamewin && game().cars == 0;
     const bool underWay = goal && goal.distanceTo(vehicle) > ArrivedWithin;
     model.setShown(underWay && game().b_IsTimeEnable && !won && !game().gameover);
+    standBeacon(model.shown() ? goal : Object{});
     if (!model.shown()) return;
     const float yaw = yawOf(aimsItself ? aim - vehicle.position() : self().forward());
     // It turns on a dial that is tipped toward the camera; level, it would be seen edge on.
@@ -89,6 +114,18 @@ void GuideArrow::onAfterFrame() {
     self()
         .setPosition(vehicle.position() + AxisY * (height - sunk) + ahead * (2 * sunk))
         .setRotation(tipped * aboutAxis(AxisY, yaw));
+}
+
+void GuideArrow::onDisable() {
+    standBeacon({});
+}
+
+void GuideArrow::standBeacon(Object goal) const {
+    if (!beacon) return;
+    // A goal may carry a beacon of its own colour, or be one.
+    const bool hasOwn = goal && (goal.name() == beacon.name() || goal.findDescendant(beacon.name()));
+    beacon.setShown(goal && !hasOwn);
+    if (beacon.shown()) beacon.setPosition(goal.position());
 }
 
 float GuideArrow::clearHeight() const {

@@ -42,21 +42,27 @@ private:
 };
 
 /// Floats over the player's vehicle and points the way to the nearest goal while the clock runs: along the
-/// streets where there are any, and the minimap draws that way.
+/// streets where there are any, and the minimap draws that way. A beacon stands on a goal that has none of
+/// its own, so that it is seen over the roofs.
 class GuideArrow final : public Component {
 public:
     Object vehicle;
-    Object model;  ///< A child, hidden while there is nothing to point at.
-    Object map;    ///< With the `Minimap` that draws the way.
-    Object pilot;  ///< If set, kept on the point that the arrow heads for, for a pointer that faces it.
+    Object model;   ///< A child, hidden while there is nothing to point at.
+    Object map;     ///< With the `Minimap` that draws the way.
+    Object pilot;   ///< If set, kept on the point that the arrow heads for, for a pointer that faces it.
+    Object beacon;  ///< A tall column, kept on the goal while the arrow shows.
     float height = 2.6f;
     bool aimsItself = true;  ///< Off, it keeps the heading that another component gives it each frame.
 
-    /// The point a little way along the way from the vehicle to the goal, which the arrow heads for.
-    static Vec3 ahead(Vec3 from, Vec3 goal);
+    /// The point a little way along the way from the vehicle to the goal, which the arrow heads for: as far
+    /// as can be driven to straight, past the vehicle's own colliders.
+    static Vec3 ahead(Vec3 from, Vec3 goal, Object vehicle = {});
 
 private:
     void onAfterFrame() override;
+    void onDisable() override;
+    void standBeacon(Object goal) const;
+    static Vec3 headFor(Vec3 from, const std::vector<Vec3>& way, Object vehicle);
     void drawWay(const std::vector<Vec3>& way) const;
     /// Its height, or lower while that would put it behind the clock or the hint line.
     float clearHeight() const;

@@ -207,6 +207,8 @@ Objects Stage::spares(int count) const {
 }
 
 void Stage::finish() {
+    // The guide's beacon, for goals that have none of their own.
+    guide.get<GuideArrow>().beacon = markers::beacon(Object::create("GoalBeacon")).hide();
     const auto opponent = GameController::opponentOf(level);
     if (opponent && !controller.Enemys[*opponent].has<CarController>()) addOpponent(offstage_, {});
 }

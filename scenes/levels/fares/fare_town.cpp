@@ -39,7 +39,7 @@ private:
         const Curve::Nearest here = route_.nearest(vehicle_.position());
         const bool onRoute = here.gap < Town::StreetWidth && here.distance + Lead < end_;
         const Vec3 aim = onRoute ? route_.point(here.distance + Lead)
-                                 : GuideArrow::ahead(vehicle_.position(), self().position());
+                                 : GuideArrow::ahead(vehicle_.position(), self().position(), vehicle_);
         arrow_.setEuler({0, yawOf(aim - vehicle_.position()), 0});
     }
 
