@@ -17,6 +17,7 @@ struct RunningMaps : std::vector<const StreetMap*> {};
 struct Network {
     struct Link {
         int from, to;
+        bool oneWay;
     };
 
     std::vector<Vec3> corners;
@@ -25,7 +26,7 @@ struct Network {
     Network() {
         for (const StreetMap* streets : service<RunningMaps>())
             for (const StreetMap::Run& run : streets->runs)
-                links.push_back({corner(run.from), corner(run.to)});
+                links.push_back({corner(run.from), corner(run.to), run.oneWay});
     }
 
     int corner(Vec3 point) {
@@ -63,7 +64,9 @@ struct Network {
         std::vector<int> before(corners.size(), -1);
         using Entry = std::pair<float, int>;
         std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-        for (const int corner : {links[start.link].from, links[start.link].to}) {
+        const Link& departure = links[start.link];
+        for (const int corner : {departure.from, departure.to}) {
+            if (departure.oneWay && corner == departure.from) continue;
             cost[corner] = glm::distance(start.point, corners[corner]);
             open.emplace(cost[corner], corner);
         }
@@ -72,7 +75,7 @@ struct Network {
             open.pop();
             if (reached > cost[at]) continue;
             for (const Link& link : links) {
-                const int next = link.from == at ? link.to : link.to == at ? link.from : -1;
+                const int next = link.from == at ? link.to : link.to == at && !link.oneWay ? link.from : -1;
                 if (next < 0) continue;
                 const float through = reached + glm::distance(corners[at], corners[next]);
                 if (through >= cost[next]) continue;
@@ -83,7 +86,9 @@ struct Network {
         }
         int last = -1;
         float best = Unreached;
-        for (const int corner : {links[end.link].from, links[end.link].to}) {
+        const Link& arrival = links[end.link];
+        for (const int corner : {arrival.from, arrival.to}) {
+            if (arrival.oneWay && corner == arrival.to) continue;
             const float total = cost[corner] + glm::distance(corners[corner], end.point);
             if (total < best) best = total, last = corner;
         }

@@ -13,6 +13,7 @@ class StreetMap final : public Component {
 public:
     struct Run {
         Vec3 from, to;
+        bool oneWay = false;  ///< Driven only from `from` to `to`, as a course's lap is.
     };
 
     std::vector<Run> runs;

@@ -1,5 +1,6 @@
 #include "scenes/kit/road.h"
 
+#include "core/hud/street_map.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -225,6 +226,15 @@ Way Road::way(Way::Direction direction) const {
     Way way{.points = curve_.points(10), .halfWidth = style_.width / 2, .direction = direction};
     if (curve_.closed()) way.points.push_back(way.points.front());
     return way;
+}
+
+void Road::leadAlong(bool oneWay) const {
+    constexpr float Spacing = 12;
+    std::vector<Vec3> points = curve_.points(Spacing);
+    if (curve_.closed()) points.push_back(points.front());
+    auto& streets = object_.add<StreetMap>();
+    for (std::size_t index = 1; index < points.size(); ++index)
+        streets.runs.push_back({points[index - 1], points[index], oneWay});
 }
 
 void addLine(const Road& road, float distance, const std::string& word, Color color) {

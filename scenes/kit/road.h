@@ -52,6 +52,9 @@ public:
     Minimap::Stroke mapStroke() const;
     /// Its surface, for the reset button to put a vehicle back on.
     Way way(Way::Direction direction) const;
+    /// Makes the guide arrow and the minimap lead along the road where the goal lies around a bend; one way,
+    /// from its start to its end, on a course.
+    void leadAlong(bool oneWay = false) const;
 
 private:
     void addChunk(float from, float to) const;

@@ -179,6 +179,7 @@ void buildParcelRun(Stage& stage) {
     put(stage.place, props::gantry("FINISH", 15), route.spot(Finish));
     addCoins(stage.root, route.point(Finish - 70), route.point(Finish - 15), 8);
     stage.addWays({road.mapStroke()});
+    road.leadAlong();
     stage.setWeather(Weather::Clear);
     stage.brief(
         "Collect the prizes at two checkpoints, drop them at the fete, and dash for the finish line.");

@@ -1,5 +1,6 @@
 // The forklift's levels: goods to carry from where they stand to their bays.
 #include "core/hud/guidance.h"
+#include "core/hud/street_map.h"
 #include "missions/forklift_deliveries.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
@@ -294,9 +295,10 @@ void buildContainerMaze(Stage& stage) {
 
     // Three rows across the yard, each with its gap at another place.
     constexpr std::string_view Rows[] = {"#######.##", "#.########", "#####.####"};
+    constexpr float Pitch = 6.3f, RowGap = 13, Yards = 20;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < std::ssize(Rows[row]); ++column) {
-            const Spot spot{{(column - 4.5f) * 6.3f, 0, (row - 1) * 13.0f}, 90};
+            const Spot spot{{(column - 4.5f) * Pitch, 0, (row - 1) * RowGap}, 90};
             if (Rows[row][column] == '#') {
                 put(stage.place, props::container(Paints.at((row * 5 + column * 2) % Paints.size())), spot);
                 const Vec3 half = AxisX * (props::ContainerSize.z / 2);
@@ -306,6 +308,17 @@ void buildContainerMaze(Stage& stage) {
             put(stage.place, props::lamp(), {spot.position + Vec3{3.6f, 0, -1.7f}, -90});
             addCoins(stage.root, spot.position - AxisZ * 3.0f, spot.position + AxisZ * 3.0f, 3);
         }
+
+    // The arrow leads through the gaps in turn, along the aisles between the rows, from the yard at one end
+    // to the yard at the other.
+    auto& aisles = stage.place.addChild("Aisles").add<StreetMap>();
+    std::vector<Vec3> way;
+    for (int row = 0; row < 3; ++row) {
+        const float gap = (static_cast<float>(Rows[row].find('.')) - 4.5f) * Pitch, z = (row - 1) * RowGap;
+        way.push_back({gap, 0, row == 0 ? -Yards : z - RowGap / 2});
+        way.push_back({gap, 0, row == 2 ? Yards : z + RowGap / 2});
+    }
+    for (std::size_t leg = 1; leg < way.size(); ++leg) aisles.runs.push_back({way[leg - 1], way[leg]});
 
     std::vector<Job> jobs;
     for (const float side : {-1.0f, 1.0f}) {

@@ -1,5 +1,6 @@
 #include "scenes/levels/shop/supermarket.h"
 
+#include "core/hud/street_map.h"
 #include "missions/shop_stops.h"
 #include "platform/physics/collider.h"
 #include "scenes/kit/buildings.h"
@@ -126,6 +127,40 @@ void addAisles(Object parent, Strokes& map) {
         put(parent, fittings::freezerChest(), {{x, 0, Back + 1.6f}});
 }
 
+/// The aisles and the gangways that cross them, and the way out through the doors, for the guide arrow to
+/// lead along.
+void addWalkways(Object parent) {
+    constexpr float Inner = HalfWidth - WallThickness / 2 - fittings::ShelfSize.z;
+    std::vector<float> backAisles, frontAisles;
+    for (std::vector<float>* aisles : {&backAisles, &frontAisles}) {
+        const bool back = aisles == &backAisles;
+        float edge = -Inner;
+        for (const Gondola& gondola : Gondolas) {
+            if ((gondola.fromZ < MiddleGangway) != back) continue;
+            aisles->push_back((edge + gondola.x - fittings::ShelfSize.z) / 2);
+            edge = gondola.x + fittings::ShelfSize.z;
+        }
+        aisles->push_back((edge + Inner) / 2);
+    }
+    auto& streets = parent.addChild("Walkways").add<StreetMap>();
+    const auto run = [&](Vec3 from, Vec3 to) { streets.runs.push_back({from, to}); };
+    const auto gangway = [&](float z, std::vector<float> crossings) {
+        std::ranges::sort(crossings);
+        for (std::size_t index = 1; index < crossings.size(); ++index)
+            run({crossings[index - 1], 0, z}, {crossings[index], 0, z});
+    };
+    for (const float x : backAisles) run({x, 0, BackGangway}, {x, 0, MiddleGangway});
+    for (const float x : frontAisles) run({x, 0, MiddleGangway}, {x, 0, FrontGangway});
+    std::vector<float> middle = backAisles;
+    middle.insert(middle.end(), frontAisles.begin(), frontAisles.end());
+    std::vector<float> front = frontAisles;
+    front.push_back(0);
+    gangway(BackGangway, backAisles);
+    gangway(MiddleGangway, middle);
+    gangway(FrontGangway, front);
+    run({0, 0, FrontGangway}, {0, 0, Front + 6});
+}
+
 void addFreshFood(Object parent) {
     put(parent, fittings::fruitTable(Red, Lime), {{7, 0, 37.5f}});
     put(parent, fittings::fruitTable(Orange, Purple), {{11.5f, 0, 37.5f}});
@@ -218,6 +253,7 @@ Strokes build(Object parent) {
     addFloorAndCeiling(parent);
     addWalls(parent);
     addAisles(parent, map);
+    addWalkways(parent);
     addFreshFood(parent);
     addCheckouts(parent);
     addShoppers(parent);

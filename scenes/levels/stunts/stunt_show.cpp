@@ -248,6 +248,7 @@ void buildStuntShow(Stage& stage) {
     put(stage.place, props::gantry("STUNT SHOW", TrackWidth + 4, Purple), track.spot(0));
     stage.minimap().strokes = {road.mapStroke()};
     stage.roadbook().ways.push_back(road.way(Way::OneWay));
+    road.leadAlong(true);
 
     const Object flameLine = stage.place.addChild("Flames", AxisY * damager::LineAtRest);
     Objects jumps;
