@@ -1,10 +1,15 @@
-// Whether a player can find the next goal from the screen: the guide arrow and the goals themselves must stay
-// clear of the HUD's panels and buttons.
+// Whether a player can find the next goal from the screen: the goals, the pickups and the guide arrow stay
+// clear of the HUD's panels and buttons at a narrow and a wide screen, the arrow leads along open ways, and a
+// goal that buildings hide is marked by a beacon that rises over them.
 #include "core/hud/guidance.h"
+#include "combat/pickups.h"
 #include "core/level/outcome.h"
+#include "missions/coins.h"
 #include "platform/input/touch_area.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/sprite.h"
+#include "platform/window/screen.h"
 #include "tests/playthrough/entries.h"
 #include "tests/playthrough/plans.h"
 #include "tests/playthrough/referee.h"
@@ -71,43 +76,136 @@ std::optional<Box> arrowOnScreen() {
     return onScreen(Camera::main(), model, {0, 0, 0.05f}, {1.35f, 0.25f, 1.8f});
 }
 
-class Guidance : public testing::TestWithParam<LevelEntry> {
-protected:
-    /// Plays the level, and looks now and then at what the HUD covers.
-    std::vector<std::string> play() {
-        constexpr int LookEvery = 10;
-        constexpr float NearGoal = 12, FarGoal = 60;
-        Driver driver;
-        driver.openLevel(GetParam().mode, GetParam().level);
-        driver.begin();
-        int frame = 0;
-        std::map<std::string, std::string> seen;
-        driver.afterFrame = [&] {
-            if (++frame % LookEvery || !driver.hasControl() || !game().b_IsTimeEnable) return;
-            const std::string when = formatted("at {:.0f} s", time::now());
-            if (const auto arrow = arrowOnScreen())
-                for (const auto& [name, panel] : hudPanels(true))
-                    if (arrow->meets(panel)) seen.try_emplace("the arrow behind " + name, when);
-            const Object goal = driver.goal();
-            if (!goal || !goal.active()) return;
-            const float distance = goal.distanceTo(driver.vehicle());
-            const auto point = Camera::main().worldToScreen(goal.position());
-            if (distance < NearGoal || distance > FarGoal || !point) return;
-            for (const auto& [name, panel] : hudPanels(false))
-                if (panel.holds(*point)) seen.try_emplace(goal.name() + " under " + name, when);
-        };
-        EXPECT_STREQ(nameOf(driver.play(plans::forLevel(GetParam().mode, GetParam().level))), "won");
-        std::vector<std::string> found;
-        for (const auto& [what, when] : seen) found.push_back(what + " " + when);
-        return found;
-    }
+/// What the player drives to: the goals, and the coins and supplies that lie about.
+Objects thingsToReach() {
+    Objects things;
+    for (const Goal* goal : findAll<Goal>())
+        if (goal->self().active()) things.push_back(goal->self());
+    for (const Coin* coin : findAll<Coin>())
+        if (coin->self().active()) things.push_back(coin->self());
+    for (const weaponcollect* collector : findAll<weaponcollect>())
+        for (const Objects* kind : {&collector->missile, &collector->fire, &collector->health})
+            for (const Object pickup : *kind)
+                if (pickup && pickup.active()) things.push_back(pickup);
+    return things;
+}
+
+/// How much of a thing, as the box of its trigger shows it, a panel covers: a big ring that frames the hint
+/// line is still seen.
+float coveredShare(Object thing, const Box& panel) {
+    Vec3 centre{0}, size{1};
+    if (const auto* box = thing.tryGet<BoxCollider>()) centre = box->centre, size = box->size;
+    if (const auto* ball = thing.tryGet<SphereCollider>())
+        centre = ball->centre, size = Vec3{2 * ball->radius};
+    const Box seen = onScreen(Camera::main(), thing, centre, size);
+    const Vec2 overlap = glm::max(glm::min(seen.high, panel.high) - glm::max(seen.low, panel.low), Vec2{0});
+    const Vec2 whole = glm::max(seen.high - seen.low, Vec2{1});
+    return overlap.x * overlap.y / (whole.x * whole.y);
+}
+
+/// Whether the camera sees the point, past the vehicle and anything that moves.
+bool inSight(Vec3 point, Object vehicle) {
+    const Vec3 eye = Camera::main().self().position();
+    return !castRay({eye, unit(point - eye)}, glm::distance(eye, point) - 1.5f,
+                    {.ignoring = vehicle, .movables = false});
+}
+
+/// A beacon stands on the goal: the guide's, or the goal's own.
+bool beaconOn(Object goal) {
+    const Object own = goal.name() == "Beacon" ? goal : goal.findDescendant("Beacon");
+    return (own && own.active()) || find("GoalBeacon").findChild("Beacon").active();
+}
+
+struct Size {
+    int width, height;
 };
 
-TEST_P(Guidance, NeitherTheArrowNorTheGoalIsHiddenByTheHud) {
+class Guidance : public testing::TestWithParam<std::tuple<LevelEntry, Size>> {
+protected:
+    static constexpr int LookEvery = 10;
+    static constexpr float NearThing = 12, FarThing = 60;
+
+    /// Plays the level, and looks now and then at what the screen shows.
+    std::vector<std::string> play() {
+        const auto& [entry, size] = GetParam();
+        Driver driver;
+        screen().width = size.width;
+        screen().height = size.height;
+        driver.openLevel(entry.mode, entry.level);
+        driver.begin();
+        int frame = 0;
+        driver.afterFrame = [&] {
+            if (++frame % LookEvery || !driver.hasControl() || !game().b_IsTimeEnable) return;
+            when_ = formatted("at {:.0f} s", time::now());
+            lookAtTheHud(driver.vehicle());
+            lookForTheGoal(driver.goal(), driver.vehicle());
+        };
+        EXPECT_STREQ(nameOf(driver.play(plans::forLevel(entry.mode, entry.level))), "won");
+        // A glance across a corner, as the vehicle swings round, is no fault; leading into walls is.
+        constexpr float Glances = 0.05f;
+        if (static_cast<float>(intoWalls_) > Glances * static_cast<float>(std::max(pointings_, 1)))
+            note(formatted("the arrow into walls {} times of {}, as", intoWalls_, pointings_));
+        std::vector<std::string> found;
+        for (const auto& [what, when] : seen_) found.push_back(what + " " + when);
+        return found;
+    }
+
+private:
+    void note(const std::string& what) { seen_.try_emplace(what, when_); }
+
+    /// Neither the arrow nor what there is to reach lies behind the HUD.
+    void lookAtTheHud(Object vehicle) {
+        if (const auto arrow = arrowOnScreen())
+            for (const auto& [name, panel] : hudPanels(true))
+                if (arrow->meets(panel)) note("the arrow behind " + name);
+        constexpr float Hidden = 0.75f;
+        for (const Object thing : thingsToReach()) {
+            const float distance = thing.distanceTo(vehicle);
+            if (distance < NearThing || distance > FarThing ||
+                !Camera::main().worldToScreen(thing.position()))
+                continue;
+            for (const auto& [name, panel] : hudPanels(false))
+                if (coveredShare(thing, panel) > Hidden) note(thing.name() + " under " + name);
+        }
+    }
+
+    /// A goal ahead that buildings hide has a beacon, and the arrow heads for open ground.
+    void lookForTheGoal(Object goal, Object vehicle) {
+        if (!goal || goal.distanceTo(vehicle) < NearThing) return;
+        const auto point = Camera::main().worldToScreen(goal.position());
+        const bool ahead = point && point->x > 0 && point->x < static_cast<float>(screen().width);
+        if (ahead && !inSight(goal.position(), vehicle) && !beaconOn(goal))
+            note(goal.name() + " hidden, no beacon");
+
+        const Vec3 way =
+            flat(GuideArrow::ahead(vehicle.position(), goal.position(), vehicle) - vehicle.position());
+        if (glm::length(way) < 2) return;
+        ++pointings_;
+        constexpr float Looks = 15, AtTheGoal = 6, OverTheKerbs = 1.8f;
+        const RayFilter walls{.layers = maskOf(Layer::World), .ignoring = vehicle, .movables = false};
+        const auto hit = castRay({vehicle.position() + AxisY * OverTheKerbs, unit(way)},
+                                 std::min(glm::length(way), Looks), walls);
+        if (hit && glm::distance(hit->point, goal.position()) > AtTheGoal) ++intoWalls_;
+    }
+
+    std::string when_;
+    std::map<std::string, std::string> seen_;  ///< What was wrong, and when it was first seen.
+    int pointings_ = 0, intoWalls_ = 0;
+};
+
+TEST_P(Guidance, LeadsToGoalsThatTheHudLeavesInSight) {
     EXPECT_EQ(play(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Guidance, testing::ValuesIn(allLevels()), levelName);
+std::string sizedName(const testing::TestParamInfo<std::tuple<LevelEntry, Size>>& info) {
+    const auto& [entry, size] = info.param;
+    return formatted("Mode{}Level{}At{}x{}", entry.mode, entry.level, size.width, size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, Guidance,
+                         testing::Combine(testing::ValuesIn(allLevels()),
+                                          testing::Values(Size{1280, 720}, Size{1680, 720})),
+                         sizedName);
 
 }  // namespace
 }  // namespace roadshow
