@@ -21,8 +21,10 @@ constexpr float Lead = 20;
 constexpr float LeadStep = 2;
 constexpr float SightHeight = 1;
 /// A goal this near is pointed at straight where both sides of the vehicle see it, so that a lamp post or a
-/// sign in the line does not turn the arrow away from a goal in plain sight.
+/// sign in the line does not turn the arrow away from a goal in plain sight; nor do the posts of its own
+/// arch, or whatever else stands this near it.
 constexpr float SightSpread = 0.5f;
+constexpr float AroundTheGoal = 2.5f;
 /// The share of the screen's height at its top that the clock and the hint line take, and how far the arrow
 /// reaches above its middle.
 constexpr float TopBand = 0.2f;
@@ -77,16 +79,22 @@ Vec3 GuideArrow::ahead(Vec3 from, Vec3 goal, Object vehicle) {
 Vec3 GuideArrow::headFor(Vec3 from, const std::vector<Vec3>& way, Object vehicle) {
     if (way.size() < 2) return way.empty() ? from : way.back();
     const RayFilter walls{.layers = maskOf(Layer::World), .ignoring = vehicle, .movables = false};
-    const auto blocked = [&](Vec3 to, Vec3 side) {
+    const auto blocked = [&](Vec3 to, Vec3 side, float spare) {
         const Vec3 leg = flat(to - from);
-        return castRay({from + side + AxisY * SightHeight, unit(leg)}, glm::length(leg), walls).has_value();
+        const float length = glm::length(leg) - spare;
+        return length > 0 &&
+               castRay({from + side + AxisY * SightHeight, unit(leg)}, length, walls).has_value();
     };
     const Vec3 goal = way.back(), across = glm::cross(unit(flat(goal - from)), AxisY) * SightSpread;
-    if (glm::distance(flat(from), flat(goal)) < Lead && !(blocked(goal, across) && blocked(goal, -across)))
-        return goal;
+    // What stands both on the line and beside it is wider than a post.
+    const auto walledOff = [&] {
+        return blocked(goal, Vec3{0}, AroundTheGoal) &&
+               (blocked(goal, across, AroundTheGoal) || blocked(goal, -across, AroundTheGoal));
+    };
+    if (glm::distance(flat(from), flat(goal)) < Lead && !walledOff()) return goal;
     for (float distance = Lead; distance > LeadStep; distance -= LeadStep) {
         const Vec3 point = StreetMap::along(from, way, distance);
-        if (!blocked(point, Vec3{0})) return point;
+        if (!blocked(point, Vec3{0}, 0)) return point;
     }
     return way.front();
 }
