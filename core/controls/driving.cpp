@@ -11,6 +11,7 @@ namespace {
 
 constexpr float SteerAbove = 0.2f;
 constexpr float CentreBelow = 0.1f;
+constexpr float LetGoFaster = 4;
 
 /// The chosen car in a list by `carsno`; empty if the list does not reach that far.
 Object chosenCar(const Objects& cars) {
@@ -21,7 +22,8 @@ Object chosenCar(const Objects& cars) {
 
 void Controller_bike_Qarv::onFrame() {
     const bool pressing = self().get<Button>().held();
-    input = clamp01(input + time::frame() * (pressing ? sensitivity : -sensitivity));
+    // Eased in, let go at once: a released button stops the turn.
+    input = clamp01(input + time::frame() * (pressing ? sensitivity : -LetGoFaster * sensitivity));
     if (game().PlayerSelect != Bikes || game().bikeno < 0 || game().bikeno >= VehiclesPerFamily) return;
 
     auto& bike = player[game().bikeno].get<BikeController>();

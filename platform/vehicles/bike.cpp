@@ -32,7 +32,8 @@ void BikeController::onPhysicsStep() {
     direction_ = selector_.select(throttle, brake, forwardSpeed());
     frame.press(throttle, brake, direction_);
     const float wanted = crashed ? 0 : std::clamp(steerInput, -1.0f, 1.0f);
-    frame.command.steer = steering_ = frame.easedSteering(steering_, wanted);
+    steering_ = frame.easedSteering(steering_, wanted);
+    frame.command.steer = Chassis::feel(steering_);
     gearbox_.step(speed(), topSpeed, std::abs(frame.command.drive), onGround());
 }
 

@@ -16,10 +16,10 @@ protected:
     void load(int level, const std::function<void(Stage&, Object player)>& dress = {}) {
         game().i_CurrentLevel = level;
         game().PlayerSelect = level <= 10 ? Bikes : Cars;
-        const auto build = [dress] {
+        const auto build = [dress, kind = playerKind] {
             Stage stage{"Proving Ground"};
             stage.place.add<BoxCollider>(Vec3{1000, 2, 1000}, Vec3{0, -1, 0});
-            const Object player = stage.addPlayer(stage.chosenKind(), {});
+            const Object player = stage.addPlayer(kind.value_or(stage.chosenKind()), {});
             stage.onFailure("", true);
             if (dress) dress(stage, player);
             stage.finish();
@@ -42,6 +42,7 @@ protected:
     void TearDown() override { EXPECT_EQ(driver.world.dropReports(), std::vector<std::string>{}); }
 
     Driver driver;
+    std::optional<VehicleKind> playerKind;  ///< In place of the one chosen in the showroom.
 };
 
 }  // namespace roadshow
