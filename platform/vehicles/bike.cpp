@@ -32,8 +32,7 @@ void BikeController::onPhysicsStep() {
     direction_ = selector_.select(throttle, brake, forwardSpeed());
     frame.press(throttle, brake, direction_);
     const float wanted = crashed ? 0 : std::clamp(steerInput, -1.0f, 1.0f);
-    steering_ = frame.easedSteering(steering_, wanted);
-    frame.command.steer = Chassis::feel(steering_);
+    frame.command.steer = steering_ = frame.easedSteering(steering_, wanted);
     gearbox_.step(speed(), topSpeed, std::abs(frame.command.drive), onGround());
 }
 

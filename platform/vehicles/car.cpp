@@ -73,7 +73,7 @@ void CarController::onPhysicsStep() {
     chassis.steeringLock = steeringLock;
     if (canControl) {
         chassis.press(throttle, brake, direction);
-        chassis.command.steer = std::clamp(playerDriven ? Chassis::feel(steer) : steer, -1.0f, 1.0f);
+        chassis.command.steer = std::clamp(steer, -1.0f, 1.0f);
     } else {
         chassis.command = {.brake = 1};
     }

@@ -26,7 +26,7 @@ constexpr float YawResponse = 16;  ///< Per second.
 constexpr float YawGrip = 14;      ///< Radians a second squared.
 constexpr float Levelling = 5;     ///< The same, in the air.
 constexpr float StrandedTime = 1.2f;
-constexpr float PeelingOff = 0.07f;  ///< The sine of the angle at which it leaves a wall that it slid along.
+constexpr float PeelingOff = 0.12f;  ///< The sine of the angle at which it leaves a wall that it slid along.
 
 /// The sideways acceleration that full lock asks for. It grows with speed, but more slowly than a fixed
 /// lock's.
@@ -62,14 +62,8 @@ void Chassis::press(float throttle, float brake, int direction) {
 
 // A tap is a small correction, the more so at speed; letting go straightens at once.
 float Chassis::easedSteering(float steer, float wanted) const {
-    if ((wanted - steer) * steer < 0) return approach(steer, wanted * steer > 0 ? wanted : 0, 12 * Step);
+    if ((wanted - steer) * steer < 0) return approach(steer, wanted * steer > 0 ? wanted : 0, 9 * Step);
     return approach(steer, wanted, 6 / (1 + speed() / 22) * Step);
-}
-
-// Soft about the middle, so that a short tap or a small turn of the wheel is a nudge, and full lock is
-// still full lock.
-float Chassis::feel(float steer) {
-    return steer * std::abs(steer);
 }
 
 float Chassis::speed() const {
@@ -197,7 +191,8 @@ float Chassis::wantedYawRate(float speed, float slip, Vec3 ahead, Vec3 across) c
         if (into > 0 && std::abs(speed) < 2) rolling = std::copysign(std::min(2.0f, topSpeed), command.drive);
         const bool steeredAtWall = command.steer * glm::dot(actor_.wall, across) < 0;
         if (into < 0.85f && !steeredAtWall)
-            deflection = std::copysign(3 * (into + PeelingOff), glm::dot(actor_.wall, across) * command.drive);
+            deflection =
+                std::copysign(3 * (into + PeelingOff), glm::dot(actor_.wall, across) * command.drive);
     }
     // Knocked sideways, it swings its nose into the way it is going instead of spinning.
     const float skid =

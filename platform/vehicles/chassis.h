@@ -34,8 +34,6 @@ public:
 
     /// One step of turning the wheels from `steer` towards what an on-and-off button asks for.
     float easedSteering(float steer, float wanted) const;
-    /// What the wheels make of a player's eased steering.
-    static float feel(float steer);
 
     float speed() const;
     float forwardSpeed() const;

@@ -1,16 +1,23 @@
 #include "platform/input/input.h"
 #include "platform/physics/body.h"
-#include "platform/vehicles/bike.h"
+#include "platform/vehicles/car.h"
 #include "tests/playthrough/proving_ground.h"
 
 namespace roadshow {
 namespace {
 
+constexpr float Lane = 3.5f;
+
 struct Steering {
     VehicleKind kind;
-    bool wheel = false;
+    bool wheel = false;  ///< The keys work the steering wheel, not the buttons.
+
+    friend void PrintTo(const Steering& steering, std::ostream* out) {
+        *out << vehicleInfo(steering.kind).name << (steering.wheel ? " by the wheel" : "");
+    }
 };
 
+/// Every bike and car that the player drives, tapped and steered by keys as a new player does.
 class Forgiving : public ProvingGround, public testing::WithParamInterface<Steering> {
 protected:
     void SetUp() override {
@@ -20,90 +27,86 @@ protected:
     }
 
     Object vehicle() const { return driver.vehicle(); }
+    Body& body() const { return vehicle().get<Body>(); }
+    float speed() const { return vehicle().get<platform::Vehicle>().speed(); }
     float top() const { return vehicleInfo(GetParam().kind).topSpeed; }
+    float yawRate() const { return glm::degrees(body().angularVelocity().y); }
 
     void flyingStart(float kmh) {
         vehicle().place({{0, 0, -450}});
+        body().setAngularVelocity(Vec3{0});
         input::feed::key(Key::Up, true);
-        vehicle().get<Body>().setVelocity(AxisZ * kmh / KmhPerMetreSecond);
+        body().setVelocity(vehicle().forward() * kmh / KmhPerMetreSecond);
         driver.wait(1.5f);
+    }
+
+    /// Holds the right key this long, and lets go.
+    void steerRight(float seconds) {
+        input::feed::key(Key::Right, true);
+        driver.wait(seconds);
+        input::feed::key(Key::Right, false);
     }
 };
 
-TEST_P(Forgiving, Measure) {
-    for (const float share : {0.3f, 0.6f, 1.0f}) {
-        flyingStart(share * top());
-        const float speed = vehicle().get<platform::Vehicle>().speed();
-        const Vec3 start = vehicle().position();
-        const float yaw = vehicle().yaw();
-        input::feed::key(Key::Right, true);
-        driver.wait(0.2f);
-        input::feed::key(Key::Right, false);
-        float turningFor = 0.2f;
-        float peak = 0;
-        for (float t = 0.2f; t < 1.0f; t += Driver::FrameTime) {
-            driver.step();
-            const float rate = std::abs(glm::degrees(vehicle().get<Body>().angularVelocity().y));
-            peak = std::max(peak, rate);
-            if (rate > 1) turningFor = t;
-        }
-        const float across = vehicle().position().x - start.x;
-        std::printf("%-12s wheel=%d speed=%5.1f across@1s=%5.2f yaw=%5.1f settled=%4.2f peak=%5.1f\n",
-                    std::string(vehicleInfo(GetParam().kind).name).c_str(), GetParam().wheel, speed, across,
-                    signedAngle(vehicle().yaw() - yaw), turningFor - 0.2f, peak);
-    }
-    vehicle().place({{0, 0, -450}});
-    vehicle().get<Body>().setVelocity(Vec3{0});
-    vehicle().get<Body>().setAngularVelocity(Vec3{0});
-    input::feed::key(Key::Up, false);
-    driver.wait(1.5f);
-    const float yaw = vehicle().yaw();
-    input::feed::key(Key::Up, true);
-    input::feed::key(Key::Right, true);
-    driver.wait(0.5f);
-    input::feed::key(Key::Right, false);
-    const float during = signedAngle(vehicle().yaw() - yaw);
-    for (int i = 0; i < 45; ++i) {
+TEST_P(Forgiving, ATapAtTopSpeedMovesItLessThanALaneAndLettingGoStopsTheTurn) {
+    flyingStart(top());
+    const float startX = vehicle().position().x;
+    steerRight(0.2f);
+    float turningFor = 0;
+    for (float after = 0; after < 1.3f; after += Driver::FrameTime) {
         driver.step();
-        if (i % 3 == 0 && getenv("TRACE"))
-            std::printf("  t+%.2f yaw %5.1f rate %5.1f speed %4.1f steer %5.2f\n", i / 30.0f,
-                        signedAngle(vehicle().yaw() - yaw),
-                        glm::degrees(vehicle().get<Body>().angularVelocity().y),
-                        vehicle().get<platform::Vehicle>().speed(),
-                        vehicle().tryGet<platform::BikeController>()
-                            ? vehicle().get<platform::BikeController>().steering()
-                            : vehicle().get<platform::CarController>().steer);
+        if (std::abs(yawRate()) > 1) turningFor = after;
     }
-    std::printf("   from rest: yaw after 0.5s %5.1f, after 2s %5.1f speed %4.1f\n", during,
-                signedAngle(vehicle().yaw() - yaw), vehicle().get<platform::Vehicle>().speed());
+    EXPECT_GT(vehicle().position().x - startX, 0.1f);
+    EXPECT_LT(vehicle().position().x - startX, Lane);
+    EXPECT_LT(turningFor, 0.3f);
 }
 
-TEST_P(Forgiving, Scrape) {
-    if (GetParam().wheel) return;
-    platform::Object::create("Barrier").setPosition({4, 0.6f, 0}).add<BoxCollider>(Vec3{0.4f, 1.2f, 1000});
+TEST_P(Forgiving, SteeringIsGentlerAsSpeedRises) {
+    float previous = 1000;
+    for (const float share : {0.4f, 1.0f}) {
+        flyingStart(share * top());
+        const float yaw = vehicle().yaw();
+        const Vec3 start = vehicle().position();
+        steerRight(0.4f);
+        driver.wait(0.5f);
+        const float perMetre =
+            signedAngle(vehicle().yaw() - yaw) / glm::distance(vehicle().position(), start);
+        EXPECT_GT(perMetre, 0) << share;
+        EXPECT_LT(perMetre, previous) << share;
+        previous = perMetre;
+    }
+}
+
+TEST_P(Forgiving, AScrapedBarrierCostsAtMostAThirdOfTheSpeedAndLetsGo) {
+    if (GetParam().wheel) GTEST_SKIP() << "no steering";
+    Object::create("Barrier").setPosition({4, 0.6f, 0}).add<BoxCollider>(Vec3{0.4f, 1.2f, 1000});
     for (const float angle : {10.0f, 20.0f}) {
+        SCOPED_TRACE(angle);
         flyingStart(top());
         vehicle().place({{0, 0, -450}, angle});
-        vehicle().get<Body>().setVelocity(vehicle().forward() * top() / KmhPerMetreSecond);
-        float slowest = 1000, touchedAt = -1;
-        for (float t = 0; t < 3; t += Driver::FrameTime) {
+        body().setVelocity(vehicle().forward() * top() / KmhPerMetreSecond);
+        const Vec3 side{vehicleInfo(GetParam().kind).size.x / 2, 0, 0};
+        float slowest = speed(), nearest = 10;
+        for (float t = 0; t < 5; t += Driver::FrameTime) {
             driver.step();
-            const float speed = vehicle().get<platform::Vehicle>().speed();
-            if (t > 0.2f) slowest = std::min(slowest, speed);
-            if (touchedAt < 0 && vehicle().position().x > 2) touchedAt = t;
+            slowest = std::min(slowest, speed());
+            nearest = std::min(nearest, 3.8f - vehicle().toWorld(side).x);
         }
-        std::printf("%-12s angle %4.1f slowest %5.2f x %5.2f yaw %5.1f speed %5.1f\n",
-                    std::string(vehicleInfo(GetParam().kind).name).c_str(), angle, slowest / top(),
-                    vehicle().position().x, signedAngle(vehicle().yaw()), vehicle().get<platform::Vehicle>().speed());
+        EXPECT_LT(nearest, 0.6f) << "never reached the barrier";
+        EXPECT_GT(slowest, 2 * top() / 3);
+        EXPECT_GT(3.8f - vehicle().toWorld(side).x, 0) << "pressed into the barrier";
+        EXPECT_GT(speed(), 0.9f * top());
+        EXPECT_LT(std::abs(signedAngle(vehicle().yaw())), 15);
     }
 }
 
 std::vector<Steering> everyKind() {
     std::vector<Steering> all;
     for (int bike = 0; bike < BikeCount; ++bike) all.push_back({bikeKind(bike)});
-    for (int car = 0; car < CarCount; ++car)
-        for (const bool wheel : {false, true}) all.push_back({carKind(car), wheel});
-    for (const VehicleKind kind : {VehicleKind::Quad, VehicleKind::TukTuk, VehicleKind::Pickup})
+    std::vector<VehicleKind> cars{VehicleKind::Quad, VehicleKind::TukTuk, VehicleKind::Pickup};
+    for (int car = 0; car < CarCount; ++car) cars.push_back(carKind(car));
+    for (const VehicleKind kind : cars)
         for (const bool wheel : {false, true}) all.push_back({kind, wheel});
     return all;
 }
