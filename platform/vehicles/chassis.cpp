@@ -27,6 +27,9 @@ constexpr float YawGrip = 14;      ///< Radians a second squared.
 constexpr float Levelling = 5;     ///< The same, in the air.
 constexpr float StrandedTime = 1.2f;
 constexpr float PeelingOff = 0.12f;  ///< The sine of the angle at which it leaves a wall that it slid along.
+/// Seconds for which a wall that it slid along still turns it away, as its body touches the wall only now
+/// and then while it slides.
+constexpr float WallMemory = 0.4f;
 
 /// The sideways acceleration that full lock asks for. It grows with speed, but more slowly than a fixed
 /// lock's.
@@ -62,7 +65,7 @@ void Chassis::press(float throttle, float brake, int direction) {
 
 // A tap is a small correction, the more so at speed; letting go straightens at once.
 float Chassis::easedSteering(float steer, float wanted) const {
-    if ((wanted - steer) * steer < 0) return approach(steer, wanted * steer > 0 ? wanted : 0, 9 * Step);
+    if ((wanted - steer) * steer < 0) return approach(steer, wanted * steer > 0 ? wanted : 0, 7 * Step);
     return approach(steer, wanted, 6 / (1 + speed() / 22) * Step);
 }
 
@@ -93,6 +96,7 @@ void Chassis::onPhysicsStep() {
     actor_.wake();
     actor_.glancing = !fallen && strandedFor_ == 0;
     if (!fallen) suspension_.step();
+    rememberWall();
 
     const Quat rotation = actor_.pose().rotation;
     Motion motion{fromBullet(actor_.rigid.getLinearVelocity()), fromBullet(actor_.rigid.getAngularVelocity()),
@@ -182,17 +186,24 @@ float Chassis::nextSpeed(float speed, float slopePull, float grip) const {
     return next * way;
 }
 
+void Chassis::rememberWall() {
+    if (actor_.wall != Vec3{0}) {
+        wall_ = actor_.wall;
+        sinceWall_ = 0;
+    } else if ((sinceWall_ += Step) > WallMemory) {
+        wall_ = Vec3{0};
+    }
+}
+
 float Chassis::wantedYawRate(float speed, float slip, Vec3 ahead, Vec3 across) const {
     float rolling = speed, deflection = 0;
-    if (const float into = -glm::dot(actor_.wall, ahead) * command.drive;
-        actor_.wall != Vec3{0} && into > -PeelingOff) {
+    if (const float into = -glm::dot(wall_, ahead) * command.drive; wall_ != Vec3{0} && into > -PeelingOff) {
         // Driven against a wall it turns along it and a little away, so that it slides off; it can be
         // steered off it even from a standstill.
         if (into > 0 && std::abs(speed) < 2) rolling = std::copysign(std::min(2.0f, topSpeed), command.drive);
-        const bool steeredAtWall = command.steer * glm::dot(actor_.wall, across) < 0;
+        const bool steeredAtWall = command.steer * glm::dot(wall_, across) < 0;
         if (into < 0.85f && !steeredAtWall)
-            deflection =
-                std::copysign(3 * (into + PeelingOff), glm::dot(actor_.wall, across) * command.drive);
+            deflection = std::copysign(3 * (into + PeelingOff), glm::dot(wall_, across) * command.drive);
     }
     // Knocked sideways, it swings its nose into the way it is going instead of spinning.
     const float skid =

@@ -52,6 +52,7 @@ private:
 
     void roll(Motion& motion);
     void trail(Motion& motion, Vec3 ahead, Vec3 across) const;
+    void rememberWall();
     float nextSpeed(float speed, float slopePull, float grip) const;
     float wantedYawRate(float speed, float slip, Vec3 ahead, Vec3 across) const;
     void sway(Motion& motion, float forwardPush, float sidePush) const;
@@ -65,6 +66,8 @@ private:
     float strandedFor_ = 0;
     float rightingFor_ = 0;
     float lean_ = 0;
+    Vec3 wall_{0};  ///< The normal of the wall that it last slid along, for a moment after.
+    float sinceWall_ = 0;
     std::optional<Quat> handlebarRest_;
 };
 
