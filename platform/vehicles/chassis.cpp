@@ -21,12 +21,17 @@ constexpr float StandingSideGrip = 7;  ///< Low, so that a car that is rammed gi
 constexpr float HillHelp = 0.75f;      ///< The share of a climb that the engine does not feel.
 constexpr float WalkingPace = 1.5f;
 constexpr float FastestReverse = 8;
+/// The share of its speed a second that it loses while it is left, unsteered and at speed, rubbing along a
+/// wall: a driver who steers off is let go, and one who leaves it on the barrier grinds along it. A bump at
+/// town pace costs no more than the blow.
+constexpr float Rubbing = 0.8f;
+constexpr float RubbingFrom = 10;  ///< Metres a second; twice as fast, it rubs in full.
 
 constexpr float YawResponse = 16;  ///< Per second.
 constexpr float YawGrip = 14;      ///< Radians a second squared.
 constexpr float Levelling = 5;     ///< The same, in the air.
 constexpr float StrandedTime = 1.2f;
-constexpr float PeelingOff = 0.12f;  ///< The sine of the angle at which it leaves a wall that it slid along.
+constexpr float PeelingOff = 0.03f;  ///< The sine of the angle at which it leaves a wall that it slid along.
 /// Seconds for which a wall that it slid along still turns it away, as its body touches the wall only now
 /// and then while it slides.
 constexpr float WallMemory = 0.4f;
@@ -141,7 +146,8 @@ void Chassis::roll(Motion& motion) {
     const float sideChange = approach(slip, 0, sideGrip * grip * Step) - slip;
 
     // Gravity is still to come in this step, and is allowed for in both changes.
-    motion.velocity += ahead * (forwardChange - glm::dot(pull, ahead) * Step) + across * sideChange;
+    motion.velocity +=
+        ahead * (forwardChange - rubbedOff(speed) - glm::dot(pull, ahead) * Step) + across * sideChange;
     motion.spin += normal * yawChange;
     if (actor_.gravity) {
         const float downforce =
@@ -193,6 +199,13 @@ void Chassis::rememberWall() {
     } else if ((sinceWall_ += Step) > WallMemory) {
         wall_ = Vec3{0};
     }
+}
+
+// The wall's drag acts low, along the side, and does not pitch the body as the brakes do.
+float Chassis::rubbedOff(float speed) const {
+    if (actor_.wall == Vec3{0} || command.steer != 0) return 0;
+    const float drag = std::abs(speed) * Rubbing * clamp01((std::abs(speed) - RubbingFrom) / RubbingFrom);
+    return std::copysign(std::min(drag, Braking), speed) * Step;
 }
 
 float Chassis::wantedYawRate(float speed, float slip, Vec3 ahead, Vec3 across) const {

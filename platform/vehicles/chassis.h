@@ -53,6 +53,7 @@ private:
     void roll(Motion& motion);
     void trail(Motion& motion, Vec3 ahead, Vec3 across) const;
     void rememberWall();
+    float rubbedOff(float speed) const;
     float nextSpeed(float speed, float slopePull, float grip) const;
     float wantedYawRate(float speed, float slip, Vec3 ahead, Vec3 across) const;
     void sway(Motion& motion, float forwardPush, float sidePush) const;

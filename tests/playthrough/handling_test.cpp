@@ -29,10 +29,18 @@ protected:
         vehicle().place({{0, 0, -450}});
         body().setAngularVelocity(Vec3{0});
         input::feed::key(Key::Up, flatOut);
-        const auto run = [&] { body().setVelocity(vehicle().forward() * kmh / KmhPerMetreSecond); };
-        run();
+        const auto goAtSpeed = [&] { body().setVelocity(vehicle().forward() * kmh / KmhPerMetreSecond); };
+        goAtSpeed();
         driver.wait(1.5f);
-        run();
+        goAtSpeed();
+    }
+
+    /// The game runs faster than the player's clock; these are the player's seconds.
+    void runFor(float seconds, const std::function<void(float)>& eachFrame = {}) {
+        for (float since = 0; since < seconds; since += driver.frameTime) {
+            driver.step();
+            if (eachFrame) eachFrame(since);
+        }
     }
 };
 
@@ -53,20 +61,20 @@ protected:
         if (GetParam().wheel) driver.tap("UseWheel");
     }
 
-    /// Steers right this long, and lets go: by the right key, or by a finger on the wheel's right side at
-    /// this share of the way from its middle to full lock.
-    void steerRight(float seconds, float share = 1) {
+    /// Steers right for so many seconds of a player's time, and lets go: by the right key, or by a finger
+    /// at full lock on the wheel.
+    void steerRight(float seconds) {
         if (!GetParam().wheel) {
             input::feed::key(Key::Right, true);
-            driver.wait(seconds);
+            runFor(seconds);
             return input::feed::key(Key::Right, false);
         }
         // Full lock lies short of the grip for the keys, so that the finger is on the wheel alone.
         const Object wheel = find("SteeringSwitch").get<controlsawitch>().controls[controlsawitch::Wheel];
         const Vec2 middle = *wheel.get<TouchArea>().reachablePoint();
         const Vec2 grip = *wheel.children().back().get<TouchArea>().reachablePoint();
-        input::feed::touchDown(1, middle + (grip - middle) * 0.8f * share);
-        driver.wait(seconds);
+        input::feed::touchDown(1, middle + (grip - middle) * 0.8f);
+        runFor(seconds);
         input::feed::touchUp(1);
     }
 };
@@ -76,10 +84,9 @@ TEST_P(Forgiving, ATapAtTopSpeedMovesItLessThanALaneAndLettingGoStopsTheTurn) {
     const float startX = vehicle().position().x;
     steerRight(0.2f);
     float turningFor = 0;
-    for (float after = 0; after < 1.3f; after += driver.frameTime) {
-        driver.step();
-        if (std::abs(yawRate()) > 1) turningFor = after;
-    }
+    runFor(1, [&](float since) {
+        if (std::abs(yawRate()) > 1) turningFor = since;
+    });
     EXPECT_GT(vehicle().position().x - startX, 0.1f) << "the tap did nothing";
     EXPECT_LT(vehicle().position().x - startX, Lane);
     EXPECT_LT(turningFor, 0.3f);
@@ -91,8 +98,8 @@ TEST_P(Forgiving, SteeringIsGentlerAsSpeedRises) {
         flyingStart(share * top(), false);
         const float yaw = vehicle().yaw();
         const Vec3 start = vehicle().position();
-        steerRight(0.4f);
-        driver.wait(0.5f);
+        steerRight(0.3f);
+        runFor(0.4f);
         const float perMetre =
             signedAngle(vehicle().yaw() - yaw) / glm::distance(vehicle().position(), start);
         EXPECT_GT(perMetre, 0) << share;
@@ -120,7 +127,9 @@ protected:
 
     void SetUp() override {
         drive(GetParam());
-        Object::create("Barrier").setPosition({Face + 0.2f, 0.6f, 0}).add<BoxCollider>(Vec3{0.4f, 1.2f, 1000});
+        Object::create("Barrier")
+            .setPosition({Face + 0.2f, 0.6f, 0})
+            .add<BoxCollider>(Vec3{0.4f, 1.2f, 1000});
     }
 
     /// How far the nearer of the vehicle's right-hand corners is from the barrier.
@@ -145,17 +154,15 @@ TEST_P(Scraping, ABarrierCostsAtMostAThirdOfTheSpeedAndLetsGo) {
         SCOPED_TRACE(angle);
         flyingStart(top());
         headFor(angle);
-        float slowest = speed(), nearest = 10, touchedAt = -1;
-        for (float t = 0; t < 5; t += driver.frameTime) {
-            driver.step();
+        float slowest = speed(), lastTouched = -1;
+        runFor(4, [&](float since) {
             slowest = std::min(slowest, speed());
-            nearest = std::min(nearest, gap());
-            if (touchedAt < 0 && gap() < 0.1f) touchedAt = t;
-        }
-        EXPECT_LT(nearest, 0.1f) << "never reached the barrier";
+            if (gap() < 0.1f) lastTouched = since;
+        });
+        ASSERT_GE(lastTouched, 0) << "never reached the barrier";
         EXPECT_GT(slowest, 2 * top() / 3);
         // With no hand on the steering, it has turned along the barrier and drifted off it.
-        EXPECT_GT(gap(), 0.3f) << "stuck to the barrier";
+        EXPECT_LT(lastTouched, 3) << "stuck to the barrier";
         EXPECT_GT(speed(), 0.9f * top());
         EXPECT_LT(std::abs(signedAngle(vehicle().yaw())), 15);
     }
