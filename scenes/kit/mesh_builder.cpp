@@ -366,6 +366,45 @@ Bounds boundsOf(const Mesh& mesh) {
     return {(low + high) / 2.0f, high - low};
 }
 
+namespace {
+
+/// The corners of the smallest convex outline round some points.
+MeshBuilder::Outline outlineRound(std::vector<Vec2> points) {
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 1e-6f;
+    };
+    MeshBuilder::Outline hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= start + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point))
+                hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+/// A post 3 m tall about the origin, shaped as the mesh is at its foot: a pole or a trunk, which a vehicle
+/// meets where it is drawn.
+MeshRef postOf(const Mesh& mesh) {
+    constexpr float Height = 3, Ground = 0.3f, Reach = 1;
+    std::vector<Vec2> foot{{-0.05f, -0.05f}, {0.05f, -0.05f}, {0.05f, 0.05f}, {-0.05f, 0.05f}};
+    for (const Vertex& vertex : mesh.vertices) {
+        const Vec2 at{vertex.position.x, vertex.position.z};
+        if (vertex.position.y < Ground && glm::length(at) < Reach) foot.push_back(at);
+    }
+    const MeshBuilder::Outline outline = outlineRound(foot);
+    // Trees and poles of one kind share theirs.
+    const std::string key(reinterpret_cast<const char*>(outline.data()), outline.size() * sizeof(Vec2));
+    return cached(key, [&] { return MeshBuilder().slab(outline, 0, Height).build(); });
+}
+
+}  // namespace
+
 Object addPart(Object parent, std::string name, MeshRef mesh, Vec3 localPosition, MaterialRef material) {
     const Object part = parent.addChild(std::move(name), localPosition);
     part.add<MeshRenderer>(std::move(mesh), material ? std::move(material) : materials::matt());
@@ -389,7 +428,7 @@ Object addScenery(Object parent, MeshRef mesh, const Spot& spot, const SceneryOp
     switch (options.solid) {
         case Solid::No: break;
         case Solid::Box: object.add<BoxCollider>(bounds.size, bounds.centre); break;
-        case Solid::Post: object.add<BoxCollider>(Vec3{0.4f, 3, 0.4f}, Vec3{0, 1.5f, 0}); break;
+        case Solid::Post: object.add<MeshCollider>(postOf(*mesh)); break;
         case Solid::Mesh: object.add<MeshCollider>(std::move(mesh)); break;
     }
     return object;

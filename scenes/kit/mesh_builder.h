@@ -120,7 +120,7 @@ Object addPart(Object parent, std::string name, MeshRef mesh, Vec3 localPosition
 enum class Solid {
     No,
     Box,   ///< The mesh's bounds.
-    Post,  ///< A trunk or pole at the origin.
+    Post,  ///< A trunk or pole at the origin, as thick as it is drawn at its foot.
     Mesh,  ///< Its very triangles.
 };
 

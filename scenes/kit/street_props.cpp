@@ -79,20 +79,28 @@ Model sign(Sign kind) {
         if (kind == Sign::Warning) mark(3, Red, White, "!", Black);
         if (kind == Sign::SpeedLimit) mark(12, Red, White, "50", Black);
         if (kind == Sign::Parking) mark(4, Blue, Blue, "P", White);
-        if (bend) addChevrons(mesh);
+        if (bend) {
+            addChevrons(mesh);
+            model.boxes = {{{0, height, 0.08f}, {1.9f, 1, 0.1f}}};
+        }
         model.mesh = mesh.build();
         return model;
     });
 }
 
 Model billboard(const std::string& text, Color color, Vec2 size) {
-    const Vec3 middle{0, 2 + size.y / 2, 0};
+    const Vec3 middle{0, 2 + size.y / 2, 0}, leg{size.x * 0.35f, middle.y / 2, -0.2f},
+        legSize{0.25f, middle.y, 0.25f};
+    const Vec3 board{size.x + 0.3f, size.y + 0.3f, 0.2f};
     MeshBuilder mesh;
-    mesh.color(DarkWood).block({size.x * 0.35f, 0, -0.2f}, {0.25f, middle.y, 0.25f}).mirrorX();
-    mesh.color(White, 0.5f).box(middle, {size.x + 0.3f, size.y + 0.3f, 0.2f});
+    mesh.color(DarkWood).block({leg.x, 0, leg.z}, legSize).mirrorX();
+    mesh.color(White, 0.5f).box(middle, board);
     mesh.color(color, 0.6f).panel(middle + AxisZ * 0.13f, AxisZ, size);
+    // The legs and the board, and nothing between the legs, which is open to the eye.
     return {.mesh = mesh.build(),
-            .solid = Solid::Box,
+            .boxes = {{leg, legSize},
+                      {leg * Vec3{-1, 1, 1}, legSize},
+                      {middle + AxisZ * 0.02f, board + AxisZ * 0.04f}},
             .lettering = {{text, {middle + AxisZ * 0.18f}, size * 0.85f}},
             .drawDistance = 400};
 }
@@ -165,14 +173,16 @@ Model marketStall(int variant) {
 
 Model parasol(Color color) {
     return cached(keyOf(color), [&] {
+        constexpr float Table = 0.78f;
         MeshBuilder mesh = pole(2.6f, 0.06f, White);
-        mesh.cylinder({0, 0.72f, 0}, {0, 0.78f, 0}, 0.7f, 6);
+        mesh.cylinder({0, Table - 0.06f, 0}, {0, Table, 0}, 0.7f, 6);
         for (int gore = 0; gore < 8; ++gore) {
             const Vec3 top{0, 2.8f, 0}, a = heading(45.0f * gore) * 1.6f + AxisY * 2.2f;
             const Vec3 b = heading(45.0f * (gore + 1)) * 1.6f + AxisY * 2.2f;
             mesh.color(gore % 2 ? White : color).triangle(top, a, b).triangle(top, b, a);
         }
-        Model model{mesh.build(), Solid::Post};
+        // The table is what a vehicle runs into; the pole is hidden under it.
+        Model model{.mesh = mesh.build(), .hull = MeshBuilder().cylinder({}, {0, Table, 0}, 0.7f, 6).build()};
         model.screens.push_back(boundsAbove(*model.mesh, 2.1f));
         return model;
     });
