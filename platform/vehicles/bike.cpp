@@ -27,6 +27,7 @@ void BikeController::onPhysicsStep() {
     frame.topSpeed = topSpeed / KmhPerMetreSecond;
     frame.acceleration = power / 10;
     frame.fallen = crashed;
+    frame.forgiving = playerRidden;
 
     const float throttle = crashed ? 0 : forwardInput, brake = crashed ? 0 : -backInput;
     direction_ = selector_.select(throttle, brake, forwardSpeed());

@@ -16,10 +16,11 @@ public:
     float topSpeed = 120;  ///< The forward speed limit, km/h.
     float power = 60;      ///< A tenth of it is the acceleration from rest, in metres a second squared.
 
-    float forwardInput = 0;  ///< 0 to 1.
-    float backInput = 0;     ///< 0 to -1: brakes, then backs up.
-    float steerInput = 0;    ///< -1 left to 1 right.
-    bool crashed = false;    ///< It takes no input and falls over.
+    float forwardInput = 0;     ///< 0 to 1.
+    float backInput = 0;        ///< 0 to -1: brakes, then backs up.
+    float steerInput = 0;       ///< -1 left to 1 right.
+    bool crashed = false;       ///< It takes no input and falls over.
+    bool playerRidden = false;  ///< Walls that it scrapes let it go, as they do the player's car.
 
     float steering() const { return steering_; }  ///< -1 to 1, as the front wheel stands.
     int gear() const;                             ///< 0 in reverse.

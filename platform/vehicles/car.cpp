@@ -71,6 +71,7 @@ void CarController::onPhysicsStep() {
     chassis.topSpeed = topSpeed / KmhPerMetreSecond;
     chassis.acceleration = acceleration;
     chassis.steeringLock = steeringLock;
+    chassis.forgiving = playerDriven;
     if (canControl) {
         chassis.press(throttle, brake, direction);
         chassis.command.steer = std::clamp(steer, -1.0f, 1.0f);

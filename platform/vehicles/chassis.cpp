@@ -193,7 +193,9 @@ float Chassis::nextSpeed(float speed, float slopePull, float grip) const {
 }
 
 void Chassis::rememberWall() {
-    if (actor_.wall != Vec3{0}) {
+    if (!forgiving) {
+        wall_ = actor_.wall;
+    } else if (actor_.wall != Vec3{0}) {
         wall_ = actor_.wall;
         sinceWall_ = 0;
     } else if ((sinceWall_ += Step) > WallMemory) {
@@ -203,20 +205,21 @@ void Chassis::rememberWall() {
 
 // The wall's drag acts low, along the side, and does not pitch the body as the brakes do.
 float Chassis::rubbedOff(float speed) const {
-    if (actor_.wall == Vec3{0} || command.steer != 0) return 0;
+    if (!forgiving || actor_.wall == Vec3{0} || command.steer != 0) return 0;
     const float drag = std::abs(speed) * Rubbing * clamp01((std::abs(speed) - RubbingFrom) / RubbingFrom);
     return std::copysign(std::min(drag, Braking), speed) * Step;
 }
 
 float Chassis::wantedYawRate(float speed, float slip, Vec3 ahead, Vec3 across) const {
     float rolling = speed, deflection = 0;
-    if (const float into = -glm::dot(wall_, ahead) * command.drive; wall_ != Vec3{0} && into > -PeelingOff) {
+    const float peelingOff = forgiving ? PeelingOff : 0;
+    if (const float into = -glm::dot(wall_, ahead) * command.drive; wall_ != Vec3{0} && into > -peelingOff) {
         // Driven against a wall it turns along it and a little away, so that it slides off; it can be
         // steered off it even from a standstill.
         if (into > 0 && std::abs(speed) < 2) rolling = std::copysign(std::min(2.0f, topSpeed), command.drive);
         const bool steeredAtWall = command.steer * glm::dot(wall_, across) < 0;
         if (into < 0.85f && !steeredAtWall)
-            deflection = std::copysign(3 * (into + PeelingOff), glm::dot(wall_, across) * command.drive);
+            deflection = std::copysign(3 * (into + peelingOff), glm::dot(wall_, across) * command.drive);
     }
     // Knocked sideways, it swings its nose into the way it is going instead of spinning.
     const float skid =

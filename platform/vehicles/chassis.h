@@ -25,8 +25,9 @@ public:
     float topSpeed = 0;  ///< Metres a second, like all speeds here.
     float acceleration = 0;
     float steeringLock = 34;
-    bool fallen = false;  ///< A bike that is no longer held up.
-    Object leaning;       ///< A bike's model.
+    bool fallen = false;     ///< A bike that is no longer held up.
+    bool forgiving = false;  ///< The player's: a wall that it scrapes lets it go, unless it is left there.
+    Object leaning;          ///< A bike's model.
     Object handlebar;
 
     /// Sets the drive and the brake from two pedals, which change places in reverse.

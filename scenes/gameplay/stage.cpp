@@ -10,6 +10,7 @@
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/vehicles/bike.h"
 #include "platform/vehicles/car.h"
 #include "platform/vehicles/follow_camera.h"
 #include "platform/window/screen.h"
@@ -142,6 +143,7 @@ Object Stage::addPlayer(VehicleKind kind, const Spot& spot, Object parent) {
 Object Stage::seatPlayer(Object vehicle, const Seat& seat) {
     if (vehicle.tag().empty()) vehicle.setTag("Player");
     if (auto* car = vehicle.tryGet<CarController>()) car->playerDriven = true;
+    if (auto* bike = vehicle.tryGet<BikeController>()) bike->playerRidden = true;
     if (seat.collectsCoins) vehicle.add<addpoint>();
     auto& icon = vehicle.add<MapIcon>();
     icon.color = ui::Blue;

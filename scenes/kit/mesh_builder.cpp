@@ -368,39 +368,18 @@ Bounds boundsOf(const Mesh& mesh) {
 
 namespace {
 
-/// The corners of the smallest convex outline round some points.
-MeshBuilder::Outline outlineRound(std::vector<Vec2> points) {
-    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
-        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 1e-6f;
-    };
-    MeshBuilder::Outline hull;
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::size_t start = hull.size();
-        for (const Vec2 point : points) {
-            while (hull.size() >= start + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point))
-                hull.pop_back();
-            hull.push_back(point);
-        }
-        hull.pop_back();
-        std::ranges::reverse(points);
-    }
-    return hull;
-}
-
-/// A post 3 m tall about the origin, shaped as the mesh is at its foot: a pole or a trunk, which a vehicle
-/// meets where it is drawn.
-MeshRef postOf(const Mesh& mesh) {
-    constexpr float Height = 3, Ground = 0.3f, Reach = 1;
-    std::vector<Vec2> foot{{-0.05f, -0.05f}, {0.05f, -0.05f}, {0.05f, 0.05f}, {-0.05f, 0.05f}};
+/// A post 3 m tall about the origin, as thick as the mesh is at its foot: a pole's or a trunk's. Poles and
+/// trunks are round, or nearly, and a square that lies between the corners of one and its sides is never
+/// far off either.
+Bounds footOf(const Mesh& mesh) {
+    constexpr float Height = 3, Ground = 0.3f, Reach = 1, Squaring = 0.72f;
+    float radius = 0.06f;
     for (const Vertex& vertex : mesh.vertices) {
-        const Vec2 at{vertex.position.x, vertex.position.z};
-        if (vertex.position.y < Ground && glm::length(at) < Reach) foot.push_back(at);
+        const float out = glm::length(Vec2{vertex.position.x, vertex.position.z});
+        if (vertex.position.y < Ground && out < Reach) radius = std::max(radius, out);
     }
-    const MeshBuilder::Outline outline = outlineRound(foot);
-    // Trees and poles of one kind share theirs.
-    const std::string key(reinterpret_cast<const char*>(outline.data()), outline.size() * sizeof(Vec2));
-    return cached(key, [&] { return MeshBuilder().slab(outline, 0, Height).build(); });
+    const float side = 2 * Squaring * radius;
+    return {{0, Height / 2, 0}, {side, Height, side}};
 }
 
 }  // namespace
@@ -428,7 +407,11 @@ Object addScenery(Object parent, MeshRef mesh, const Spot& spot, const SceneryOp
     switch (options.solid) {
         case Solid::No: break;
         case Solid::Box: object.add<BoxCollider>(bounds.size, bounds.centre); break;
-        case Solid::Post: object.add<MeshCollider>(postOf(*mesh)); break;
+        case Solid::Post: {
+            const Bounds foot = footOf(*mesh);
+            object.add<BoxCollider>(foot.size, foot.centre);
+            break;
+        }
         case Solid::Mesh: object.add<MeshCollider>(std::move(mesh)); break;
     }
     return object;

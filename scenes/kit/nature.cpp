@@ -131,13 +131,13 @@ Model cactus(int variant) {
     return cached(keyOf(variant), [&] {
         const float height = 3 + 0.3f * variant;
         MeshBuilder mesh;
+        // Its arms stand out as far as a car's bonnet, and are as solid as its trunk.
         Model model{.solid = Solid::Post};
         mesh.color(rgb(0x4e9e5c)).lathe({}, AxisY, {{0.36f, 0}, {0.36f, height}, {0, height + 0.3f}}, 5);
         for (float side : {-1.0f, 1.0f}) {
             const Vec3 elbow{side * 0.9f, height * (0.45f + 0.1f * side), 0};
             mesh.beam({0, elbow.y, 0}, elbow, {0.36f, 0.36f})
                 .cone(elbow, elbow + AxisY * 1.2f, 0.28f, 0.2f, 4);
-            // Its arms stand out as far as a car's bonnet, and are as solid as its trunk.
             model.boxes.push_back({elbow * Vec3{0.6f, 1, 1} + AxisY * 0.5f, {1.3f, 1.4f, 0.56f}});
         }
         model.mesh = mesh.build();

@@ -28,9 +28,9 @@ const Prop ThinProps[] = {
     {"cactus", [] { return nature::cactus(4); }},
 };
 
-constexpr float Tolerance = 0.12f;   ///< Metres, any way.
+constexpr float Tolerance = 0.15f;   ///< Metres, any way.
 constexpr float Spacing = 0.04f;     ///< Between lines side by side.
-constexpr std::size_t Reaching = 2;  ///< The lines on either side that are within the tolerance.
+constexpr std::size_t Reaching = 3;  ///< The lines on either side that are within the tolerance.
 
 using Reach = std::optional<float>;
 
