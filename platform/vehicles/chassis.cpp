@@ -34,7 +34,7 @@ constexpr float StrandedTime = 1.2f;
 constexpr float PeelingOff = 0.03f;  ///< The sine of the angle at which it leaves a wall that it slid along.
 /// Seconds for which a wall that it slid along still turns it away, as its body touches the wall only now
 /// and then while it slides.
-constexpr float WallMemory = 0.4f;
+constexpr float WallMemory = 0.35f;
 
 /// The sideways acceleration that full lock asks for. It grows with speed, but more slowly than a fixed
 /// lock's.
