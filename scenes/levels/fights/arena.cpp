@@ -31,9 +31,9 @@ constexpr ArenaLevel Arenas[] = {
     {19, {"NEON RING",     Setting::City,       Weather::Night,      {116, 116}, 2,    "L.ofo.ofo"}, 1},
     {20, {"CACTUS PIT",    Setting::Desert,     Weather::Sunset,     {150, 150}, 1.5f, "f.LoL.LoL"}, 1},
     {21, {"PALM OASIS",    Setting::Beach,      Weather::Clear,      {156, 112}, 2,    "o.L.o.L.o"}, 1.05f},
-    {22, {"ICE RINK",      Setting::Winter,     Weather::Morning,    {110, 150}, 4,    "L.oLo.oLo"}, 1.1f},
+    {22, {"ICE RINK",      Setting::Winter,     Weather::Morning,    {110, 150}, 4,    "L.oLo.oLo"}, 1.0f},
     {23, {"SCRAP HEAP",    Setting::Docks,      Weather::Sunset,     {138, 138}, 1.6f, "L.fLo.fLo"}, 1.15f},
-    {24, {"GRAND FINAL",   Setting::Showground, Weather::RainyNight, {134, 134}, 3,    "o.LfL.LfL"}, 1.2f},
+    {24, {"GRAND FINAL",   Setting::Showground, Weather::RainyNight, {134, 134}, 3,    "o.LfL.LfL"}, 1.1f},
 };
 // clang-format on
 
