@@ -47,6 +47,10 @@ bool keyHeld(Key key) {
     return state().keysHeld[static_cast<std::size_t>(key)];
 }
 
+bool keyboardInUse() {
+    return state().keyboardInUse;
+}
+
 const std::string& typedText() {
     return state().typed;
 }
@@ -69,6 +73,10 @@ void feed::secondaryButton(bool down) {
 
 void feed::key(Key key, bool down) {
     state().pending.keys.push_back({key, down});
+}
+
+void feed::keyboardPressed() {
+    state().keyboardInUse = true;
 }
 
 void feed::text(std::string_view typed) {

@@ -65,6 +65,9 @@ bool secondaryHeld();
 
 bool keyPressed(Key key);  ///< Went down this frame.
 bool keyHeld(Key key);
+/// Whether a key of a real keyboard has gone down since the game began. Words about keys are for such a
+/// player: one with only a finger or a mouse has none to press.
+bool keyboardInUse();
 const std::string& typedText();
 
 /// What the window or a test hands in. It shows from the next frame on.
@@ -76,6 +79,8 @@ void touchMove(int finger, Vec2 position);  ///< For the mouse also while it onl
 void touchUp(int finger);
 void secondaryButton(bool down);
 void key(Key key, bool down);
+/// A key of a real keyboard went down. What stands in for keys on the screen does not count.
+void keyboardPressed();
 void text(std::string_view typed);
 void focusLost();  ///< Lets go of every finger and key.
 }  // namespace feed

@@ -42,6 +42,7 @@ public:
     Keys keysHeld;
     Keys keysPressed;
     std::string typed;
+    bool keyboardInUse = false;  ///< For the whole run: losing the focus does not forget it.
     std::vector<TouchArea*> areas;
 
     Touch* touch(int finger);

@@ -1,5 +1,7 @@
 #include "platform/window/events.h"
 
+#include <optional>
+
 #include "platform/input/input.h"
 
 namespace platform {
@@ -35,14 +37,22 @@ constexpr std::pair<SDL_Scancode, Key> Keys[] = {
     {SDL_SCANCODE_RSHIFT, Key::Shift},
 };
 
-void onKey(const SDL_KeyboardEvent& event) {
-    if (event.repeat) return;
+std::optional<Key> gameKey(SDL_Scancode scancode) {
     for (const auto& [code, key] : Keys)
-        if (code == event.keysym.scancode) feed::key(key, event.state == SDL_PRESSED);
+        if (code == scancode) return key;
     // Both sets of digits run from 1 to 9, and then 0.
     for (const int one : {SDL_SCANCODE_1, SDL_SCANCODE_KP_1})
-        if (const int place = event.keysym.scancode - one; place >= 0 && place < 10)
-            feed::key(digitKey((place + 1) % 10), event.state == SDL_PRESSED);
+        if (const int place = scancode - one; place >= 0 && place < 10) return digitKey((place + 1) % 10);
+    return std::nullopt;
+}
+
+void onKey(const SDL_KeyboardEvent& event) {
+    if (event.repeat) return;
+    const std::optional<Key> key = gameKey(event.keysym.scancode);
+    if (!key) return;
+    const bool down = event.state == SDL_PRESSED;
+    if (down) feed::keyboardPressed();
+    feed::key(*key, down);
 }
 
 Vec2 mousePoint(const Window& window, int x, int y) {

@@ -18,7 +18,8 @@ constexpr float ButtonRow = -1.7f;
 constexpr float RewardRow = -0.42f;
 /// The menus show no number for a level beyond these.
 constexpr int LastNumbered = 20;
-constexpr int FirstCourse = 25;
+/// The Bike mode's own levels, which no menu numbers: its arenas, then its courses.
+constexpr int FirstArena = 21, FirstCourse = 25;
 constexpr Vec2 ParkedAbove{0, GameController::ParkedY};
 constexpr Vec2 ParkedBelow{0, -GameController::ParkedY};
 constexpr Vec2 ParkedAside{-15, 0};
@@ -33,8 +34,7 @@ public:
         made.briefing = ui::layer(overlay_, "Briefing", BriefingLevel);
         ui::shield(made.briefing, 0.25f);
         const Object panel = ui::dialog(made.briefing, "Panel", Size, title);
-        ui::label(panel, level_ < FirstCourse ? formatted("Level {}", level_) : "Open course", {0, 1.75f},
-                  {.size = 0.44f, .color = ui::Gold});
+        ui::label(panel, levelLine(), {0, 1.75f}, {.size = 0.44f, .color = ui::Gold});
         made.objective = words(panel, "", 0.55f);
         made.keys = keysLine(panel, "Keys: arrows or WASD drive, P pauses");
         mainButton(panel, "OkBtn", "OK", Icon::Play, "okbtn", 0);
@@ -125,6 +125,14 @@ private:
         return panel;
     }
 
+    /// The number that the menus gave the level, or, for one they do not show, its place in its own series.
+    std::string levelLine() const {
+        if (level_ <= LastNumbered) return formatted("Level {}", level_);
+        if (level_ < FirstCourse)
+            return formatted("Bike arena {} of {}", level_ - FirstArena + 1, FirstCourse - FirstArena);
+        return "Open course";
+    }
+
     static void jingle(Object panel, SoundRef sound) {
         auto& source = panel.add<AudioSource>(std::move(sound));
         source.playsWhenShown = source.ignoresListener = true;
@@ -135,7 +143,8 @@ private:
     }
 
     static Ref<Text> keysLine(Object panel, std::string text) {
-        return ui::label(panel, std::move(text), {0, -0.68f}, {.size = 0.33f, .color = ui::Mist}).get<Text>();
+        return ui::keyHint(ui::label(panel, std::move(text), {0, -0.68f}, {.size = 0.33f, .color = ui::Mist}))
+            .get<Text>();
     }
 
     Object reward(Object panel, Family family) const {

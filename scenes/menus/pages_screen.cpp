@@ -50,7 +50,7 @@ void buildPages() {
     const Object page = screen.page;
     addFairBehind(page);
     addBackButton(page, {page, "backlevl"});
-    addFootnote(page, "Tap a level to play it, or press A, S or D.");
+    ui::keyHint(addFootnote(page, "Tap a level to play it, or press A, S or D."), "Tap a level to play it.");
 
     auto& menu = page.add<levelselection1>();
     const auto framedLevel = [menu = Ref{menu}] { return menu->level; };

@@ -16,12 +16,28 @@ constexpr std::array Tips{
     "Lost? The arrow and the map point to where you should go next.",
 };
 
+/// The word and its three dots make one line, centred with all the dots shown. Each dot is the font's full
+/// stop, set where it stands in that line, so that it sits on the word's baseline with the word's outline.
 void addCaption(Object overlay) {
-    title(overlay, "Loading", {-0.45f, 0.35f});
+    constexpr Vec2 Middle{0, 0.35f};
+    constexpr int DotCount = 3;
+    const std::string word = "Loading";
+    Text& caption = title(overlay, word + std::string(DotCount, '.'), Middle).get<Text>();
+    const auto widthOf = [&](int dots) {
+        caption.text = word + std::string(dots, '.');
+        return caption.extent().x;
+    };
+    const float left = Middle.x - widthOf(DotCount) / 2;
+
     Objects& dots = overlay.add<Loadingdots>().dots;
-    for (const float x : {1.35f, 1.7f, 2.05f})
-        dots.push_back(
-            panel(overlay, "Dot", {x, 0.15f}, Vec2{0.22f}, {.color = White, .raised = false}).hide());
+    for (int before = 0; before < DotCount; ++before) {
+        const Object dot = title(overlay, ".", {left + widthOf(before), Middle.y}).hide();
+        dot.get<Text>().align = Align::Left;
+        dots.push_back(dot);
+    }
+    caption.text = word;
+    caption.align = Align::Left;
+    caption.self().setLocalPosition({left, Middle.y, caption.self().localPosition().z});
 }
 
 /// Three vehicles on a road whose markings run past beneath them.

@@ -15,6 +15,27 @@ class CoinCount final : public Component {
     void onFrame() override { self().get<Text>().text = std::to_string(wallet::balance()); }
 };
 
+class KeyHint final : public Component {
+public:
+    KeyHint(std::string untilKeysUsed, std::string keyWords)
+        : untilKeysUsed_(std::move(untilKeysUsed)), keyWords_(std::move(keyWords)) {}
+
+    /// Also at once, so that a hint shown later in a frame is right when it is first drawn.
+    void apply() const {
+        Text& words = self().get<Text>();
+        if (untilKeysUsed_.empty()) {
+            words.setEnabled(input::keyboardInUse());
+        } else {
+            words.text = input::keyboardInUse() ? keyWords_ : untilKeysUsed_;
+        }
+    }
+
+private:
+    void onFrame() override { apply(); }
+
+    std::string untilKeysUsed_, keyWords_;
+};
+
 Object nudged(Object object, float towardsPlayer) {
     return object.setLocalPosition(object.localPosition() - AxisZ * towardsPlayer);
 }
@@ -101,6 +122,11 @@ Object label(Object parent, std::string text, Vec2 at, const TextLook& look) {
     words.wrapWidth = look.wrap;
     words.outline = look.outline;
     return object;
+}
+
+Object keyHint(Object label, std::string untilKeysUsed) {
+    label.add<KeyHint>(std::move(untilKeysUsed), label.get<Text>().text).apply();
+    return label;
 }
 
 Object title(Object parent, std::string text, Vec2 at, float size, Color color) {

@@ -60,6 +60,10 @@ struct TextLook {
     std::string name = "Label";  ///< Of its object.
 };
 Object label(Object parent, std::string text, Vec2 at, const TextLook& look = {});
+/// Makes a label's words about keys a keyboard player's alone, since one with only a finger or a mouse has
+/// none to press. Until a key has been used the label is not drawn or, given other words, reads those
+/// instead.
+Object keyHint(Object label, std::string untilKeysUsed = {});
 /// Outlined text, which reads over anything.
 Object title(Object parent, std::string text, Vec2 at, float size = 0.9f, Color color = White);
 Object icon(Object parent, Icon icon, Vec2 at, float size = 0.8f, Color color = White);

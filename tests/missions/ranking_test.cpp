@@ -22,5 +22,20 @@ TEST_F(RankingBoard, NumbersNamedAndAbsentRowsAndBlanksEmptyOnes) {
     EXPECT_EQ(row(8), "8.");
 }
 
+TEST_F(RankingBoard, SaysThereAreNoRecordsUntilItHoldsAName) {
+    buildRanking();
+    struct Case {
+        Ranking_list::Column names;
+        bool saysNone;
+    };
+    const Case cases[] = {{{}, true}, {{"", ""}, true}, {{"", "Ada"}, false}, {{}, true}};
+    for (const auto& [names, saysNone] : cases) {
+        service<Ranking_list>().NAMES_ = names;
+        frames();
+        EXPECT_EQ(find("Ranking").findDescendant("NoRecords").shown(), saysNone)
+            << names[1].value_or("absent");
+    }
+}
+
 }  // namespace
 }  // namespace roadshow

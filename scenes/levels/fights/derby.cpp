@@ -74,7 +74,7 @@ moveup& addPlatform(Stage& stage, Object fighter) {
     lift.car[moveup::PlayerCar] = fighter;
 
     const Object shot = lift.camer = addShot(stage.root, {7, 4.5f, -15}, {0, 2, 0});
-    whenShown(addHint(shot, "The cup goes to the last car standing"), [shot] {
+    whenShown(addHint(shot, "The cup goes to the last one standing"), [shot] {
         if (game().enemy > 0) shot.get<Hint>().text = "They are all out. Now fetch the cup!";
     });
     soundWhenShown(shot, sounds::hydraulics()).get<AudioSource>().loops = true;

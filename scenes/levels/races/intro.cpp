@@ -71,12 +71,18 @@ void addIntro(Stage& stage, const Spot& startLine, Object player, Object rival,
     const Object titles = ui::group(stage.hud.root, "Titles");
     const Object plate = ui::panel(ui::anchored(titles, ui::Bottom), "Objective", {0, 1.45f}, {9, 1.4f},
                                    {.color = ui::Ink.withAlpha(0.88f), .raised = false});
-    ui::label(plate, objective, {0, 0.25f}, {.size = 0.56f});
-    const auto upgrade = waitingUpgrade(familyOf(stage.level));
-    ui::label(
-        plate,
-        upgrade ? formatted("Your faster {} is waiting in the showroom", *upgrade) : stage.dialogs.keys->text,
-        {0, -0.35f}, {.size = 0.38f, .color = upgrade ? ui::Gold : ui::Mist});
+    const Object words = ui::label(plate, objective, {0, 0.25f}, {.size = 0.56f});
+    if (const auto upgrade = waitingUpgrade(familyOf(stage.level))) {
+        ui::label(plate, formatted("Your faster {} is waiting in the showroom", *upgrade), {0, -0.35f},
+                  {.size = 0.38f, .color = ui::Gold});
+    } else {
+        const Object keys = ui::keyHint(
+            ui::label(plate, stage.dialogs.keys->text, {0, -0.35f}, {.size = 0.38f, .color = ui::Mist}));
+        // Alone on the plate, the objective stands in its middle.
+        everyFrame(plate, [words, keys = Ref{keys.get<Text>()}] {
+            words.setLocalPosition({0, keys->enabled() ? 0.25f : 0, words.localPosition().z});
+        });
+    }
     ui::title(ui::anchored(titles, ui::TopLeft), formatted("RACE {}", stage.level), {2.2f, -1}, 0.95f,
               ui::Gold);
 

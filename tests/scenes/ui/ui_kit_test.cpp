@@ -27,6 +27,26 @@ TEST_F(UiKit, ADialogsShieldLeavesOnlyItsOwnButtonsWithinReach) {
     EXPECT_EQ(heard(), Lines{"down"}) << "the key that was held all along takes the pedal";
 }
 
+TEST_F(UiKit, KeyHintsWaitForARealKeyboard) {
+    const Text& hidden = ui::keyHint(ui::label(root, "Keys: P pauses", {0, 1})).get<Text>();
+    const Text& swapped = ui::keyHint(ui::label(root, "Tap, or press A", {0, -1}), "Tap").get<Text>();
+    const auto seen = [&] { return formatted("{} {}", hidden.enabled() ? hidden.text : "-", swapped.text); };
+    frames();
+    EXPECT_EQ(seen(), "- Tap");
+
+    // The name screen's keys on the screen type this way too.
+    input::feed::key(Key::Backspace, true);
+    input::feed::key(Key::Backspace, false);
+    frames(2);
+    EXPECT_EQ(seen(), "- Tap");
+
+    input::feed::keyboardPressed();
+    frames();
+    EXPECT_EQ(seen(), "Keys: P pauses Tap, or press A");
+    const Text& later = ui::keyHint(ui::label(root, "Keys: Space fires", {0, 2})).get<Text>();
+    EXPECT_TRUE(later.enabled()) << "a hint made after a key was used is drawn from its first frame";
+}
+
 TEST_F(UiKit, EveryIconShowsSomethingAndStaysInsideItsPicture) {
     for (int number = 1; number < static_cast<int>(ui::Icon::Count); ++number) {
         const TextureRef picture = ui::iconTexture(static_cast<ui::Icon>(number));
