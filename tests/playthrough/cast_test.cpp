@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <set>
 
 #include "scenes/catalogue.h"
@@ -15,17 +16,27 @@ using Names = std::set<std::string>;
 
 /// Every component is a final class with a base, declared in a header of one of the game's layers.
 Names declaredComponents() {
-    const std::regex declaration{R"(^class (\w+) final\b)"};
+    // "class Name final" at the start of a line.
+    const auto declared = [](std::string_view line) -> std::optional<std::string> {
+        constexpr std::string_view Class = "class ", Final = " final";
+        if (!line.starts_with(Class)) return std::nullopt;
+        line.remove_prefix(Class.size());
+        const std::size_t end =
+            line.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_");
+        if (end == 0 || end == std::string_view::npos) return std::nullopt;
+        const std::string_view rest = line.substr(end);
+        if (!rest.starts_with(Final) || (rest.size() > Final.size() && std::isalnum(rest[Final.size()])))
+            return std::nullopt;
+        return std::string{line.substr(0, end)};
+    };
     Names names;
     for (const char* layer : {"core", "scenery", "ads", "missions", "combat", "frontend"}) {
         for (const auto& file :
              std::filesystem::recursive_directory_iterator{std::filesystem::path{SOURCE_FOLDER} / layer}) {
             if (file.path().extension() != ".h") continue;
             std::ifstream header{file.path()};
-            std::smatch match;
             for (std::string line; std::getline(header, line);)
-                if (line.starts_with("class ") && std::regex_search(line, match, declaration))
-                    names.insert(match[1]);
+                if (const auto name = declared(line)) names.insert(*name);
         }
     }
     return names;
