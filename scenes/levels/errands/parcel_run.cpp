@@ -147,11 +147,19 @@ Calls addCalls(const Stage& stage, const Curve& route, Object truck) {
 
     const Objects prizes = addCargo(truck, PickupBed, parcel());
     const Objects toys(prizes.begin(), prizes.begin() + 4), cakes(prizes.begin() + 4, prizes.end());
-    const Call toyCall{stage.hud, {truck}, toyShop,
-                       addPrizeScene(stage, route, ToyShop, truck, toys, "Toys for the raffle!"), bakery, AtBlack};
-    const Call bakeryCall{stage.hud, {truck}, bakery,
-                          addPrizeScene(stage, route, Bakery, truck, cakes, "Careful with the cakes!"), fete,
-                          AtBlack};
+    const Call toyCall{.hud = stage.hud,
+                       .rig = {truck},
+                       .bay = toyShop,
+                       .scene = addPrizeScene(stage, route, ToyShop, truck, toys, "Toys for the raffle!"),
+                       .next = bakery,
+                       .delay = AtBlack};
+    const Call bakeryCall{
+        .hud = stage.hud,
+        .rig = {truck},
+        .bay = bakery,
+        .scene = addPrizeScene(stage, route, Bakery, truck, cakes, "Careful with the cakes!"),
+        .next = fete,
+        .delay = AtBlack};
 
     const Object standIn = buildVehicleProp(VehicleKind::Pickup, stage.root);
     const Object unloading = addPrizeScene(stage, route, Fete, standIn,
@@ -164,8 +172,8 @@ Routine parcelRun(Calls calls) {
     co_await callAt(calls.toyShop);
     co_await callAt(calls.bakery);
 
-    // At the fete the mission fades out, and by black the truck stands in the bay, empty, while a double of it
-    // is unloaded. The mission then sees the last leg through.
+    // At the fete the mission fades out, and by black the truck stands in the bay, empty, while a double of
+    // it is unloaded. The mission then sees the last leg through.
     co_await touched(calls.fete, "Player");
     calls.fete.hide();
     co_await seconds(AtBlack);

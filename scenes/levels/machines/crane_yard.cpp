@@ -90,9 +90,9 @@ struct Yard {
     Object tractor, towed, cargo;
     LifterArm arm;
     Ref<Magnet> magnet;
-    Object loading, levers, view, tally;  ///< The first task's, hidden when the trailer is loaded.
+    Object loading, levers, view, tally;     ///< The first task's, hidden when the trailer is loaded.
     Object backing, guide, kingpin, mirror;  ///< Backing under the trailer.
-    Object longView;                      ///< The camera's cue once coupled.
+    Object longView;                         ///< The camera's cue once coupled.
     Object hook, craneButton, gateGoal, offer, wayOut;
 };
 
@@ -106,7 +106,8 @@ void addLoading(Stage& stage, Yard& yard) {
     yard.magnet->marker = markers::stopZone(yard.loading, Vec3{0}, 1.3f);
     for (const float bearing : CoilBearings)
         yard.magnet->coils.push_back(addPart(stage.place, "Coil", coilMesh(),
-                                             ArmSpot.position + heading(bearing) * 6.5f, materials::glossy()));
+                                             ArmSpot.position + heading(bearing) * 6.5f,
+                                             materials::glossy()));
 
     yard.view = addShot(stage.place, Vec3{0}, AxisZ);
     auto& orbit = yard.view.add<MouseOrbit1>();
@@ -138,8 +139,8 @@ void addBacking(Stage& stage, Yard& yard) {
     addCoins(yard.backing, {0, 0, 3}, {0, 0, 8}, 3);
     yard.guide = markGoal(markers::bay(yard.backing, artic::couplingSpot(TrailerSpot), {3.4f, 6}),
                           "Hold the brake to back under the trailer");
-    yard.kingpin = addTrigger(yard.backing, "Kingpin", "joint", beside(TrailerSpot, flat(artic::Kingpin)),
-                              {1.6f, 2, 1});
+    yard.kingpin =
+        addTrigger(yard.backing, "Kingpin", "joint", beside(TrailerSpot, flat(artic::Kingpin)), {1.6f, 2, 1});
     yard.mirror = addShot(yard.tractor, {0, 21, -14}, {0, 0, -4}, 55).hide();
     yard.longView =
         addTrigger(stage.root, "LongView", "change", artic::couplingSpot(TrailerSpot), Vec3{3}).hide();
@@ -162,7 +163,8 @@ void addBlockedGate(Stage& stage, const Spot& gate, Yard& yard) {
     yard.offer = addHint(ui::group(ui::anchored(stage.hud.levelButtons, ui::Bottom), "CraneOffer").hide(),
                          "Start the crane to clear the gate");
     const Object tractor = yard.tractor;
-    showWhile(yard.gateGoal, yard.offer, [=] { return glm::distance(tractor.position(), halt.position) < 11; });
+    showWhile(yard.gateGoal, yard.offer,
+              [=] { return glm::distance(tractor.position(), halt.position) < 11; });
     yard.craneButton =
         ui::canvasButton(yard.offer, "Crane", "CRANE", {0.35f, 1.3f}, {crane.root, "up"},
                          {.color = ui::Orange, .size = 1.2f, .width = 2.6f, .keys = {Key::Space, Key::E}});

@@ -62,8 +62,9 @@ void addRam(const Dumper& dumper, Object tipping) {
 struct Run {
     Hud hud;
     Object lorry, car;
-    Object hauling, offer, button;  ///< The way to the bay, and the tip button that hides itself when pressed.
-    Object tipping;                 ///< The view from aside while the bed rises.
+    Object hauling, offer,
+        button;      ///< The way to the bay, and the tip button that hides itself when pressed.
+    Object tipping;  ///< The view from aside while the bed rises.
     Object pile;
 };
 
