@@ -6,6 +6,11 @@
 
 namespace roadshow {
 
+namespace {
+/// A wait ends in the frame that reaches its end, less a rounding error, as delayed calls do.
+constexpr double Tolerance = 1e-5;
+}  // namespace
+
 Routine until(std::function<bool()> condition, std::function<void()> meanwhile) {
     while (!condition()) {
         if (meanwhile) meanwhile();
@@ -15,7 +20,7 @@ Routine until(std::function<bool()> condition, std::function<void()> meanwhile) 
 
 Routine during(float length, std::function<void()> meanwhile) {
     const double end = time::now() + length;
-    while (time::now() < end) {
+    while (time::now() < end - Tolerance) {
         meanwhile();
         co_await nextFrame();
     }

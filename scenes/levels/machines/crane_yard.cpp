@@ -92,7 +92,7 @@ struct Yard {
     Ref<Magnet> magnet;
     Object loading, levers, view, tally;     ///< The first task's, hidden when the trailer is loaded.
     Object backing, guide, kingpin, mirror;  ///< Backing under the trailer.
-    Object longView;                         ///< The camera's cue once coupled.
+    Object longView;                         ///< The camera's cue, which the coupling puts out.
     Object hook, craneButton, gateGoal, offer, wayOut;
 };
 
@@ -189,19 +189,18 @@ Routine craneYard(Story& story, Yard yard) {
     for (const Object part : {yard.loading, yard.view, yard.tally}) part.hide();
 
     // The lorry backs under the trailer, seen from above as it nears the kingpin, until the coupling takes it
-    // and shows the towed trailer.
+    // and puts out the camera's cue to draw back.
     for (const Object part : {yard.hud.driving, yard.hud.tools, yard.hud.map, yard.backing}) part.show();
-    co_await until([towed = yard.towed] { return towed.shown(); },
+    co_await until([longView = yard.longView] { return longView.shown(); },
                    [=] { yard.mirror.setShown(yard.tractor.distanceTo(yard.kingpin) < 24); });
 
-    // Coupled: the lorry stands on its spot with the coils aboard, and the camera draws back.
+    // Coupled: the lorry stands on its spot, with the coils aboard the towed trailer.
     yard.backing.hide();
     yard.towed.get<AudioSource>().play();
     yard.tractor.place(artic::couplingSpot(TrailerSpot));
-    yard.cargo.setParentInPlace(yard.towed);
+    yard.cargo.setParentInPlace(yard.towed.show());
     yard.tractor.get<PlayerSeat>().seat = artic::TowingSeat;
     yard.tractor.send("takeSeat");
-    yard.longView.show();
 
     // The coupling lets the lorry go to the gate, where the crane lifts the container clear.
     co_await clicked(yard.craneButton);
@@ -262,7 +261,7 @@ void buildCraneYard(Stage& stage) {
     auto& coupling = fifthWheel.add<jointed>();
     coupling.player = yard.tractor;
     coupling.plane = parked;
-    coupling.plan1 = yard.towed;
+    coupling.plan1 = yard.longView;
     coupling.coll = yard.kingpin;
     coupling.cam1 = yard.mirror;
     coupling.indicate = yard.guide;
