@@ -1,5 +1,7 @@
 #include "scenes/kit/wiring.h"
 
+#include <memory>
+
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 
@@ -66,6 +68,13 @@ void whenTouched(Object object, std::string tag, Message message) {
     auto& event = object.add<TouchEvent>();
     event.tag = std::move(tag);
     event.message = std::move(message);
+}
+
+Routine touched(Object object, std::string tag) {
+    // The trigger outlives this wait, so it notes the touch in a flag that it shares.
+    const auto touch = std::make_shared<bool>(false);
+    whenTouched(object, std::move(tag), [touch] { *touch = true; });
+    while (!*touch) co_await nextFrame();
 }
 
 void whenShown(Object object, std::function<void()> call) {

@@ -1,4 +1,5 @@
 // Twenty hay bales are rolling loose over the downs, and the quad has to catch them.
+#include "core/level/story.h"
 #include "missions/rollers.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -108,14 +109,12 @@ Objects addDowns(const Terrain& land) {
 }
 
 /// Marks each catch with a chime, a puff and another bale on the stack.
-void stackCatches(const Stage& stage, const Objects& stack, Object quad, std::function<int()> caught) {
-    const Ref<AudioSource> chime = stage.root.add<AudioSource>(sounds::pickup());
+Routine stackCatches(Objects stack, Object quad, Ref<AudioSource> chime) {
     for (int place = 0; place < roller::Needed; ++place) {
-        showWhile(stage.root, stack[place], [=] { return caught() > place; });
-        whenShown(stack[place], [=] {
-            chime->play();
-            effects::smokePuff(0.8f).spawn(quad.toWorld({0, 1, 3}));
-        });
+        co_await until([quad, place] { return quad.get<roller>().hits() > place; });
+        stack[place].show();
+        chime->play();
+        effects::smokePuff(0.8f).spawn(quad.toWorld({0, 1, 3}));
     }
 }
 
@@ -156,9 +155,10 @@ void buildRunawayBales(Stage& stage) {
     catcher.controls = stage.drivingControls({stage.hud.tools, stage.hud.steeringSwitch});
     catcher.map = stage.hud.map;
 
-    const auto caught = [quad] { return quad.get<roller>().hits(); };
-    addTally(stage, "Bales", roller::Needed, caught);
-    stackCatches(stage, addDowns(land), quad, caught);
+    addTally(stage, "Bales", roller::Needed, [quad] { return quad.get<roller>().hits(); });
+    const Ref<AudioSource> chime = stage.root.add<AudioSource>(sounds::pickup());
+    stage.root.add<Story>(
+        [stack = addDowns(land), quad, chime](Story&) { return stackCatches(stack, quad, chime); });
 }
 
 }  // namespace roadshow

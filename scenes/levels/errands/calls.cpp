@@ -82,24 +82,21 @@ Object addLoadingScene(const Stage& stage, const Rig& rig, const Loading& loadin
     return scene;
 }
 
-void callAt(const Stage& stage, Object bay, const Rig& rig, Object scene, Object next, float delay) {
-    const auto hold = [rig, hud = stage.hud](bool held) {
-        rig.setFrozen(held);
-        giveControls(hud, !held);
+Routine callAt(Call call) {
+    const auto hold = [&call](bool held) {
+        call.rig.setFrozen(held);
+        giveControls(call.hud, !held);
     };
-    const Object cue = stage.root.addChild("Cue").hide();
-    whenTouched(bay, "Player", [=] {
-        bay.hide();
-        hold(true);
-        cue.show();
-    });
-    afterShown(cue, delay, [=] { scene.show(); });
-    const auto driveOn = [=] {
-        scene.hide();
-        next.show();
-        hold(false);
-    };
-    afterShown(scene, SceneLength + 0.3f, driveOn);
+    co_await touched(call.bay, "Player");
+    call.bay.hide();
+    hold(true);
+    // Even a wait of no time would put the scene off to the next frame.
+    if (call.delay > 0) co_await seconds(call.delay);
+    call.scene.show();
+    co_await seconds(SceneLength + 0.3f);
+    call.scene.hide();
+    call.next.show();
+    hold(false);
 }
 
 }  // namespace roadshow::errands

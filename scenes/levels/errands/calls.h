@@ -1,6 +1,7 @@
 // The stops at which goods are loaded and unloaded.
 #pragma once
 
+#include "core/level/story.h"
 #include "scenes/kit/people.h"
 #include "scenes/levels/errands/cart.h"
 
@@ -24,8 +25,17 @@ struct Loading {
 /// four seconds, and begins by standing the rig straight in the bay.
 Object addLoadingScene(const Stage& stage, const Rig& rig, const Loading& loading);
 
-/// For a stop that no mission sees through: entering the bay holds the rig and plays the scene after `delay`;
-/// then the player drives on to `next`.
-void callAt(const Stage& stage, Object bay, const Rig& rig, Object scene, Object next, float delay = 0);
+/// A stop that no mission sees through.
+struct Call {
+    Hud hud;
+    Rig rig;
+    Object bay, scene;
+    Object next;  ///< Where the player drives on to.
+    float delay = 0;
+};
+
+/// A routine of the level's story: entering the bay holds the rig and plays the scene after the call's delay;
+/// then the player drives on.
+Routine callAt(Call call);
 
 }  // namespace roadshow::errands

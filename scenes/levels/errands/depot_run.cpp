@@ -1,5 +1,6 @@
 // Round the farm's checkpoints to the depot, where the lifter has two pallets to move.
 #include "core/controls/machines.h"
+#include "core/level/story.h"
 #include "missions/lifter_cargo.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -65,15 +66,14 @@ struct Job {
     Spot spot;
     const char* hint;
     bool raises;
-    std::function<bool()> due;
 };
 
-/// The button is out only where it does the job: raising the fork in any other trigger would skip a stage.
-void addJob(const Stage& stage, Object jobs, const Forklift& lifter, const Job& job) {
+/// The bay of a job, hidden until it is the one to do. The button is out only where it does the job: raising
+/// the fork in any other trigger would skip a stage.
+Object addJob(const Stage& stage, Object jobs, const Forklift& lifter, const Job& job) {
     const Object bay = addTrigger(jobs, "CargoBay", job.tag, job.spot, {7, 3, 7}).hide();
     markers::stopZone(bay, Vec3{0}, ForkReach + 0.3f, job.raises ? palette::Yellow : palette::Green);
     markGoal(bay, job.hint);
-    showWhile(jobs, bay, job.due);
 
     const Object holder =
         ui::group(ui::anchored(stage.hud.levelButtons, ui::BottomRight), "Fork", {-3.6f, 4}).hide();
@@ -84,45 +84,82 @@ void addJob(const Stage& stage, Object jobs, const Forklift& lifter, const Job& 
     addHint(holder, job.raises ? "Press LIFT" : "Stop and press LOWER");
     showWhile(stage.root, holder,
               [bay, tray = lifter.tray] { return bay.active() && tray.distanceTo(bay) < ForkReach; });
+    return bay;
+}
+
+/// What the depot's story works with.
+struct DepotWork {
+    Object work;  ///< Shown by the mission as it hands over to the lifter.
+    Object lifter;
+    Object waitingLifter, camera;
+    Object fork, tray;
+    Object first, delivered, second;  ///< Pallets, as the lifter's mission shows them.
+    Object firstBay, vanBay, secondBay, store;
+};
+
+/// The load rides as high as the fork sinks in the half second that setting it down takes.
+Routine hoist(Object fork) {
+    co_await seconds(0.15f);
+    tween::resume(fork);
+    tween::move(fork,
+                {.y = liftercontroller::Lowered + liftercontroller::Speed / 2, .time = 0.6f, .local = true});
+}
+
+Routine depotRun(Story& story, DepotWork depot) {
+    // The quad's ride ends at the depot, where the mission hands over to the lifter.
+    co_await until([work = depot.work] { return work.shown(); });
+    depot.waitingLifter.hide();
+    Forklift::lookPastRoof(depot.camera);
+
+    // The first pallet onto the fork...
+    depot.firstBay.show();
+    co_await until([first = depot.first] { return !first.shown(); });
+    depot.firstBay.hide();
+    story.meanwhile(hoist(depot.fork));
+
+    // ...and into the van.
+    depot.vanBay.show();
+    co_await until([delivered = depot.delivered] { return delivered.shown(); });
+    depot.vanBay.hide();
+    depot.delivered.place({flat(depot.tray.position()), depot.tray.yaw()});
+
+    // The second pallet goes to the warehouse, where the mission ends the level.
+    depot.secondBay.show();
+    co_await until([second = depot.second] { return !second.shown(); });
+    depot.secondBay.hide();
+    depot.store.show();
+    story.meanwhile(hoist(depot.fork));
 }
 
 /// The lifter and its work, which appear together.
-Object addLifter(Stage& stage, const Spot& parked, Object jobs) {
+DepotWork addLifter(Stage& stage, const Spot& parked, Object jobs) {
     const Forklift lifter = buildForklift(addHandBackFrame(0), parked);
     stage.seatPlayer(lifter.vehicle.hide(), Forklift::DriverSeat);
     addCheckpointMission(stage, lifter.vehicle).man =
         addPerson(stage.place, inDepot(23, -9, -60), {2, Outfit::Worker}, Stance::Wave).hide();
 
     const Spot firstStack = inDepot(-20, 14), van = inDepot(19, -12, 180), secondStack = inDepot(-16, -20);
-    const Object first = addStandingPallet(stage, firstStack), second = addStandingPallet(stage, secondStack);
-    const Object delivered = addStandingPallet(stage, van).hide();
+    DepotWork depot{.work = jobs,
+                    .lifter = lifter.vehicle,
+                    .camera = stage.camera,
+                    .fork = lifter.fork,
+                    .tray = lifter.tray};
+    depot.first = addStandingPallet(stage, firstStack);
+    depot.second = addStandingPallet(stage, secondStack);
+    depot.delivered = addStandingPallet(stage, van).hide();
     const Object carried = addPallet(lifter.tray).hide();
     auto& cargo = lifter.vehicle.add<load>();
-    cargo.loads = {first, carried, delivered, second};
+    cargo.loads = {depot.first, carried, depot.delivered, depot.second};
     cargo.up1 = lifter.fork;
-    // The load rides as high as the fork sinks in the half second that setting it down takes.
-    const auto hoist = [fork = lifter.fork] {
-        tween::resume(fork);
-        tween::move(
-            fork,
-            {.y = liftercontroller::Lowered + liftercontroller::Speed / 2, .time = 0.6f, .local = true});
-    };
-    afterShown(carried, 0.15f, hoist);
-    whenShown(delivered, [=, tray = lifter.tray] { delivered.place({flat(tray.position()), tray.yaw()}); });
     put(stage.place, {vehicleMesh(VehicleKind::Van), Solid::Box}, beside(van, {0, 0, 8}));
 
-    addJob(stage, jobs, lifter,
-           {"up", firstStack, "Drive the fork under the pallet", true, [=] { return first.shown(); }});
-    addJob(stage, jobs, lifter, {"down", van, "Carry the pallet to the van", false, [=] {
-                                     return carried.shown() && !delivered.shown();
-                                 }});
-    addJob(stage, jobs, lifter, {"up1", secondStack, "Back away, and fetch the second pallet", true, [=] {
-                                     return delivered.shown() && second.shown();
-                                 }});
-    const Object store =
+    depot.firstBay = addJob(stage, jobs, lifter, {"up", firstStack, "Drive the fork under the pallet", true});
+    depot.vanBay = addJob(stage, jobs, lifter, {"down", van, "Carry the pallet to the van", false});
+    depot.secondBay =
+        addJob(stage, jobs, lifter, {"up1", secondStack, "Back away, and fetch the second pallet", true});
+    depot.store =
         addBay(jobs, "31complete", "MissionCollider", inDepot(14.5f, 30), "Take this one to the warehouse");
-    showWhile(jobs, store, [=] { return !second.shown(); });
-    return lifter.vehicle;
+    return depot;
 }
 
 }  // namespace
@@ -148,16 +185,15 @@ void buildDepotRun(Stage& stage) {
     const Object waitingLifter = buildForklift(stage.place, parked).vehicle;
     waitingLifter.get<Body>().freeze();
     const Object work = addDrivingSet(stage);
-    whenShown(work, [=, camera = stage.camera] {
-        waitingLifter.hide();
-        Forklift::lookPastRoof(camera);
-    });
     buildVehicleModel(VehicleKind::Quad, work).place(quadBay);
 
     GameWin& ride = addCheckpointMission(stage, quad);
     ride.stops[1] = arrival;
     ride.controls[GameWin::LifterSet] = work;
-    ride.chart[GameWin::Lifter] = addLifter(stage, parked, work);
+    DepotWork depot = addLifter(stage, parked, work);
+    depot.waitingLifter = waitingLifter;
+    ride.chart[GameWin::Lifter] = depot.lifter;
+    stage.root.add<Story>([depot](Story& story) { return depotRun(story, depot); });
 }
 
 }  // namespace roadshow

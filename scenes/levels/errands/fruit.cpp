@@ -57,7 +57,13 @@ void buildAppleRun(Stage& stage) {
         addBay(stage.root, "Collider2", {}, orchard, "Pull into the bay at the orchard to load").show();
     const Object dropOff = addBay(stage.root, "Collider2", "Point", market, "Take the apples to the market");
     const Loading picking{orchard, apples, false, "In go the apples!", Outfit::Farmer};
-    callAt(stage, pickUp, rig, addLoadingScene(stage, rig, picking), dropOff);
+    const Call orchardCall{.hud = stage.hud,
+                           .rig = rig,
+                           .bay = pickUp,
+                           .scene = addLoadingScene(stage, rig, picking),
+                           .next = dropOff};
+    // The round's mission sees the market through.
+    stage.root.add<Story>([orchardCall](Story&) { return callAt(orchardCall); });
     addRound(stage, rig,
              {{dropOff,
                {.bay = market,

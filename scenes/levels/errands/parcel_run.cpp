@@ -127,9 +127,17 @@ Object addPrizeScene(const Stage& stage, const Curve& route, Hamlet hamlet, Obje
                             .camera = {-2.8f, 4.2f, -7.2f}});
 }
 
-/// The three checkpoints. Returns the fete's scene, for which the mission takes the truck out of sight and a
-/// double is unloaded.
-Object addCalls(const Stage& stage, const Curve& route, Object truck) {
+/// The three checkpoints, and the stand-in that is unloaded at the fete.
+struct Calls {
+    Call toyShop, bakery;
+    Object fete;
+    Spot feteBay;
+    Object truck;
+    Objects prizes;
+    Object unloading;  ///< The fete's scene, for which the mission takes the truck out of sight.
+};
+
+Calls addCalls(const Stage& stage, const Curve& route, Object truck) {
     const auto checkpoint = [&](Hamlet hamlet, const char* name, const char* hint) {
         return addBay(stage.root, name, "MissionCollider", bayAt(route, hamlet), hint);
     };
@@ -139,27 +147,38 @@ Object addCalls(const Stage& stage, const Curve& route, Object truck) {
 
     const Objects prizes = addCargo(truck, PickupBed, parcel());
     const Objects toys(prizes.begin(), prizes.begin() + 4), cakes(prizes.begin() + 4, prizes.end());
-    callAt(stage, toyShop, {truck}, addPrizeScene(stage, route, ToyShop, truck, toys, "Toys for the raffle!"),
-           bakery, AtBlack);
-    callAt(stage, bakery, {truck},
-           addPrizeScene(stage, route, Bakery, truck, cakes, "Careful with the cakes!"), fete, AtBlack);
-
-    const Object cue = stage.root.addChild("Cue").hide();
-    whenTouched(fete, "Player", [=] {
-        fete.hide();
-        cue.show();
-    });
-    const auto swapTruck = [=, bay = bayAt(route, Fete)] {
-        for (const Object prize : prizes) prize.hide();
-        truck.place(bay).send("animation");
-    };
-    afterShown(cue, AtBlack, swapTruck);
+    const Call toyCall{.hud = stage.hud,
+                       .rig = {truck},
+                       .bay = toyShop,
+                       .scene = addPrizeScene(stage, route, ToyShop, truck, toys, "Toys for the raffle!"),
+                       .next = bakery,
+                       .delay = AtBlack};
+    const Call bakeryCall{
+        .hud = stage.hud,
+        .rig = {truck},
+        .bay = bakery,
+        .scene = addPrizeScene(stage, route, Bakery, truck, cakes, "Careful with the cakes!"),
+        .next = fete,
+        .delay = AtBlack};
 
     const Object standIn = buildVehicleProp(VehicleKind::Pickup, stage.root);
     const Object unloading = addPrizeScene(stage, route, Fete, standIn,
                                            addCargo(standIn, PickupBed, parcel()), "Let the fete begin!");
     standIn.setParent(unloading);
-    return unloading;
+    return {toyCall, bakeryCall, fete, bayAt(route, Fete), truck, prizes, unloading};
+}
+
+Routine parcelRun(Calls calls) {
+    co_await callAt(calls.toyShop);
+    co_await callAt(calls.bakery);
+
+    // At the fete the mission fades out, and by black the truck stands in the bay, empty, while a double of
+    // it is unloaded. The mission then sees the last leg through.
+    co_await touched(calls.fete, "Player");
+    calls.fete.hide();
+    co_await seconds(AtBlack);
+    for (const Object prize : calls.prizes) prize.hide();
+    calls.truck.place(calls.feteBay).send("animation");
 }
 
 }  // namespace
@@ -191,10 +210,12 @@ void buildParcelRun(Stage& stage) {
         addTrigger(stage.root, "Finish Line", "MissionCollider", route.spot(Finish), {22, 6, 2});
 
     GameWin& run = addCheckpointMission(stage, truck);
-    run.stops[FeteScene] = addCalls(stage, route, truck);
+    const Calls calls = addCalls(stage, route, truck);
+    run.stops[FeteScene] = calls.unloading;
     run.stops[LastLeg] = markGoal(line.hide(), "Now dash for the finish line!");
     run.stops[LastLegControls] = addDrivingSet(stage);
     run.stops[FinishShow] = addCelebration(stage, route, truck);
+    stage.root.add<Story>([calls](Story&) { return parcelRun(calls); });
 }
 
 }  // namespace roadshow

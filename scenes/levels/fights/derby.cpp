@@ -5,6 +5,7 @@
 #include "combat/ramming.h"
 #include "core/hud/guidance.h"
 #include "core/hud/level_hud.h"
+#include "core/level/story.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "platform/vehicles/car.h"
@@ -88,6 +89,14 @@ moveup& addPlatform(Stage& stage, Object fighter) {
     return lift;
 }
 
+/// Once every rival is out and the platform has come down, the cup is there to take.
+Routine awardPrize(Object prize, Object shot, Object fighter, int rivals) {
+    co_await until([=] { return game().enemy == rivals && !shot.shown(); });
+    prize.show();
+    fighter.get<Body>().release();
+    hud::showPauseButton(true);
+}
+
 /// The trophy on the platform, which is the player's once the rivals are beaten and the platform is down.
 void addPrize(Stage& stage, const moveup& lift, Object fighter, int rivals) {
     const Object trophy = addTrophy(lift.win);
@@ -96,17 +105,28 @@ void addPrize(Stage& stage, const moveup& lift, Object fighter, int rivals) {
     winAt(stage, prize, fighter);
     whenTouched(prize, "myCar",
                 [=] { trophy.setParent(fighter).setLocalPosition(AxisY * 2.1f).setLocalScale(0.5f); });
-    showWhile(stage.root, prize,
-              [rivals, shot = lift.camer] { return game().enemy == rivals && !shot.shown(); });
-    whenShown(prize, [fighter] {
-        fighter.get<Body>().release();
-        hud::showPauseButton(true);
-    });
+    stage.root.add<Story>(
+        [=, shot = lift.camer](Story&) { return awardPrize(prize, shot, fighter, rivals); });
     showWhile(stage.root, effects::fireworks(stage.root).hide(), [rivals] { return game().enemy == rivals; });
 }
 
 bool isRamming(Object fighter) {
     return fighter.get<Vehicle>().forwardSpeed() > RammingSpeed;
+}
+
+void blowUp(Object car) {
+    effects::explosion(1.4f).spawn(car.position() + AxisY);
+}
+
+/// A rival blows up as its bar empties, and goes up in smoke again just before it is taken away.
+Routine wreck(Object car) {
+    co_await until([car] { return barOf(car).fill() == 0; });
+    // The wreck comes a frame after the blow, as it always has, so that a seeded derby runs as it did.
+    co_await nextFrame();
+    car.get<Goal>().setEnabled(false);
+    blowUp(car);
+    co_await seconds(2.8f);
+    blowUp(car);
 }
 
 /// A rival's spikes hurt the player when it rams, as the plough does, unless they meet a charging plough.
@@ -122,15 +142,8 @@ Object addRival(Stage& stage, const Raider& raider, const Spot& spot, Object fig
     spikes.aicar = car;
     spikes.bar = health;
 
-    const Object beaten = car.addChild("Beaten").hide();
-    showWhile(car, beaten, [car] { return barOf(car).fill() == 0; });
-    const auto blowUp = [car] { effects::explosion(1.4f).spawn(car.position() + AxisY); };
-    whenShown(beaten, [=] {
-        car.get<Goal>().setEnabled(false);
-        blowUp();
-    });
-    // It goes up in smoke just before it is taken away.
-    afterShown(beaten, 2.8f, blowUp);
+    // It ends when the car is taken away.
+    car.add<Story>([car](Story&) { return wreck(car); });
     return car;
 }
 

@@ -1,6 +1,7 @@
 // The crane yard: load a trailer with the lifter arm, couple it, have the crane clear the gate, and deliver.
 #include "core/controls/machines.h"
 #include "core/controls/views.h"
+#include "core/level/story.h"
 #include "missions/coupling.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
@@ -26,6 +27,7 @@ constexpr Spot ArmSpot{{-6.2f, 0, 16.5f}, 30};
 constexpr std::array CoilBearings{-5.0f, -45.0f};
 constexpr std::array Berths{1.2f, -2.0f};  ///< Along the trailer.
 constexpr float CoilHeight = 1.2f;
+constexpr float Hoisted = 13.4f;  ///< The crane's hook, with the container clear of the gate.
 
 MeshRef coilMesh() {
     MeshBuilder mesh;
@@ -82,57 +84,70 @@ private:
     }
 };
 
-/// The first task. Returns the object that is hidden once the trailer is loaded.
-Object addLoading(Stage& stage, Object cargo) {
-    const LifterArm arm = buildLifterArm(stage.place, ArmSpot);
-    const Object loading = stage.root.addChild("Loading");
-    arm.magnet.add<AudioSource>();
-    const Ref<Magnet> magnet = arm.magnet.add<Magnet>();
-    magnet->cargo = cargo;
-    magnet->marker = markers::stopZone(loading, Vec3{0}, 1.3f);
-    for (const float bearing : CoilBearings)
-        magnet->coils.push_back(addPart(stage.place, "Coil", coilMesh(),
-                                        ArmSpot.position + heading(bearing) * 6.5f, materials::glossy()));
+/// What the yard's story works with.
+struct Yard {
+    Hud hud;
+    Object tractor, towed, cargo;
+    LifterArm arm;
+    Ref<Magnet> magnet;
+    Object loading, levers, view, tally;     ///< The first task's, hidden when the trailer is loaded.
+    Object backing, guide, kingpin, mirror;  ///< Backing under the trailer.
+    Object longView;                         ///< The camera's cue, which the coupling puts out.
+    Object hook, craneButton, gateGoal, offer, wayOut;
+};
 
-    const Object view = addShot(stage.place, Vec3{0}, AxisZ);
-    auto& orbit = view.add<MouseOrbit1>();
+/// The first task: the lifter arm, its levers and view, and the coils.
+void addLoading(Stage& stage, Yard& yard) {
+    yard.arm = buildLifterArm(stage.place, ArmSpot);
+    yard.loading = stage.root.addChild("Loading");
+    yard.arm.magnet.add<AudioSource>();
+    yard.magnet = yard.arm.magnet.add<Magnet>();
+    yard.magnet->cargo = yard.cargo;
+    yard.magnet->marker = markers::stopZone(yard.loading, Vec3{0}, 1.3f);
+    for (const float bearing : CoilBearings)
+        yard.magnet->coils.push_back(addPart(stage.place, "Coil", coilMesh(),
+                                             ArmSpot.position + heading(bearing) * 6.5f,
+                                             materials::glossy()));
+
+    yard.view = addShot(stage.place, Vec3{0}, AxisZ);
+    auto& orbit = yard.view.add<MouseOrbit1>();
     orbit.target = stage.place.addChild("Focus", ArmSpot.position + Vec3{1, 1.4f, 0.5f});
     orbit.distance = 21;
     orbit.x = -78;
     orbit.y = 32;
     orbit.yMinLimit = 20;
 
-    const Object panel = ui::group(stage.hud.levelButtons, "LifterLevers");
+    yard.levers = ui::group(stage.hud.levelButtons, "LifterLevers");
+    const Ref<Magnet> magnet = yard.magnet;
     addArmControls(
-        loading, panel,
-        {.base = arm.root,
-         .tool = arm.magnet,
+        yard.loading, yard.levers,
+        {.base = yard.arm.root,
+         .tool = yard.arm.magnet,
          .messages = {{"left", "right", "stop1"}, {"down1", "up1", "stop2"}, {"down", "up", "stop"}},
          .travelHeight = 3,
          .task = [magnet] { return magnet->task(); },
          .obstructed = [magnet] { return magnet->obstructed(); },
-         .joints = arm.root.get<liftercontro>().controls});
-    const Object tally = addTally(stage, "Coils", std::ssize(Berths), [magnet] {
-                             return magnet->loaded;
-                         }).advance(TallyWithoutMap);
-
-    const Object finished = stage.root.addChild("Loaded").hide();
-    showWhile(loading, finished, [magnet] { return magnet->done(); });
-    whenShown(finished, [=] {
-        for (const Object part : {panel, magnet->marker}) part.hide();
-        // The arm folds away, out of the driving view.
-        for (const char* move : {"up", "left"}) arm.root.send(move);
-    });
-    afterShown(finished, 6, [arm] { arm.root.send("stop1"); });
-    afterShown(finished, 1.5f, [=] {
-        for (const Object part : {loading, view, tally}) part.hide();
-    });
-    return loading;
+         .joints = yard.arm.root.get<liftercontro>().controls});
+    yard.tally = addTally(stage, "Coils", std::ssize(Berths), [magnet] {
+                     return magnet->loaded;
+                 }).advance(TallyWithoutMap);
 }
 
-/// A container blocks the gate until the crane is started. Returns the goal before it, hidden.
-Object addBlockedGate(Stage& stage, const Spot& gate, Object tractor, Object wayOut) {
-    constexpr float Hoisted = 13.4f;
+/// Backing under the trailer: coins on the way, the bay, the kingpin's trigger and a view from above.
+void addBacking(Stage& stage, Yard& yard) {
+    yard.backing = stage.root.addChild("Backing").hide();
+    addCoins(yard.backing, {0, 0, 3}, {0, 0, 8}, 3);
+    yard.guide = markGoal(markers::bay(yard.backing, artic::couplingSpot(TrailerSpot), {3.4f, 6}),
+                          "Hold the brake to back under the trailer");
+    yard.kingpin =
+        addTrigger(yard.backing, "Kingpin", "joint", beside(TrailerSpot, flat(artic::Kingpin)), {1.6f, 2, 1});
+    yard.mirror = addShot(yard.tractor, {0, 21, -14}, {0, 0, -4}, 55).hide();
+    yard.longView =
+        addTrigger(stage.root, "LongView", "change", artic::couplingSpot(TrailerSpot), Vec3{3}).hide();
+}
+
+/// A container blocks the gate until the crane is started: the goal before it, and the crane's button.
+void addBlockedGate(Stage& stage, const Spot& gate, Yard& yard) {
     const Spot under{gate.position - AxisZ * 2.5f};
     const PortalCrane crane = buildPortalCrane(stage.place, under, props::ContainerSize.y);
     const Vec3 size = props::ContainerSize;
@@ -140,25 +155,61 @@ Object addBlockedGate(Stage& stage, const Spot& gate, Object tractor, Object way
         addPart(crane.hook, "Container", props::container(Orange).mesh, {x, -size.y, 0})
             .setLocalEuler({0, 90, 0});
     crane.hook.add<BoxCollider>(Vec3{16, size.y, size.x}, -AxisY * (size.y / 2));
+    crane.hook.add<AudioSource>(sounds::hydraulics()).loops = true;
+    yard.hook = crane.hook;
 
     const Spot halt = beside(under, {0, 0, 15});
-    const Object goal = markGoal(markers::bay(stage.root, halt, {6, 9}), "Pull up before the crane").hide();
-    const Object offer =
-        addHint(ui::group(ui::anchored(stage.hud.levelButtons, ui::Bottom), "CraneOffer").hide(),
-                "Start the crane to clear the gate");
-    showWhile(goal, offer, [=] { return glm::distance(tractor.position(), halt.position) < 11; });
-    const Object winding =
-        soundWhenShown(hideAfter(crane.root.addChild("Winding").hide(), 3.5f), sounds::hydraulics());
-    winding.get<AudioSource>().loops = true;
-    ui::canvasButton(offer, "Crane", "CRANE", {0.35f, 1.3f}, {crane.root, "up"},
-                     {.color = ui::Orange, .size = 1.2f, .width = 2.6f, .keys = {Key::Space, Key::E}})
-        .get<Button>()
-        .addClickListener([=] {
-            tween::move(crane.hook, {.y = Hoisted, .time = 3.5f, .ease = Ease::InOutSine, .local = true});
-            for (const Object done : {goal, offer}) done.hide();
-            for (const Object next : {winding, wayOut}) next.show();
-        });
-    return goal;
+    yard.gateGoal = markGoal(markers::bay(stage.root, halt, {6, 9}), "Pull up before the crane").hide();
+    yard.offer = addHint(ui::group(ui::anchored(stage.hud.levelButtons, ui::Bottom), "CraneOffer").hide(),
+                         "Start the crane to clear the gate");
+    const Object tractor = yard.tractor;
+    showWhile(yard.gateGoal, yard.offer,
+              [=] { return glm::distance(tractor.position(), halt.position) < 11; });
+    yard.craneButton =
+        ui::canvasButton(yard.offer, "Crane", "CRANE", {0.35f, 1.3f}, {crane.root, "up"},
+                         {.color = ui::Orange, .size = 1.2f, .width = 2.6f, .keys = {Key::Space, Key::E}});
+}
+
+/// The arm folds away, out of the driving view, and stops there.
+Routine foldAway(LifterArm arm) {
+    for (const char* move : {"up", "left"}) arm.root.send(move);
+    co_await seconds(6);
+    arm.root.send("stop1");
+}
+
+Routine craneYard(Story& story, Yard yard) {
+    // The arm loads the trailer, while the lorry waits without its controls or the map, even after a pause.
+    const auto waiting = [hud = yard.hud] {
+        for (const Object part : {hud.driving, hud.tools, hud.map}) part.hide();
+    };
+    co_await until([magnet = yard.magnet] { return magnet->done(); }, waiting);
+    for (const Object part : {yard.levers, yard.magnet->marker}) part.hide();
+    story.meanwhile(foldAway(yard.arm));
+    co_await during(1.5f, waiting);
+    for (const Object part : {yard.loading, yard.view, yard.tally}) part.hide();
+
+    // The lorry backs under the trailer, seen from above as it nears the kingpin, until the coupling takes it
+    // and puts out the camera's cue to draw back.
+    for (const Object part : {yard.hud.driving, yard.hud.tools, yard.hud.map, yard.backing}) part.show();
+    co_await until([longView = yard.longView] { return longView.shown(); },
+                   [=] { yard.mirror.setShown(yard.tractor.distanceTo(yard.kingpin) < 24); });
+
+    // Coupled: the lorry stands on its spot, with the coils aboard the towed trailer.
+    yard.backing.hide();
+    yard.towed.get<AudioSource>().play();
+    yard.tractor.place(artic::couplingSpot(TrailerSpot));
+    yard.cargo.setParentInPlace(yard.towed.show());
+    yard.tractor.get<PlayerSeat>().seat = artic::TowingSeat;
+    yard.tractor.send("takeSeat");
+
+    // The coupling lets the lorry go to the gate, where the crane lifts the container clear.
+    co_await clicked(yard.craneButton);
+    tween::move(yard.hook, {.y = Hoisted, .time = 3.5f, .ease = Ease::InOutSine, .local = true});
+    for (const Object done : {yard.gateGoal, yard.offer}) done.hide();
+    yard.wayOut.show();
+    yard.hook.get<AudioSource>().play();
+    co_await seconds(3.5f);
+    yard.hook.get<AudioSource>().stop();
 }
 
 void dressYard(Object place) {
@@ -186,61 +237,40 @@ void buildCraneYard(Stage& stage) {
                      {{{{0, 0, -40}, {-25, 0, -100}, {-90, 0, -125}, {-150, 0, -160}, {-165, 0, -235}}}});
     dressYard(stage.place);
 
-    const Object tractor =
-        stage.seatPlayer(artic::buildTractor(stage.place, TractorStart), artic::DriverSeat);
+    Yard yard{.hud = stage.hud};
+    yard.tractor = stage.seatPlayer(artic::buildTractor(stage.place, TractorStart), artic::DriverSeat);
     const Object parked = stage.place.addChild("ParkedTrailer").place(TrailerSpot);
     const Model trailer = artic::parkedTrailer();
     addPart(parked, "Model", trailer.mesh)
         .add<BoxCollider>(trailer.boxes.front().size, trailer.boxes.front().centre);
-    const Object towed = artic::buildTowedTrailer(stage.place, TrailerSpot, tractor);
-    const Object cargo = stage.place.addChild("Cargo").place(TrailerSpot);
-
-    const Hud hud = stage.hud;
-    const Object loading = addLoading(stage, cargo);
-    const Object backing = stage.root.addChild("Backing").hide();
-    showWhile(stage.root, backing, [loading, towed] { return !loading.shown() && !towed.shown(); });
-    for (const Object controls : {hud.driving, hud.tools})
-        showWhile(stage.root, controls, [loading] { return !loading.shown(); });
-    everyFrame(loading, [hud] { hud.map.hide(); });
-    whenShown(backing, [hud] { hud.map.show(); });
+    yard.towed = artic::buildTowedTrailer(stage.place, TrailerSpot, yard.tractor);
+    yard.towed.add<AudioSource>(sounds::bump());
+    yard.cargo = stage.place.addChild("Cargo").place(TrailerSpot);
     // It would lift the tractor and tear it from its trailer.
-    hud.resetButton.hide();
+    stage.hud.resetButton.hide();
+    yard.tractor.add<change>().cam1 = stage.camera;
 
-    addCoins(backing, {0, 0, 3}, {0, 0, 8}, 3);
-    const Object guide = markGoal(markers::bay(backing, artic::couplingSpot(TrailerSpot), {3.4f, 6}),
-                                  "Hold the brake to back under the trailer");
-    const Object kingpin =
-        addTrigger(backing, "Kingpin", "joint", beside(TrailerSpot, flat(artic::Kingpin)), {1.6f, 2, 1});
-    const Object mirror = addShot(tractor, {0, 21, -14}, {0, 0, -4}, 55).hide();
-    showWhile(stage.root, mirror, [=] { return backing.shown() && tractor.distanceTo(kingpin) < 24; });
-
-    const Object coupled = soundWhenShown(stage.root.addChild("Coupled").hide(), sounds::bump());
-    whenShown(coupled, [=] {
-        tractor.place(artic::couplingSpot(TrailerSpot));
-        cargo.setParentInPlace(towed.show());
-        tractor.get<PlayerSeat>().seat = artic::TowingSeat;
-        tractor.send("takeSeat");
-    });
-
-    addTrigger(coupled, "LongView", "change", artic::couplingSpot(TrailerSpot), Vec3{3});
-    tractor.add<change>().cam1 = stage.camera;
-
+    addLoading(stage, yard);
+    addBacking(stage, yard);
     std::vector<Vec3> way = country.roads.front().points(20);
     way.insert(way.begin(), {country.site.gate.position, country.site.roadEnd.position + AxisZ * 14.0f});
-    const Object wayOut = addRunToFinish(stage, Curve{way}, "Haul the coils through the rings");
+    yard.wayOut = addRunToFinish(stage, Curve{way}, "Haul the coils through the rings");
 
     const Object fifthWheel =
-        addTrigger(tractor, "FifthWheel", "", {flat(artic::FifthWheel)}, {0.8f, 1.5f, 0.6f});
+        addTrigger(yard.tractor, "FifthWheel", "", {flat(artic::FifthWheel)}, {0.8f, 1.5f, 0.6f});
     auto& coupling = fifthWheel.add<jointed>();
-    coupling.player = tractor;
+    coupling.player = yard.tractor;
     coupling.plane = parked;
-    coupling.plan1 = coupled;
-    coupling.coll = kingpin;
-    coupling.cam1 = mirror;
-    coupling.indicate = guide;
-    coupling.map = hud.map;
-    coupling.mapioc = addBlockedGate(stage, country.site.gate, tractor, wayOut);
+    coupling.plan1 = yard.longView;
+    coupling.coll = yard.kingpin;
+    coupling.cam1 = yard.mirror;
+    coupling.indicate = yard.guide;
+    coupling.map = stage.hud.map;
+    addBlockedGate(stage, country.site.gate, yard);
+    coupling.mapioc = yard.gateGoal;
     coupling.brake = coupling.brake1 = stage.spare();
+
+    stage.root.add<Story>([yard](Story& story) { return craneYard(story, yard); });
 }
 
 }  // namespace roadshow

@@ -2,6 +2,7 @@
 #include "core/controls/driving.h"
 #include "core/controls/machines.h"
 #include "core/hud/level_hud.h"
+#include "core/level/story.h"
 #include "missions/tipping.h"
 #include "platform/animation/particles.h"
 #include "platform/physics/body.h"
@@ -57,6 +58,33 @@ void addRam(const Dumper& dumper, Object tipping) {
     });
 }
 
+/// What the run's story works with.
+struct Run {
+    Hud hud;
+    Object lorry, car;
+    Object hauling, offer,
+        button;      ///< The way to the bay, and the tip button that hides itself when pressed.
+    Object tipping;  ///< The view from aside while the bed rises.
+    Object pile;
+};
+
+Routine tippingRun(Run run) {
+    // The dumper follows the track to the bay, where it is offered TIP while it stands there.
+    co_await until([button = run.button] { return !button.shown(); });
+
+    // It stands, watched from aside without the HUD, while the mission tips the load and fades to the car.
+    run.tipping.show();
+    run.lorry.get<Body>().freeze();
+    run.pile.setPosition(flat(run.lorry.toWorld({0, 0, -5})));
+    for (const Object object : {run.hauling, run.offer, run.hud.driving, run.hud.tools, run.hud.map})
+        object.hide();
+    hud::showPauseButton(false);
+    co_await until([car = run.car] { return car.shown(); });
+
+    // The car drives home.
+    run.tipping.hide();
+}
+
 }  // namespace
 
 void buildTippingRun(Stage& stage) {
@@ -103,12 +131,8 @@ void buildTippingRun(Stage& stage) {
         addPart(stage.place, "Pile", props::heap(Soil).mesh).setLocalScale({0.7f, 0, 0.7f}).hide();
     const Object dust = effects::dust(lorry, {0, 0.4f, -4}, 4);
     dust.get<Particles>().playsWhenShown = false;
-    showWhile(stage.root, tipping, [button, car] { return !button.shown() && !car.shown(); });
-    whenShown(tipping, [=, hud = stage.hud] {
-        lorry.get<Body>().freeze();
-        pile.setPosition(flat(lorry.toWorld({0, 0, -5})));
-        for (const Object object : {hauling, offer, hud.driving, hud.tools, hud.map}) object.hide();
-        hud::showPauseButton(false);
+    stage.root.add<Story>([=, hud = stage.hud](Story&) {
+        return tippingRun({hud, lorry, car, hauling, offer, button, tipping, pile});
     });
 
     auto& mission = lorry.add<damperdust>();

@@ -1,4 +1,5 @@
 // A passage home at sunset, through a strait full of rocks, mines and shipping.
+#include "core/level/story.h"
 #include "scenes/kit/curve.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
@@ -62,16 +63,23 @@ void addMine(Object parent, Vec3 at) {
     whenShown(mine, [mine] { mine.get<MineBomb>().startBlinking(); });
 }
 
-/// What the fade opens on: the ship alongside, and the town out to greet it.
-Object addWelcome(Stage& stage, Object ship) {
+/// What the fade opens on: the town out to greet the ship. Hidden.
+Object addWelcome(Stage& stage) {
     const Object welcome = stage.root.addChild("Welcome", Harbour::QuayEdge).hide();
     addShot(welcome, {19, 6, -31}, {0, 5, 0});
     effects::fireworks(welcome, {-6, 2, 10}, 1.2f);
     for (int look = 0; look < 8; ++look)
         addPerson(welcome, {{10.0f + 1.3f * look, 0, 2.0f + look % 2}, 200}, {look},
                   look % 3 ? Stance::Cheer : Stance::Wave);
-    whenShown(welcome, [ship] { ship.place(Harbour::Berth).get<AudioSource>().play(); });
     return welcome;
+}
+
+/// The arrival's fade hides the berth's ring, and opens on the ship alongside, greeted without the HUD.
+Routine welcomeHome(Object berth, Object welcome, Object ship, Hud hud) {
+    co_await until([berth] { return !berth.shown(); });
+    welcome.show();
+    ship.place(Harbour::Berth).get<AudioSource>().play();
+    hud.root.setLocalScale(0);
 }
 
 }  // namespace
@@ -106,9 +114,9 @@ void buildHomecoming(Stage& stage) {
     arrival.fadeImg = stage.hud.fade;
 
     player.ending.cam2 = berth;
-    const Object welcome = addWelcome(stage, player.ship);
-    showWhile(stage.root, welcome, [berth] { return !berth.shown(); });
-    whenShown(welcome, [hud = stage.hud] { hud.root.setLocalScale(0); });
+    stage.root.add<Story>([berth, welcome = addWelcome(stage), ship = player.ship, hud = stage.hud](Story&) {
+        return welcomeHome(berth, welcome, ship, hud);
+    });
 }
 
 }  // namespace roadshow

@@ -3,6 +3,7 @@
 #include "core/hud/texts.h"
 #include "core/level/outcome.h"
 #include "core/level/outcome_triggers.h"
+#include "core/level/story.h"
 #include "platform/tween/tween.h"
 #include "platform/vehicles/follow_camera.h"
 #include "scenes/kit/effects.h"
@@ -72,7 +73,7 @@ Object addShellCounter(Stage& stage, DeckGun& gun) {
     return row;
 }
 
-/// The gunboat hove to by the burning wreck. It stays for the rest of the level.
+/// The gunboat hove to by the burning wreck, hidden. It stays for the rest of the level.
 Object addAftermath(Object parent) {
     const Object scene = parent.addChild("Aftermath").place(LaunchStart).hide();
     addScenery(scene, ships::gunboat(), {{-5.4f, 0, -4}}, {.solid = Solid::Box});
@@ -91,8 +92,16 @@ Object addAftermath(Object parent) {
     return scene;
 }
 
-/// The launch is lowered from the davits. Returns the part that sets it going.
-Object addLaunching(Stage& stage, Object shot) {
+constexpr float Lowering = 2.4f;  ///< The launch, from the davits to the water.
+constexpr float Splashing = 1.2f;
+
+/// The launch on the davits, seen from the gunboat's deck.
+struct Launching {
+    Object cutIn;  ///< Shown by the mission for the length of the cut-in.
+    Object boat, splash;
+};
+
+Launching addLaunching(Stage& stage, Object shot) {
     addShot(shot, {10, 6.5f, 13}, {-1, 2.5f, -4}, 60);
     const Object boat = addPart(shot, "Launch", ships::launch(), AxisY * 3.2f);
     addSeatedDriver(boat, {0, 1.3f, -0.85f});
@@ -100,15 +109,41 @@ Object addLaunching(Stage& stage, Object shot) {
     splash.get<Particles>().volume = {3.4f, 0, 7};
     soundWhenShown(splash, sounds::splash());
 
-    constexpr float Lowering = 2.4f;
     const Object cutIn = ui::group(ui::anchored(stage.overlay, ui::Bottom), "CutIn", {0, 1.2f}).hide();
     ui::title(cutIn, "Direct hit! Now take the news to port", Vec2{0}, 0.65f);
-    whenShown(cutIn, [boat] {
-        tween::move(boat, {.y = 0, .time = Lowering, .ease = Ease::InCubic, .local = true});
-    });
-    afterShown(cutIn, Lowering, [splash] { splash.show(); });
-    hideAfter(splash, 1.2f);
-    return cutIn;
+    return {cutIn, boat, splash};
+}
+
+/// What the hunt's ending works with.
+struct Ending {
+    Object ship;       ///< The player's gunboat, which the mission hides under its fade.
+    Object aftermath;  ///< The gunboat hove to by the wreck, which takes its place.
+    Object shot;       ///< The launching, under the aftermath.
+    Launching launching;
+    Object launch;  ///< The one that the player takes home.
+    Objects past;   ///< What the hunt leaves behind.
+};
+
+Routine endHunt(Ending ending) {
+    // Under the fade, the gunboat is hove to by the burning wreck, and the hunt's parts are done with.
+    co_await until([ship = ending.ship] { return !ship.shown(); });
+    ending.aftermath.show();
+    for (const Object past : ending.past) past.hide();
+
+    // The cut-in: the launch is lowered from the davits and splashes down. The mission silences the game, and
+    // the story lets it be heard again.
+    co_await until([cutIn = ending.launching.cutIn] { return cutIn.shown(); });
+    listener().paused = game().pause;
+    tween::move(ending.launching.boat, {.y = 0, .time = Lowering, .ease = Ease::InCubic, .local = true});
+    co_await seconds(Lowering);
+    ending.launching.splash.show();
+    co_await seconds(Splashing);
+    ending.launching.splash.hide();
+
+    // The player takes the launch home.
+    co_await until([launch = ending.launch] { return launch.shown(); });
+    listener().paused = game().pause;
+    ending.shot.hide();
 }
 
 Object addHarbourFinish(Stage& stage, const Objects& controls) {
@@ -157,18 +192,13 @@ void buildSmugglerHunt(Stage& stage) {
     addSeatedDriver(story.boatship.findChild("Model"), {0, 1.3f, -0.85f});
     takeHelm(stage, story.boatship, story.controls, LaunchSeat);
 
-    // The fade changes the scene by hiding the ship.
     const Object aftermath = addAftermath(stage.root), shot = aftermath.addChild("Launching");
-    story.ani = addLaunching(stage, shot);
-    showWhile(stage.root, aftermath, [ship = player.ship] { return !ship.shown(); });
-    showWhile(stage.root, shot, [boat = story.boatship] { return !boat.shown(); });
+    const Launching launching = addLaunching(stage, shot);
+    story.ani = launching.cutIn;
     showWhile(stage.root, stage.hud.hornButton, [shot] { return !shot.active(); });
-    whenShown(aftermath, [smuggler, counter, bar = story.playerbar] {
-        for (const Object past : {smuggler, counter, bar}) past.hide();
-    });
-    // The story silences the game, and leaves it so.
-    for (const Object part : {story.ani, story.boatship})
-        whenShown(part, [] { listener().paused = game().pause; });
+    const Ending ending{player.ship, aftermath,      shot,
+                        launching,   story.boatship, {smuggler, counter, story.playerbar}};
+    stage.root.add<Story>([ending](Story&) { return endHunt(ending); });
 
     const std::vector<Vec3> course(std::begin(RunHome), std::end(RunHome));
     const Object run = stage.root.addChild("RunHome").hide();

@@ -1,5 +1,6 @@
 // The ice-cream seller's round of a town park, where a child waits at every ring.
 #include "core/hud/arrows.h"
+#include "core/level/story.h"
 #include "platform/animation/clips.h"
 #include "platform/physics/collider.h"
 #include "platform/ui/canvas.h"
@@ -129,27 +130,38 @@ void addGardens(const Terrain& land, const Curve& path) {
                    .keepClear = clear});
 }
 
-/// A child who waves until the ring of this number is passed, and then cheers with a cornet.
-void addCustomer(Stage& stage, const Spot& spot, int number, Object cycle) {
+/// A child who waves by a ring, and is served once it is passed.
+struct Customer {
+    Object child, cornet, confetti;
+};
+
+Customer addCustomer(Stage& stage, const Spot& spot, int number) {
     const Object child = addPerson(stage.place, spot, {number * 5 + 1}, Stance::Wave).setLocalScale(0.66f);
     const Color flavour = Flavours[number % std::size(Flavours)];
     const Object cornet =
         addPart(child.findDescendant("Arm"), "Cornet", iceCreamMesh(flavour), AxisY * -0.5f);
     cornet.setLocalEuler({180, 0, 0}).setLocalScale(0.8f).hide();
-    showWhile(child, cornet, [number] { return game().rings_collected > number; });
     const Object confetti =
         hideAfter(effects::confetti(stage.place, spot.position + AxisY, 0.5f).hide(), 2.5f);
-    whenShown(cornet, [=] {
-        child.get<Clips>().play("cheer");
-        confetti.show();
-        cycle.get<AudioSource>().play();
-    });
 
     MeshBuilder balloon;
     balloon.color(White).cylinder({0.3f, 0.8f, 0}, {0.5f, 3, 0}, 0.012f, 3);
     balloon.color(Paints[number % Paints.size()], 0.3f).sphere({0.5f, 3.35f, 0}, {0.36f, 0.44f, 0.36f});
     addPart(child, "Balloon", balloon.build(), Vec3{0}, materials::glossy());
     if (number % 2) put(stage.place, ghost(bystander({number + 40})), beside(spot, {0.9f, 0, -0.5f}));
+    return {child, cornet, confetti};
+}
+
+/// Each child in turn, as the cycle passes her ring, takes a cornet and cheers.
+Routine serve(std::vector<Customer> customers, Object cycle) {
+    for (int number = 0; number < std::ssize(customers); ++number) {
+        co_await until([number] { return game().rings_collected > number; });
+        const Customer& served = customers[number];
+        served.cornet.show();
+        served.child.get<Clips>().play("cheer");
+        served.confetti.show();
+        cycle.get<AudioSource>().play();
+    }
 }
 
 void addParlour(Object park, const Spot& spot) {
@@ -202,18 +214,21 @@ void buildIceCreamRound(Stage& stage) {
     const Object cycle = buildIceCreamCycle(stage.place, path.spot(1.5f)).setTag("win");
     stage.seatPlayer(cycle, {.cameraDistance = 5.6f, .cameraHeight = 4.1f, .bonnetCamera = {0, 1.7f, 1.3f}});
 
+    std::vector<Customer> customers;
     RingCourse course{.radius = 1.7f, .label = "Served", .hint = "Pedal through the orange ring"};
     for (int number = 0; number < RingCount; ++number) {
         const float along = 15 + (path.length() - 26) * number / (RingCount - 1);
         const float side = number % 2 ? 1 : -1;
         course.rings.push_back(beside(path.spot(along, side * 0.5f), AxisY * 1.5f));
-        addCustomer(stage, beside(path.spot(along + 1.5f, side * 2.8f), {}, 180 + side * 40), number, cycle);
+        customers.push_back(
+            addCustomer(stage, beside(path.spot(along + 1.5f, side * 2.8f), {}, 180 + side * 40), number));
         if (number > 0) addCoins(stage.root, std::array{path.point(along - 6)});
     }
     const Object finish = addFinish(stage, end, {4, 3, 2}, "All served! Ride on to the stall");
     // Once the stall is reached, its zone would only stand in the view of the winner.
     showWhile(stage.root, markers::stopZone(finish, Vec3{0}, 2.2f, Pink), [] { return !game().gamewin; });
     addCycleControls(stage, cycle, addRings(stage, course, finish));
+    stage.root.add<Story>([customers, cycle](Story&) { return serve(customers, cycle); });
 }
 
 }  // namespace roadshow
