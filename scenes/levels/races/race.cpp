@@ -10,6 +10,7 @@
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/props.h"
+#include "scenes/kit/wiring.h"
 #include "scenes/levels/levels.h"
 #include "scenes/levels/races/intro.h"
 #include "scenes/levels/races/route.h"
@@ -35,6 +36,18 @@ constexpr Rival Rivals[] = {
     {VehicleKind::RallyRival, 64}, {VehicleKind::StockRival, 85}, {VehicleKind::PrototypeRival, 72}};
 /// Its driver brakes for every touch of the steering, and needs this much to keep near its top speed.
 constexpr float RivalAcceleration = 14;
+
+/// How far up the road the rival starts, in metres, by level. Every vehicle the player has earned by then
+/// is faster than the rival, so it gets a lead that a driver who keeps to the road catches late in the
+/// race: it is ahead, in sight, to be hunted down, and a driver who scrapes the barriers can lose.
+constexpr std::array<float, 20> HeadStarts{
+    75, 100, 155, 50,  105, 15,  255, 660, 610,  460,   // against bikes
+    95, 185, 195, 160, 160, 440, 645, 1100, 1160, 1265,  // against cars
+};
+
+float headStartOf(int level) {
+    return HeadStarts.at(level - 1);
+}
 
 /// The level controller lays the marker on its back at the level's finish. Its trigger is turned to stand
 /// across the road from there.
@@ -74,14 +87,14 @@ void addFinishEffect(const Stage& stage, const Road& road, float finish, Object 
 
 Object addRival(Stage& stage, const Road& road) {
     const auto slot = *GameController::opponentOf(stage.level);
-    const Object car =
-        buildVehicle(Rivals[slot].kind, {}, road.curve().spot(StartLine - 5, -Lane)).setTag("Enemy");
+    const float grid = StartLine - 5 + headStartOf(stage.level);
+    const Object car = buildVehicle(Rivals[slot].kind, {}, road.curve().spot(grid, -Lane)).setTag("Enemy");
     car.get<CarController>().topSpeed = Rivals[slot].topSpeed;
     car.get<CarController>().acceleration = RivalAcceleration;
     auto& driver = car.add<AiCarDriver>();
     driver.setEnabled(false);
     driver.waypointsContainer = road.addWaypoints(-Lane, 6);
-    driver.currentWaypoint = static_cast<int>(StartLine / 6);
+    driver.currentWaypoint = static_cast<int>((grid + 5) / 6);
     driver.nextWaypointPassRadius = 22;
     driver.obstacleLayers = ~maskOf(Layer::Ground);
     auto& icon = car.add<MapIcon>();
@@ -101,7 +114,21 @@ Object addRival(Stage& stage, const Road& road) {
     return car;
 }
 
-void addProgressBars(const Stage& stage, Object player) {
+/// The player's place and the gap to the rival, in metres along the road, under the bars: the bars say how
+/// far each has come from its own start, this says who leads.
+void addPlace(Object bars, const Curve& route, Object player, Object rival) {
+    const Object place = ui::title(bars, "", {0, -0.95f}, 0.5f);
+    everyFrame(place, [=] {
+        const float gap = route.nearest(rival.position()).distance - route.nearest(player.position()).distance;
+        const int metres = static_cast<int>(std::round(std::abs(gap) / 5)) * 5;
+        auto& text = place.get<Text>();
+        text.text = gap > 0 ? formatted("2nd  -  {} {} m ahead", rival.name(), metres)
+                            : formatted("1st  -  {} m clear", metres);
+        text.color = gap > 0 ? ui::Gold : ui::Green;
+    });
+}
+
+void addProgressBars(const Stage& stage, const Curve& route, Object player, Object rival) {
     const Object bars =
         ui::panel(ui::anchored(stage.hud.readouts, ui::Top), "Progress", {0, -1.72f}, {5.9f, 1},
                   {.color = ui::Mist.withAlpha(0.7f), .corner = 0.4f, .raised = false});
@@ -120,6 +147,7 @@ void addProgressBars(const Stage& stage, Object player) {
         addBar("PlayerBar", 0.22f, ui::Blue, isBike(stage.chosenKind()) ? ui::Icon::Bike : ui::Icon::Car);
     status.slider2 = addBar("RivalBar", -0.22f, ui::Red, ui::Icon::Car);
     ui::icon(bars, ui::Icon::Flag, {2.5f, 0}, 0.62f, ui::Ink);
+    addPlace(bars, route, player, rival);
 }
 
 void addCelebration(const Stage& stage, const Curve& route, float finish, Object player, Object rival) {
@@ -173,7 +201,7 @@ void buildRace(Stage& stage) {
     controller.endingpoint = addFinishMarker(stage, road, finish);
     addFinishEffect(stage, road, finish, player);
     addCoinRuns(stage.root, route, StartLine + 90, finish - 80, 190, std::array{Lane, 0.0f, Lane + 1, -Lane});
-    addProgressBars(stage, player);
+    addProgressBars(stage, route, player, rival);
     addCelebration(stage, route, finish, player, rival);
     warnOfWrongWay(stage, route, player);
 
