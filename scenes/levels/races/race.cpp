@@ -4,6 +4,7 @@
 #include "missions/racing_driver.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/window/screen.h"
 #include "scenery/camera_drifts.h"
 #include "scenes/gameplay/objectives.h"
 #include "scenes/gameplay/wrong_way.h"
@@ -160,12 +161,24 @@ void addCelebration(const Stage& stage, const Curve& route, float finish, Object
     }
     soundWhenShown(fireworks, sounds::firework());
 
-    const Object orbit = player.addChild("WinnerCamera", {-5.5f, 1.7f, 3}).hide();
-    // Tilted up from the winner's wheels, to take in the fireworks.
-    auto& camera = orbit.addChild("Lens").setLocalEuler({-20, 0, 0}).add<Camera>();
+    // It starts behind the winner on the side of the open road, above the heads of the crowd, and circles
+    // slowly forward: the stands and barriers stay on the far side of the winner all the while the dialog
+    // is up, and it drifts out no faster than the road is wide.
+    const Object orbit = player.addChild("WinnerCamera", {-6.5f, 3.2f, -3.5f}).hide();
+    // Tilted up from the winner's wheels to take in the fireworks, and turned to leave the winner low on
+    // the left, clear of the dialog that comes up in the middle, on a narrow screen as on a wide one.
+    const Object lens = orbit.addChild("Lens");
+    auto& camera = lens.add<Camera>();
     camera.depth = 5;
-    camera.fieldOfView = 65;
-    orbit.add<camermove>().speed = -1.8f;
+    camera.fieldOfView = 60;
+    everyFrame(lens, [lens, &camera] {
+        constexpr float FromLeftEdge = 0.2f;  // Of the picture's width.
+        const float halfWidth = std::tan(glm::radians(camera.fieldOfView / 2)) * screen().size().x /
+                                std::max(screen().size().y, 1.0f);
+        const float turn = glm::degrees(std::atan((1 - 2 * FromLeftEdge) * halfWidth));
+        lens.setLocalEuler({-12, turn, 0});
+    });
+    orbit.add<camermove>().speed = -0.7f;
 
     const Hud& hud = stage.hud;
     for (const Object racer : {player, rival}) {
