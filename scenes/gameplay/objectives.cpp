@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "platform/vehicles/car.h"
 #include "scenes/kit/markers.h"
+#include "scenes/kit/wiring.h"
 #include "scenes/sounds/sounds.h"
 #include "scenes/ui/ui_kit.h"
 
@@ -30,6 +31,23 @@ Object addFinish(Stage& stage, const Spot& spot, Vec3 size, std::string hint) {
                 car->canControl = false;
         });
     return finish;
+}
+
+void addClosingShot(const Stage& stage, Object subject, Vec3 eye) {
+    constexpr float Clearance = 0.6f;
+    const Object stand = stage.root.addChild("ClosingShot");
+    keepSubjectLeft(addShot(stand, Vec3{0}, AxisZ, 55), -6);
+    showWhile(stage.root, stand.hide(), [] { return game().gamewin; });
+    whenShown(stand, [=] {
+        const Vec3 focus = subject.toWorld(AxisY * 1.0f);
+        Vec3 wanted = subject.position() + aboutAxis(AxisY, subject.yaw()) * eye;
+        const float reach = glm::distance(wanted, focus);
+        const Ray sight{focus, unit(wanted - focus)};
+        if (const auto wall = castRay(sight, reach, {.layers = maskOf(Layer::World), .movables = false}))
+            wanted = focus + sight.direction * std::max(wall->distance - Clearance, 2.0f);
+        stand.setPosition(wanted);
+    });
+    everyFrame(stand, [=] { stand.setRotation(facing(subject.toWorld(AxisY * 1.0f) - stand.position())); });
 }
 
 void leadOn(Object gate, const char* tag, Object next, Object chime) {

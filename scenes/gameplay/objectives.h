@@ -38,6 +38,10 @@ struct RingCourse {
 /// Whatever moves through the live ring takes it, so keep traffic clear. Returns the rings and then `then`.
 Objects addRings(Stage& stage, const RingCourse& course, Object then);
 
+/// From the moment the level is won, a camera that stands at `eye` from the subject, in the subject's frame
+/// as it is then, and keeps it beside the dialog. It comes in closer where a wall would stand in front.
+void addClosingShot(const Stage& stage, Object subject, Vec3 eye);
+
 /// Stands a vehicle, at rest, on a spot of the world.
 void putBack(Object vehicle, const Spot& spot);
 

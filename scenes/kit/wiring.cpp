@@ -4,6 +4,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/window/screen.h"
 
 namespace roadshow {
 
@@ -108,6 +109,15 @@ void showWhile(Object owner, Object object, std::function<bool()> condition) {
 Object alignFrame(Object frame, const Spot& spot, Vec3 localPosition, Vec3 localEuler) {
     const Quat rotation = aboutAxis(AxisY, spot.yaw) * glm::inverse(fromEuler(localEuler));
     return frame.setRotation(rotation).setPosition(spot.position - rotation * localPosition);
+}
+
+void keepSubjectLeft(Object lens, float pitch) {
+    everyFrame(lens, [lens, pitch] {
+        constexpr float FromLeftEdge = 0.2f;
+        const float halfHeight = std::tan(glm::radians(lens.get<Camera>().fieldOfView / 2));
+        const float halfWidth = halfHeight * screen().size().x / std::max(screen().size().y, 1.0f);
+        lens.setLocalEuler({pitch, glm::degrees(std::atan((1 - 2 * FromLeftEdge) * halfWidth)), 0});
+    });
 }
 
 Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView) {

@@ -4,7 +4,6 @@
 #include "missions/racing_driver.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
-#include "platform/window/screen.h"
 #include "scenery/camera_drifts.h"
 #include "scenes/gameplay/objectives.h"
 #include "scenes/gameplay/wrong_way.h"
@@ -171,13 +170,7 @@ void addCelebration(const Stage& stage, const Curve& route, float finish, Object
     auto& camera = lens.add<Camera>();
     camera.depth = 5;
     camera.fieldOfView = 60;
-    everyFrame(lens, [lens, &camera] {
-        constexpr float FromLeftEdge = 0.2f;  // Of the picture's width.
-        const float halfWidth = std::tan(glm::radians(camera.fieldOfView / 2)) * screen().size().x /
-                                std::max(screen().size().y, 1.0f);
-        const float turn = glm::degrees(std::atan((1 - 2 * FromLeftEdge) * halfWidth));
-        lens.setLocalEuler({-12, turn, 0});
-    });
+    keepSubjectLeft(lens, -12);
     orbit.add<camermove>().speed = -0.7f;
 
     const Hud& hud = stage.hud;

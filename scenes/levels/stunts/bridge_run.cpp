@@ -321,6 +321,8 @@ void buildBridgeRun(Stage& stage) {
     addDeadline(stage);
     addCoins(stage.root.addChild("CoinTrail"), safeLine());
     addFinish(stage, {onRoad(End)}, {Country.x, 30, 2}, "Dodge the fires and the stopwatches");
+    // Back and to one side, over the road that the pickup came along.
+    addClosingShot(stage, car, {-7, 3.5f, -9});
 }
 
 }  // namespace roadshow

@@ -229,6 +229,8 @@ void buildIceCreamRound(Stage& stage) {
     showWhile(stage.root, markers::stopZone(finish, Vec3{0}, 2.2f, Pink), [] { return !game().gamewin; });
     addCycleControls(stage, cycle, addRings(stage, course, finish));
     stage.root.add<Story>([customers, cycle](Story&) { return serve(customers, cycle); });
+    // Back from the stall and to one side, to see the cycle at the parlour and the park it came through.
+    addClosingShot(stage, cycle, {-6, 3.2f, -7});
 }
 
 }  // namespace roadshow
