@@ -1,6 +1,7 @@
 // The chase: through the town from ring to ring, with the police on the player's tail.
 #include "combat/hazards.h"
 #include "combat/hunter.h"
+#include "platform/vehicles/follow_camera.h"
 #include "scenes/gameplay/objectives.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/props.h"
@@ -9,25 +10,34 @@
 #include "scenes/levels/levels.h"
 #include "scenes/places/traffic.h"
 #include "scenes/sounds/sounds.h"
+#include "scenes/ui/ui_kit.h"
 
 namespace roadshow {
 namespace {
 
 using namespace fights;
 
-constexpr Raider PatrolCar{VehicleKind::Police, palette::Navy, 56};
+/// A little faster than the tuk-tuk, so that it gains in every corner that the player takes slowly.
+constexpr Raider PatrolCar{VehicleKind::Police, palette::Navy, 60};
 constexpr Cell Start{1, 0};
 /// The junctions at which the way out turns, and the one at which it ends.
 constexpr Cell Turns[] = {{1, 2}, {0, 2}, {0, 4}, {2, 4}, {2, 1}, {4, 1}, {4, 3}, {3, 3}, {3, 4}};
+/// Metres behind the tuk-tuk at which a patrol car rides between its rams, and within which the camera
+/// rises to show it.
+constexpr float Tail = 9, InView = 45;
 
-/// A patrol car that waits in a street, and joins in once the player has taken so many turns.
+/// A patrol car that joins in once the player has taken so many turns, at `share` of the street that the
+/// player has just come along: behind it, and coming after it.
 struct Patrol {
     int afterTurns{};
-    Cell from, to;
     float share{};
 };
-constexpr Patrol Patrols[] = {
-    {0, {1, 0}, {1, 1}, 0.12f}, {3, {1, 3}, {1, 4}, 0.3f}, {4, {2, 0}, {2, 1}, 0.8f}};
+constexpr Patrol Patrols[] = {{0, 0.4f}, {3, 0.6f}, {4, 0.6f}};
+
+/// The street that the player drives along before it reaches the turn.
+std::pair<Cell, Cell> streetTo(int turn) {
+    return {turn == 0 ? Start : Turns[turn - 1], Turns[turn]};
+}
 
 void addLightsAndSiren(Object car) {
     const float roof = vehicleInfo(PatrolCar.kind).size.y;
@@ -46,11 +56,12 @@ void addLightsAndSiren(Object car) {
 Object addPatrolCar(Stage& stage, const Spot& spot, Object fighter, Object health) {
     const Object car = buildHunter(PatrolCar, stage.root, spot, fighter);
     auto& tactics = car.get<Hunter>();
-    tactics.runUp = 4;
+    tactics.runUp = 5;
     tactics.patience = 600;
+    tactics.tailing = Tail;
     addLightsAndSiren(car);
     auto& bumper =
-        addSting(car, PatrolCar.kind, "myCar", 9, [] { return !game().gamewin; }).add<PlayerHealth>();
+        addSting(car, PatrolCar.kind, "myCar", 14, [] { return !game().gamewin; }).add<PlayerHealth>();
     bumper.aicar = car;
     bumper.bar = health;
     return car;
@@ -89,6 +100,38 @@ Objects addWayOut(Stage& stage, const Town& town, Object fighter) {
     return marks;
 }
 
+/// While a patrol car is close behind, the camera stands higher and further back, so that it is in the
+/// picture behind the tuk-tuk; and a line under the minimap says how close it is.
+void watchTheTail(Stage& stage, Object fighter, const Objects& patrols) {
+    const auto nearest = [=] {
+        float gap = std::numeric_limits<float>::infinity();
+        for (const Object car : patrols)
+            if (car.shown()) gap = std::min(gap, car.distanceTo(fighter));
+        return gap;
+    };
+    auto& follow = stage.cameraRig.get<FollowCamera>();
+    everyFrame(stage.root, [=, &follow, lens = stage.camera, distance = follow.distance,
+                            height = follow.height, back = 0.0f]() mutable {
+        if (game().gamewin || !game().b_IsTimeEnable) return;
+        back = std::lerp(back, nearest() < InView ? 1.0f : 0.0f, smoothing(1.5f, time::frame()));
+        follow.distance = distance + 7 * back;
+        follow.height = height + 8 * back;
+        // Looking down past the tuk-tuk, at the street behind it.
+        lens.setLocalEuler({12 * back, 0, 0});
+    });
+
+    // Under the health bar.
+    const Object plate = ui::plate(ui::anchored(stage.hud.readouts, ui::TopLeft), "Pursuit", {1.65f, -4.15f},
+                                   {2.9f, 0.7f});
+    const Object words = ui::label(plate, "", Vec2{0}, {.size = 0.42f});
+    everyFrame(words, [=] {
+        const float gap = nearest();
+        auto& text = words.get<Text>();
+        text.text = gap > 300 ? "Police: coming" : formatted("Police: {:.0f} m", gap);
+        text.color = gap < InView ? ui::Gold : ui::White;
+    });
+}
+
 }  // namespace
 
 void buildChase(Stage& stage) {
@@ -101,14 +144,18 @@ void buildChase(Stage& stage) {
     const Object health = addHealthBar(stage).fill;
     const Objects marks = addWayOut(stage, town, fighter);
 
-    Objects drivers{fighter};
+    Objects drivers{fighter}, patrols;
     for (const Patrol& patrol : Patrols) {
-        const Object car =
-            addPatrolCar(stage, town.lane(patrol.from, patrol.to, patrol.share), fighter, health);
+        // The first comes up the street from the start; the others, down the street just left behind.
+        const auto [from, to] = patrol.afterTurns == 0 ? std::pair{Start, Cell{1, 1}}
+                                                       : streetTo(patrol.afterTurns - 1);
+        const Object car = addPatrolCar(stage, town.lane(from, to, patrol.share), fighter, health);
         whenShown(marks[patrol.afterTurns], [car] { car.show(); });
         drivers.push_back(car.hide());
+        patrols.push_back(car);
     }
     addTraffic(stage.place, town, drivers, {.cars = 5, .parked = 8, .keepClear = {fighter.position()}});
+    watchTheTail(stage, fighter, patrols);
 }
 
 }  // namespace roadshow
