@@ -109,8 +109,13 @@ Object addRival(Stage& stage, const Road& road) {
 
     GameController& controller = stage.controller;
     controller.Enemys[slot] = car;
+    const Object pointer = markers::pointer(car, {0, 2, 0}, palette::Red).hide();
+    // It grows with the distance, so that it can be picked out far up the road, in rain and at night.
+    everyFrame(pointer, [pointer] {
+        pointer.setLocalScale(std::clamp(pointer.distanceTo(Camera::main().self()) / 50, 0.5f, 3.0f));
+    });
     controller.Enemys[GameController::CarLevelExtra] = controller.Enemys[GameController::BikeLevelExtra] =
-        markers::pointer(car, {0, 2, 0}, palette::Red).setLocalScale(0.5f).hide();
+        pointer;
     return car;
 }
 
