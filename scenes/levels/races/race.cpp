@@ -41,8 +41,8 @@ constexpr float RivalAcceleration = 14;
 /// is faster than the rival, so it gets a lead that a driver who keeps to the road catches late in the
 /// race: it is ahead, in sight, to be hunted down, and a driver who scrapes the barriers can lose.
 constexpr std::array<float, 20> HeadStarts{
-    75, 100, 155, 50,  105, 15,  255, 660, 610,  460,   // against bikes
-    95, 185, 195, 160, 160, 440, 645, 1100, 1160, 1265,  // against cars
+    35, 100, 155, 50,  105, 15,  255, 660, 610,  460,   // against bikes
+    50, 185, 195, 160, 160, 440, 645, 1100, 1160, 1265,  // against cars
 };
 
 float headStartOf(int level) {
