@@ -31,14 +31,7 @@ void Hunter::onCollision(const Contact& contact) {
 void Hunter::sheerOff(float seconds) {
     chargeAt_ = time::now() + seconds * dice().real(0.7f, 1.3f);
     giveUpAt_ = *chargeAt_ + patience * dice().real(0.7f, 1.3f);
-    aim_ = tailing > 0 ? wayToQuarry() : wayOut();
-}
-
-/// A tail hangs back while it is close, and closes up while it is far.
-float Hunter::pace() const {
-    if (tailing <= 0) return RoamingPace;
-    const float gap = glm::distance(quarry.position(), self().position());
-    return std::clamp(gap / tailing - 0.2f, RoamingPace, 1.0f);
+    aim_ = wayOut();
 }
 
 void Hunter::onFrame() {
@@ -53,12 +46,12 @@ void Hunter::onFrame() {
     if (time::now() > giveUpAt_) sheerOff(runUp);
     if (time::now() >= chargeAt_ && !charging_ && !mayCharge()) sheerOff(TurnWait);
     const bool charging = charging_ = time::now() >= chargeAt_;
-    self().get<SimpleCar>().topSpeed = topSpeed_ * (charging ? 1 : pace());
+    self().get<SimpleCar>().topSpeed = topSpeed_ * (charging ? 1 : RoamingPace);
 
     rememberTracks();
     if (time::now() >= rethinkAt_) {
         rethinkAt_ = time::now() + ThinkingTime;
-        if (charging || tailing > 0) {
+        if (charging) {
             aim_ = wayToQuarry();
         } else if (glm::distance(aim_, self().position()) < TrackSpacing) {
             aim_ = wayOut();

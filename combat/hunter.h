@@ -18,9 +18,6 @@ public:
     float firstCharge = 0;  ///< Until then it roams.
     /// Hunters of one quarry take turns: no more than so many charge at once; none are held back at 0.
     int mostCharging = 0;
-    /// Metres. Between charges it follows the quarry at about so far behind instead of sheering off; at 0 it
-    /// sheers off.
-    float tailing = 0;
 
 private:
     void sheerOff(float seconds);
@@ -32,8 +29,6 @@ private:
     void rememberTracks();
     Vec3 wayToQuarry() const;
     Vec3 wayOut() const;
-    /// Its pace between charges: slower than the quarry's when too close, faster when far behind.
-    float pace() const;
     float freeRun(Vec3 direction, float length) const;
     bool canReach(Vec3 point) const;
 

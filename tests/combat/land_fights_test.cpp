@@ -109,6 +109,23 @@ TEST_F(LandFight, FourBlowsBeatARivalAndTheLastRivalLowersThePlatform) {
     EXPECT_EQ(driver.outcome(), Outcome::Open);
 }
 
+TEST_F(LandFight, ThePoliceKeepCloseBehindAPlayerWhoFlees) {
+    begin(11);
+    const auto patrols = findAll<Hunter>();
+    int frames = 0, close = 0;
+    driver.afterFrame = [&] {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const Hunter* patrol : patrols)
+            if (patrol->self().shown()) nearest = std::min(nearest, patrol->self().distanceTo(driver.vehicle()));
+        ++frames;
+        close += nearest < 45;
+    };
+    driver.play(plans::forLevel(TukTukMode, 11), 60);
+    driver.afterFrame = {};
+    // Waiting in streets off the way out, they were hardly ever near.
+    EXPECT_GT(close, frames * 0.3) << close << " of " << frames;
+}
+
 TEST(RammingFields, ShareOutTheSlotsWithNoGapOrOverlap) {
     int next = 0;
     for (int level = 1; level <= LevelCount; ++level)

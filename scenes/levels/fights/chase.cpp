@@ -17,14 +17,13 @@ namespace {
 
 using namespace fights;
 
-/// A little faster than the tuk-tuk, so that it gains in every corner that the player takes slowly.
-constexpr Raider PatrolCar{VehicleKind::Police, palette::Navy, 60};
+/// Slower than the player on a long street, but quick enough to close up in every corner taken slowly.
+constexpr Raider PatrolCar{VehicleKind::Police, palette::Navy, 58};
 constexpr Cell Start{1, 0};
 /// The junctions at which the way out turns, and the one at which it ends.
 constexpr Cell Turns[] = {{1, 2}, {0, 2}, {0, 4}, {2, 4}, {2, 1}, {4, 1}, {4, 3}, {3, 3}, {3, 4}};
-/// Metres behind the tuk-tuk at which a patrol car rides between its rams, and within which the camera
-/// rises to show it.
-constexpr float Tail = 9, InView = 45;
+/// Metres: while a patrol car is this close, the camera rises to show it.
+constexpr float InView = 45;
 
 /// A patrol car that joins in once the player has taken so many turns, at `share` of the street that the
 /// player has just come along: behind it, and coming after it.
@@ -58,7 +57,6 @@ Object addPatrolCar(Stage& stage, const Spot& spot, Object fighter, Object healt
     auto& tactics = car.get<Hunter>();
     tactics.runUp = 5;
     tactics.patience = 600;
-    tactics.tailing = Tail;
     addLightsAndSiren(car);
     auto& bumper =
         addSting(car, PatrolCar.kind, "myCar", 14, [] { return !game().gamewin; }).add<PlayerHealth>();
@@ -86,6 +84,8 @@ Objects addWayOut(Stage& stage, const Town& town, Object fighter) {
             markers::groundArrow(stage.place, {junction, onward}).setLocalScale({2, 1, 2});
         } else {
             winAt(stage, markGoal(mark, "Cross the town line!"), fighter);
+            // From ahead, over the town line, to see the getaway and the police that it has left behind.
+            addClosingShot(stage, fighter, {-6, 4, 9});
             put(stage.place, props::gantry("TOWN LINE", Town::StreetWidth + 2),
                 beside({junction, yaw}, -AxisZ * 12.0f));
         }
