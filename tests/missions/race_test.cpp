@@ -202,6 +202,26 @@ TEST_P(RaceLevel, WhoNeverSteersSlidesAlongTheBarriersAndLoses) {
     EXPECT_EQ(outcome, Outcome::Lost);
 }
 
+TEST_P(RaceLevel, TheRivalStartsAheadAndAGoodDriverCatchesItOnlyWellIntoTheRace) {
+    start(GetParam());
+    const auto along = [&](Object racer) { return route.nearest(racer.position()).distance; };
+    const auto place = [] { return find("Standing").get<Text>().text.substr(0, 3); };
+    driver.step();
+    EXPECT_GT(along(rival()), along(driver.vehicle()));
+    EXPECT_EQ(place(), "2nd");
+    std::optional<float> passedAt;
+    std::string lastPlace;
+    driver.afterFrame = [&] {
+        if (!passedAt && along(driver.vehicle()) > along(rival())) passedAt = along(driver.vehicle());
+        if (driver.hasControl()) lastPlace = place();
+    };
+    EXPECT_EQ(driver.play(plans::forLevel(CarMode, GetParam())), Outcome::Won);
+    driver.afterFrame = {};
+    ASSERT_TRUE(passedAt);
+    EXPECT_GT(*passedAt, race::StartLine + (finish - race::StartLine) / 5);
+    EXPECT_EQ(lastPlace, "1st");
+}
+
 INSTANTIATE_TEST_SUITE_P(Some, RaceLevel, testing::Values(1, 8, 17));
 
 }  // namespace

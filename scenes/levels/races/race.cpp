@@ -122,7 +122,7 @@ Object addRival(Stage& stage, const Road& road) {
 /// The player's place and the gap to the rival, in metres along the road, under the bars: the bars say how
 /// far each has come from its own start, this says who leads.
 void addPlace(Object bars, const Curve& route, Object player, Object rival) {
-    const Object place = ui::title(bars, "", {0, -0.95f}, 0.5f);
+    const Object place = ui::title(bars, "", {0, -0.95f}, 0.5f).setName("Standing");
     everyFrame(place, [=] {
         const float gap = route.nearest(rival.position()).distance - route.nearest(player.position()).distance;
         const int metres = static_cast<int>(std::round(std::abs(gap) / 5)) * 5;
