@@ -160,7 +160,8 @@ void addCelebration(const Stage& stage, const Curve& route, float finish, Object
     for (const float side : {-1.0f, 1.0f}) {
         for (const float along : {-5.0f, 25.0f, 55.0f})
             effects::fireworks(fireworks, route.point(finish + along, side * 14), 0.9f);
-        for (const float along : {8.0f, 24.0f})
+        // Over the line itself, which the winner rides through, and well short of where its camera circles.
+        for (const float along : {-10.0f, 4.0f})
             effects::confetti(fireworks, route.point(finish + along, side * 5), 1.1f);
     }
     soundWhenShown(fireworks, sounds::firework());
