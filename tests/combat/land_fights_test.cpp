@@ -123,7 +123,7 @@ TEST_F(LandFight, ThePoliceKeepCloseBehindAPlayerWhoFlees) {
     driver.play(plans::forLevel(TukTukMode, 11), 60);
     driver.afterFrame = {};
     // Waiting in streets off the way out, they were hardly ever near.
-    EXPECT_GT(close, frames * 0.3) << close << " of " << frames;
+    EXPECT_GT(close, frames * 0.6) << close << " of " << frames;
 }
 
 TEST(RammingFields, ShareOutTheSlotsWithNoGapOrOverlap) {

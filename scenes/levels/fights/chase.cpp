@@ -18,7 +18,7 @@ namespace {
 using namespace fights;
 
 /// Slower than the player on a long street, but quick enough to close up in every corner taken slowly.
-constexpr Raider PatrolCar{VehicleKind::Police, palette::Navy, 58};
+constexpr Raider PatrolCar{VehicleKind::Police, palette::Navy, 60};
 constexpr Cell Start{1, 0};
 /// The junctions at which the way out turns, and the one at which it ends.
 constexpr Cell Turns[] = {{1, 2}, {0, 2}, {0, 4}, {2, 4}, {2, 1}, {4, 1}, {4, 3}, {3, 3}, {3, 4}};
@@ -55,7 +55,7 @@ void addLightsAndSiren(Object car) {
 Object addPatrolCar(Stage& stage, const Spot& spot, Object fighter, Object health) {
     const Object car = buildHunter(PatrolCar, stage.root, spot, fighter);
     auto& tactics = car.get<Hunter>();
-    tactics.runUp = 5;
+    tactics.runUp = 3;
     tactics.patience = 600;
     addLightsAndSiren(car);
     auto& bumper =
@@ -117,7 +117,7 @@ void watchTheTail(Stage& stage, Object fighter, const Objects& patrols) {
         follow.distance = distance + 7 * back;
         follow.height = height + 8 * back;
         // Looking down past the tuk-tuk, at the street behind it.
-        lens.setLocalEuler({12 * back, 0, 0});
+        lens.setLocalEuler({4 * back, 0, 0});
     });
 
     // Under the health bar.
