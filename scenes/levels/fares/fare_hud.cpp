@@ -8,7 +8,9 @@ namespace roadshow::fares {
 namespace {
 
 constexpr float UnderTheClock = 1.15f;  ///< From the top edge.
-constexpr float CornerRoom = 3.85f;     ///< How far in from each side the minimap and the tools reach.
+// How far in from each side the minimap and the row of tools, the steering switch with them, reach.
+constexpr float MapRoom = 3.15f, ToolRoom = 4.85f;
+constexpr float Widest = 8.4f, Narrowest = 5.3f;
 constexpr float PictureRoom = 1.4f;
 constexpr float Padding = 0.28f;
 
@@ -62,15 +64,18 @@ ui::Bar addWaitBar(Stage& stage, ui::Icon icon) {
 
 Object addCard(Stage& stage, Object parent, std::string name, const CardPicture& picture,
                const std::string& text) {
-    // As wide as the room between the minimap and the tools allows, and as high as its words need.
-    const float width = std::clamp(2 * (overlay::halfWidth() - CornerRoom), 5.4f, 8.4f);
+    // As wide as the room between the minimap and the tools allows, as high as its words need, and in the
+    // middle where it fits there.
+    const float left = MapRoom - overlay::halfWidth(), right = overlay::halfWidth() - ToolRoom;
+    const float width = std::clamp(right - left, Narrowest, Widest);
+    const float middle = std::clamp(0.0f, left + width / 2, std::max(left, right - width) + width / 2);
     const Object card = ui::panel(parent, std::move(name), Vec2{0}, Vec2{width, 1}, {.color = ui::Cream});
     const Object words =
         ui::label(card, text, {PictureRoom / 2, 0},
                   {.size = 0.32f, .color = ui::Ink, .wrap = width - PictureRoom - 2 * Padding});
     const float height = std::max(words.get<Text>().extent().y + 2 * Padding, PictureRoom);
     card.get<Sprite>().size = {width, height};
-    card.setLocalPosition({0, overlay::HalfHeight - UnderTheClock - height / 2, card.localPosition().z});
+    card.setLocalPosition({middle, overlay::HalfHeight - UnderTheClock - height / 2, card.localPosition().z});
 
     const Vec2 place{(PictureRoom - width) / 2 + 0.05f, 0};
     if (const auto* icon = std::get_if<ui::Icon>(&picture)) {
