@@ -30,7 +30,7 @@ constexpr float ArmouredTopSpeed = 62;
 constexpr float HunterMass = 1000;
 constexpr float BadlyHurt = 0.55f;
 constexpr float ClosingCameraHeight = 2.6f;
-constexpr float OverheadDistance = 12, OverheadHeight = 6, OverheadAim = 0.24f;
+constexpr float OverheadDistance = 13, OverheadHeight = 6, OverheadAim = 0.32f;
 
 /// Sparks and a bang for each knock that a car takes.
 class Knocks final : public Component {
