@@ -47,6 +47,9 @@ void GameController::ShowLevelCompleteDialog() {
     if (!win && !game().b_IsGameOver) {
         if (const auto popup = RateUs::instance()) popup->RateUsCounter();
         hideControlsForDialog();
+        // Whatever the mission left of them, they would show round the dialog's edges.
+        hud::stopClockTicking();
+        hud::showClockAndPause(false);
         if (game().pause) tween::move(find("PauseDialog"), {.y = ParkedY, .time = 0, .local = true});
         AdsLevelComplete();
 

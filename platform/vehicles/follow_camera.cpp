@@ -29,7 +29,8 @@ void FollowCamera::onAfterFrame() {
     const Vec3 base{lastPosition_.x, level_, lastPosition_.z};
     const Vec3 focus = base + AxisY * (0.5f * height);
     const Vec3 wanted = base + AxisY * height - ahead * distance * (1 + stretch_);
-    self().setPosition(keptClear(focus, wanted, seconds)).face(focus + ahead * (0.25f * distance));
+    const Vec3 sighted = base + AxisY * (aim * height) + ahead * (0.25f * distance);
+    self().setPosition(keptClear(focus, wanted, seconds)).face(sighted);
 }
 
 void FollowCamera::snap() {

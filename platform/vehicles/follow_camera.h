@@ -11,6 +11,9 @@ public:
     Object target;
     float distance = 7;
     float height = 2.8f;
+    /// The share of its height that it looks at, a little ahead of the vehicle. From high up, a lower aim
+    /// looks down on what is round the vehicle and keeps it near the middle of the view.
+    float aim = 0.5f;
 
 private:
     void onEnable() override { followed_ = {}; }

@@ -25,6 +25,7 @@ constexpr Vec2 ParkedBelow{0, -GameController::ParkedY};
 constexpr Vec2 ParkedAside{-15, 0};
 
 enum Level { BriefingLevel = 1, PauseLevel, FailLevel, WinLevel, NoticeLevel };
+static_assert(AboveEndDialogs > float{WinLevel} && AboveEndDialogs < float{NoticeLevel});
 
 class DialogBuilder {
 public:

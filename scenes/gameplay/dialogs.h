@@ -18,6 +18,9 @@ struct Dialogs {
     Object noConnection;
 };
 
+/// The overlay's level just above the end panels and their dimming, for a line that is to be read over them.
+inline constexpr float AboveEndDialogs = 4.5f;
+
 /// Each dialog that slides in has one child, "Content", which is hidden while it waits off the screen.
 Dialogs buildDialogs(Object overlay, Object gamePlay, const std::string& levelTitle);
 

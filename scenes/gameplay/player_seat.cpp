@@ -41,6 +41,7 @@ void PlayerSeat::takeSeat() {
     follow.target = self();
     follow.distance = seat.cameraDistance;
     follow.height = seat.cameraHeight;
+    follow.aim = seat.cameraAim;
     bonnetCamera.setParent(self()).setLocalPosition(seat.bonnetCamera / self().worldScale());
     guide.get<GuideArrow>().vehicle = self();
     guide.get<GuideArrow>().height = seat.arrowHeight;

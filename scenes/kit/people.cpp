@@ -40,52 +40,43 @@ constexpr Movement Movements[] = {
     {Stance::Carry, "carry", 0.9f},
 };
 
-void addHead(MeshBuilder& mesh, Outfit outfit, Color skin, Dice& dice) {
-    mesh.at({0, 0.58f, 0}).color(skin);
+void addHead(MeshBuilder& mesh, const Likeness& who) {
+    mesh.at({0, 0.58f, 0}).color(who.skin);
     mesh.lathe({}, AxisY, {{0.06f, -0.03f}, {0.155f, 0.07f}, {0.175f, 0.24f}}, 6);
     for (float side : Sides) mesh.color(Black).panel({side * 0.052f, 0.18f, 0.153f}, AxisZ, {0.034f, 0.05f});
-    mesh.color(skin.mixed(Red, 0.4f).shaded(0.7f));
+    mesh.color(who.skin.mixed(Red, 0.4f).shaded(0.7f));
     mesh.triangle({-0.045f, 0.11f, 0.145f}, {0, 0.075f, 0.141f}, {0.045f, 0.11f, 0.145f});
 
-    const float hairEnd = dice.chance(0.4f) ? -0.08f : 0.08f;
-    mesh.color(dice.pick(Hairs)).cone({0, hairEnd, -0.09f}, {0, 0.25f, -0.04f}, 0.14f, 0.18f, 6);
-    if (outfit == Outfit::Farmer) {
+    const float hairEnd = who.longHair ? -0.08f : 0.08f;
+    mesh.color(who.hair).cone({0, hairEnd, -0.09f}, {0, 0.25f, -0.04f}, 0.14f, 0.18f, 6);
+    if (who.outfit == Outfit::Farmer) {
         mesh.color(Straw).lathe({0, 0.24f, 0}, AxisY, {{0.36f, 0}, {0.19f, 0.06f}, {0.14f, 0.18f}}, 7);
     } else {
-        const bool helmet = outfit == Outfit::Worker;
-        if (helmet || dice.chance(0.25f))
-            mesh.color(helmet ? Yellow : dice.pick(Paints)).box({0, 0.25f, 0.19f}, {0.22f, 0.025f, 0.16f});
+        if (who.cap) mesh.color(*who.cap).box({0, 0.25f, 0.19f}, {0.22f, 0.025f, 0.16f});
         mesh.lathe({0, 0.235f, -0.015f}, AxisY, {{0.205f, 0}, {0.16f, 0.1f}, {0, 0.15f}}, 6);
     }
 }
 
-Limbs limbsOf(const Appearance& who) {
-    return cached(keyOf(who.look, who.outfit, who.shirt.value_or(colors::Clear)), [&] {
-        const auto look = static_cast<std::uint64_t>(who.look);
-        Dice dice(look + 101);
-        const bool casual = who.outfit == Outfit::Casual;
-        const Color skin = dice.pick(Skins), trousers = dice.pick(Trousers);
-        const Color shirt =
-            who.shirt.value_or(who.outfit == Outfit::Worker ? Orange : Paints[look * 4 % Paints.size()]);
-        const bool skirt = casual && dice.chance(0.25f), bareLegs = skirt || (casual && dice.chance(0.2f));
-        const float sleeve = dice.chance(0.5f) ? 0.44f : 0.2f;
+Limbs limbsOf(const Appearance& appearance) {
+    return cached(keyOf(appearance.look, appearance.outfit, appearance.shirt.value_or(colors::Clear)), [&] {
+        const Likeness who = likenessOf(appearance);
 
         MeshBuilder trunk, arm, thigh, shin;
-        trunk.at({}, {}, {1, 1, 0.66f}).color(shirt);
+        trunk.at({}, {}, {1, 1, 0.66f}).color(who.shirt);
         trunk.lathe({}, AxisY, {{0.2f, 0.08f}, {0.255f, 0.49f}, {0.1f, 0.58f}}, 6);
         if (who.outfit == Outfit::Worker)
             trunk.color(White, 0.6f).cone({0, 0.27f, 0}, {0, 0.34f, 0}, 0.235f, 0.245f, 6);
-        trunk.color(skirt ? shirt : trousers);
-        trunk.cone({0, skirt ? -0.3f : -0.07f, 0}, {0, 0.1f, 0}, skirt ? 0.35f : 0.225f, 0.208f, 6);
+        trunk.color(who.skirt ? who.shirt : who.trousers);
+        trunk.cone({0, who.skirt ? -0.3f : -0.07f, 0}, {0, 0.1f, 0}, who.skirt ? 0.35f : 0.225f, 0.208f, 6);
         if (who.outfit == Outfit::Farmer) trunk.box({0, 0.24f, 0}, {0.22f, 0.34f, 0.44f});
-        addHead(trunk, who.outfit, skin, dice);
+        addHead(trunk, who);
 
-        arm.color(shirt.shaded(0.92f)).cone({0, 0.03f, 0}, {0, -sleeve, 0}, 0.085f, 0.072f, 4);
-        arm.color(skin).cone({0, -sleeve, 0}, {0, -0.58f, 0}, 0.055f, 0.06f, 4);
-        thigh.color(skirt ? skin : trousers)
+        arm.color(who.shirt.shaded(0.92f)).cone({0, 0.03f, 0}, {0, -who.sleeve, 0}, 0.085f, 0.072f, 4);
+        arm.color(who.skin).cone({0, -who.sleeve, 0}, {0, -0.58f, 0}, 0.055f, 0.06f, 4);
+        thigh.color(who.skirt ? who.skin : who.trousers)
             .cone({0, 0.02f, 0}, {0, -ThighLength - 0.03f, 0}, 0.115f, 0.09f, 5);
-        shin.color(bareLegs ? skin : trousers).cone({0, 0.02f, 0}, {0, -0.37f, 0}, 0.085f, 0.062f, 5);
-        shin.color(dice.chance(0.4f) ? White : Black);
+        shin.color(who.bareLegs ? who.skin : who.trousers).cone({0, 0.02f, 0}, {0, -0.37f, 0}, 0.085f, 0.062f, 5);
+        shin.color(who.shoes);
         shin.taperedBox({0, -0.39f, 0.05f}, {0.13f, 0.1f, 0.28f}, {0.9f, 0.5f}, {0, -0.06f});
         return Limbs{trunk.build(), arm.build(), thigh.build(), shin.build()};
     });
@@ -143,6 +134,30 @@ struct Skeleton {
 };
 
 }  // namespace
+
+Likeness likenessOf(const Appearance& appearance) {
+    // The dice are thrown in the order in which the figure was first made, so that each look keeps its face.
+    const auto look = static_cast<std::uint64_t>(appearance.look);
+    Dice dice(look + 101);
+    const bool casual = appearance.outfit == Outfit::Casual;
+    Likeness who{.outfit = appearance.outfit};
+    who.skin = dice.pick(Skins);
+    who.trousers = dice.pick(Trousers);
+    who.shirt = appearance.shirt.value_or(appearance.outfit == Outfit::Worker ? Orange
+                                                                               : Paints[look * 4 % Paints.size()]);
+    who.skirt = casual && dice.chance(0.25f);
+    who.bareLegs = who.skirt || (casual && dice.chance(0.2f));
+    who.sleeve = dice.chance(0.5f) ? 0.44f : 0.2f;
+    who.longHair = dice.chance(0.4f);
+    who.hair = dice.pick(Hairs);
+    if (appearance.outfit == Outfit::Worker) {
+        who.cap = Yellow;
+    } else if (appearance.outfit == Outfit::Casual && dice.chance(0.25f)) {
+        who.cap = dice.pick(Paints);
+    }
+    who.shoes = dice.chance(0.4f) ? White : Black;
+    return who;
+}
 
 Object addPerson(Object parent, const Spot& spot, const Appearance& appearance, Stance stance) {
     const Limbs limbs = limbsOf(appearance);

@@ -17,6 +17,17 @@ struct Appearance {
     std::optional<Color> shirt;
 };
 
+/// What a look makes of a figure: its colours and its cut, as its mesh and its portrait show them.
+struct Likeness {
+    Outfit outfit{};
+    Color skin, hair, shirt, trousers, shoes;
+    std::optional<Color> cap;  ///< A peaked cap or a helmet; a farmer wears a straw hat instead.
+    bool longHair = false;
+    bool skirt = false, bareLegs = false;
+    float sleeve = 0;  ///< Its length, in metres.
+};
+Likeness likenessOf(const Appearance& appearance);
+
 /// A figure named "Person" whose `Clips` are "idle", "walk" (for about 1.4 m/s), "run", "wave", "sit",
 /// "cheer" and "carry"; the one for `stance` plays whenever it is shown. Seated, its origin is on the seat,
 /// under its hips. It has no collider.

@@ -97,6 +97,7 @@ struct Seat {
     Vec3 bonnetCamera{0, 1.4f, 1};
     float arrowHeight = 3.3f;
     bool collectsCoins = true;
+    float cameraAim = 0.5f;  ///< The follow camera's `aim`.
 
     static Seat of(VehicleKind kind);
 };

@@ -1,9 +1,58 @@
 #include "scenes/levels/fares/fare_hud.h"
 
 #include "core/level/outcome.h"
+#include "scenes/gameplay/dialogs.h"
 #include "scenes/sounds/sounds.h"
 
 namespace roadshow::fares {
+namespace {
+
+constexpr float UnderTheClock = 1.15f;  ///< From the top edge.
+// How far in from each side the minimap and the row of tools, the steering switch with them, reach.
+constexpr float MapRoom = 3.15f, ToolRoom = 4.85f;
+constexpr float Widest = 8.4f, Narrowest = 5.3f;
+constexpr float PictureRoom = 1.4f;
+constexpr float Padding = 0.28f;
+
+/// Hides the hint line while a card is out in its place.
+class GivesWay final : public Component {
+public:
+    Objects cards;
+
+private:
+    void onAfterFrame() override {
+        const bool carded = std::ranges::any_of(
+            cards, [](Object card) { return card.active() && card.worldScale().x > 0.01f; });
+        self().setLocalScale(carded ? 0 : 1);
+    }
+};
+
+/// A head and shoulders, dressed and coloured as the figure of the same look is.
+void addPortrait(Object card, Vec2 at, float size, const Appearance& appearance) {
+    const Likeness who = likenessOf(appearance);
+    const Object frame =
+        ui::panel(card, "Portrait", at, Vec2{size}, {.color = ui::Sky, .corner = 0.3f * size, .raised = false});
+    const auto part = [&](const char* name, Vec2 place, Vec2 extent, Color color, float corner) {
+        return ui::panel(frame, name, place * size, extent * size,
+                         {.color = color, .corner = corner * size, .raised = false});
+    };
+    if (who.longHair) part("Hair", {0, 0.02f}, {0.56f, 0.56f}, who.hair, 0.2f);
+    part("Shoulders", {0, -0.34f}, {0.84f, 0.32f}, who.shirt, 0.14f);
+    part("Neck", {0, -0.16f}, {0.16f, 0.12f}, who.skin, 0.04f);
+    part("Face", {0, 0.06f}, {0.42f, 0.46f}, who.skin, 0.2f);
+    for (const float side : {-1.0f, 1.0f}) part("Eye", {side * 0.085f, 0.08f}, {0.05f, 0.07f}, ui::Ink, 0.025f);
+    part("Smile", {0, -0.06f}, {0.12f, 0.03f}, who.skin.mixed(ui::Red, 0.4f).shaded(0.7f), 0.015f);
+    if (who.outfit == Outfit::Farmer) {
+        part("Brim", {0, 0.25f}, {0.8f, 0.07f}, palette::Straw, 0.035f);
+        part("Crown", {0, 0.33f}, {0.4f, 0.16f}, palette::Straw, 0.07f);
+    } else {
+        const Color top = who.cap.value_or(who.hair);
+        part("Crown", {0, 0.27f}, {0.46f, 0.16f}, top, 0.08f);
+        if (who.cap) part("Peak", {0.05f, 0.21f}, {0.5f, 0.06f}, top.shaded(0.85f), 0.03f);
+    }
+}
+
+}  // namespace
 
 ui::Bar addWaitBar(Stage& stage, ui::Icon icon) {
     const ui::Bar bar = ui::bar(stage.hud.readouts, "WaitBar", {0.3f, 2.2f}, {4, 0.55f});
@@ -13,10 +62,31 @@ ui::Bar addWaitBar(Stage& stage, ui::Icon icon) {
     return bar;
 }
 
-Object addCard(Object parent, std::string name, ui::Icon icon, const std::string& text) {
-    const Object card = ui::panel(parent, std::move(name), {0, 2.32f}, {7.2f, 1.45f}, {.color = ui::Cream});
-    ui::icon(card, icon, {-2.85f, 0}, 1, ui::Orange);
-    ui::label(card, text, {0.55f, 0}, {.size = 0.36f, .color = ui::Ink, .wrap = 5.6f});
+Object addCard(Stage& stage, Object parent, std::string name, const CardPicture& picture,
+               const std::string& text) {
+    // As wide as the room between the minimap and the tools allows, as high as its words need, and in the
+    // middle where it fits there.
+    const float left = MapRoom - overlay::halfWidth(), right = overlay::halfWidth() - ToolRoom;
+    const float width = std::clamp(right - left, Narrowest, Widest);
+    const float middle = std::clamp(0.0f, left + width / 2, std::max(left, right - width) + width / 2);
+    const Object card = ui::panel(parent, std::move(name), Vec2{0}, Vec2{width, 1}, {.color = ui::Cream});
+    const Object words =
+        ui::label(card, text, {PictureRoom / 2, 0},
+                  {.size = 0.32f, .color = ui::Ink, .wrap = width - PictureRoom - 2 * Padding});
+    const float height = std::max(words.get<Text>().extent().y + 2 * Padding, PictureRoom);
+    card.get<Sprite>().size = {width, height};
+    card.setLocalPosition({middle, overlay::HalfHeight - UnderTheClock - height / 2, card.localPosition().z});
+
+    const Vec2 place{(PictureRoom - width) / 2 + 0.05f, 0};
+    if (const auto* icon = std::get_if<ui::Icon>(&picture)) {
+        ui::icon(card, *icon, place, 0.95f, ui::Orange);
+    } else {
+        addPortrait(card, place, PictureRoom - 2 * Padding + 0.2f, std::get<Appearance>(picture));
+    }
+
+    GivesWay* hint = stage.hud.guidance.tryGet<GivesWay>();
+    if (!hint) hint = &stage.hud.guidance.add<GivesWay>();
+    hint->cards.push_back(card);
     return card.setLocalScale(0);
 }
 
@@ -26,7 +96,7 @@ std::string fuelOffer(int price) {
 
 Object addPriceNotice(Stage& stage, int price) {
     const Object notice =
-        addCard(stage.hud.readouts, "PriceNotice", ui::Icon::Fuel,
+        addCard(stage, stage.hud.readouts, "PriceNotice", ui::Icon::Fuel,
                 formatted("Not enough coins! A full tank costs {}. Collect some along the streets.", price));
     const Object buzzer = notice.addChild("Buzzer").hide();
     auto& refusal = buzzer.add<AudioSource>(sounds::beep());
@@ -37,7 +107,9 @@ Object addPriceNotice(Stage& stage, int price) {
 }
 
 void addCaption(Stage& stage, Object shot, const std::string& line) {
-    const Object caption = ui::plate(stage.hud.root, "Caption", {0, -4.05f}, {12.4f, 1.1f}).hide();
+    // A farewell is still being said as the level's end panel slides in, and must be read over its dimming.
+    const Object layer = ui::layer(stage.hud.root, "Captions", AboveEndDialogs);
+    const Object caption = ui::plate(layer, "Caption", {0, -4.05f}, {12.4f, 1.1f}).hide();
     ui::label(caption, line, Vec2{0}, {.size = 0.46f, .wrap = 11.8f});
     showWhile(stage.root, caption, [shot] { return shot.active(); });
 }

@@ -1,15 +1,24 @@
 // What the tuk-tuk's rounds add to the HUD.
 #pragma once
 
+#include <variant>
+
 #include "scenes/gameplay/stage.h"
+#include "scenes/kit/people.h"
 #include "scenes/ui/ui_kit.h"
 
 namespace roadshow::fares {
 
 /// The bar that fills during a wait, hidden and empty.
 ui::Bar addWaitBar(Stage& stage, ui::Icon icon);
-/// A card of a few words, at scale zero. The object carries its `Sprite`.
-Object addCard(Object parent, std::string name, ui::Icon icon, const std::string& text);
+/// What a card shows beside its words: an icon, or the face of one of the cast.
+using CardPicture = std::variant<ui::Icon, Appearance>;
+
+/// A card of a few words, at scale zero. It takes the hint line's place under the clock, and the hint waits
+/// while it is out, so that the top of the screen holds two panels at most and the road ahead stays clear.
+/// The object carries its `Sprite`.
+Object addCard(Stage& stage, Object parent, std::string name, const CardPicture& picture,
+               const std::string& text);
 /// The hint for a player who stands at pumps that take coins.
 std::string fuelOffer(int price);
 /// A card that says that the coins do not cover a price.

@@ -109,7 +109,8 @@ private:
 
     void castCard(int frame) {
         const Object card =
-            addCard(stage_.hud.readouts, "StoryCard", ui::Icon::Person, town_.round.storyCard);
+            addCard(stage_, stage_.hud.readouts, "StoryCard",
+                    town_.round.passengers.at(town_.round.cardTeller).looks, town_.round.storyCard);
         auto& frames = card.get<Sprite>().frames;
         frames.resize(std::max(frame, 0) + 1, SpriteFrame{frames.front()});
         story_.drops.set(story::cardSlot(stage_.level), card);
@@ -174,7 +175,7 @@ void addPump(Stage& stage, const FareTown& town) {
 void addFirstHint(Stage& stage) {
     // It is looked up by name, so only its card may hide with the rest of the HUD.
     const Object tag = ui::group(stage.hud.root, "tag1").setLocalScale(0);
-    const Object card = addCard(tag, "Card", ui::Icon::Info,
+    const Object card = addCard(stage, tag, "Card", ui::Icon::Info,
                                 "Hold the green pedal to drive, and steer with the buttons on the left. The "
                                 "green arrow shows the way.");
     showWhile(stage.root, card.setLocalScale(1),

@@ -51,7 +51,8 @@ const Round& roundOf(int level) {
               "Kiran: \"I'll score one for the tuk-tuk!\""},
              {"WWWS", Houses, "Elm Cottage", Leave, {0}, "Take Mrs Rao home to Elm Cottage",
               "Mrs Rao: \"Just time to ice her cake. Same again tomorrow?\""}},
-         .storyCard = "Kiran's first match starts at sunset, and the team is one short. Get her to the playing field!"},
+         .storyCard = "Kiran's first match starts at sunset, and the team is one short. Get her to the playing field!",
+         .cardTeller = 1},
 
         {.level = 8,
          .briefing = "Match day: park at six stops on one tank. If it runs low, the green station sells fuel for 500 coins.",
@@ -105,7 +106,8 @@ const Round& roundOf(int level) {
               "Lily: \"Wish us luck, and don't go far!\""},
              {"WSWW", Market, "The Party", Greet, {4, 5, 6}, "Bring the cake to the party in the square",
               "The guests: \"Here comes the cake!\""}},
-         .storyCard = "They said yes! But the cake is still under your seat, and the guests are waiting in the square."},
+         .storyCard = "They said yes! But the cake is still under your seat, and the guests are waiting in the square.",
+         .cardTeller = 1},
 
         {.level = 15,
          .briefing = "The band's van is gone. Find all four musicians in the evening rush, and get them to their concert.",

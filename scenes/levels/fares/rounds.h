@@ -43,6 +43,7 @@ struct Round {
     std::vector<Character> passengers;  ///< In the order in which they board.
     std::vector<Call> calls;
     std::string storyCard;
+    int cardTeller = 0;  ///< The passenger whose face the story card shows.
     std::optional<Tank> tank;
     std::optional<Weather> weather;
 };

@@ -158,7 +158,7 @@ void buildDerby(Stage& stage) {
     addHint(stage.root, "Hit the rivals with your plough, at speed");
     const Stadium stadium{stage, familyOf(stage.level) == Bikes ? VillageDerby : CityDerby};
 
-    const Object fighter = addFighter(stage, stadium.byTheWall(180)).setTag("myCar");
+    const Object fighter = addFighter(stage, stadium.byTheWall(180), Lookout::Overhead).setTag("myCar");
     armour(fighter, fighterKind(stage));
     fighter.get<Body>().freeze();
     const Object health = addHealthBar(stage).fill;

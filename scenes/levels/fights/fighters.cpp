@@ -6,9 +6,11 @@
 #include "platform/animation/particles.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/sight.h"
 #include "platform/render/camera.h"
 #include "platform/vehicles/follow_camera.h"
 #include "platform/vehicles/simple_car.h"
+#include "platform/window/screen.h"
 #include "scenery/camera_drifts.h"
 #include "scenes/gameplay/objectives.h"
 #include "scenes/kit/effects.h"
@@ -28,6 +30,7 @@ constexpr float ArmouredTopSpeed = 62;
 constexpr float HunterMass = 1000;
 constexpr float BadlyHurt = 0.55f;
 constexpr float ClosingCameraHeight = 2.6f;
+constexpr float OverheadDistance = 13, OverheadHeight = 6, OverheadAim = 0.32f;
 
 /// Sparks and a bang for each knock that a car takes.
 class Knocks final : public Component {
@@ -90,18 +93,42 @@ void addEngineNoise(Object car) {
     everyFrame(engine, [=] { engine.get<AudioSource>().pitch = 0.8f + car.get<Vehicle>().speed() / 55; });
 }
 
+/// Whether the player sees a car's body: a bar over one that is out of the view, cut off at its edge, behind
+/// the scenery or beside the camera would hang over nothing.
+bool inSight(Vec3 body) {
+    constexpr float Margin = 0.04f;  ///< Of the screen's size,
+    constexpr float Low = 0.2f;      ///< and at its foot, where a car close by is cut off.
+    constexpr float Nearest = 6;     ///< Metres.
+    const Camera& camera = Camera::main();
+    const Vec3 eye = camera.self().position();
+    const float distance = glm::distance(eye, body);
+    const std::optional<Vec2> seen = camera.worldToScreen(body);
+    if (!seen || distance < Nearest) return false;
+    const Vec2 share = *seen / screen().size();
+    if (glm::any(glm::lessThan(share, Vec2{Margin, Low})) || glm::any(glm::greaterThan(share, Vec2{1 - Margin})))
+        return false;
+    const RayFilter scenery{.layers = maskOf(Layer::World, Layer::Ground), .movables = false};
+    return !castSight({eye, (body - eye) / distance}, distance, scenery);
+}
+
 }  // namespace
 
 VehicleKind fighterKind(const Stage& stage) {
     return familyOf(stage.level) == Bikes ? VehicleKind::TukTuk : carKind(game().carsno);
 }
 
-Object addFighter(Stage& stage, const Spot& spot) {
-    // From further back and higher up than usual, to see who is coming.
+Object addFighter(Stage& stage, const Spot& spot, Lookout lookout) {
     Seat seat = Seat::of(fighterKind(stage));
     seat.cameraDistance += 2.5f;
     seat.cameraHeight += 1.3f;
     seat.arrowHeight += 1.25f;
+    if (lookout == Lookout::Overhead) {
+        // Seen from behind, a rival alongside or at the tail lies under the pedals and the steering; from
+        // above and looking down, the ground all round the vehicle is in the open middle of the screen.
+        seat.cameraDistance = OverheadDistance;
+        seat.cameraHeight = OverheadHeight;
+        seat.cameraAim = OverheadAim;
+    }
     const Object fighter = stage.seatPlayer(buildVehicle(fighterKind(stage), {}, spot), seat);
     fighter.add<Knocks>();
     showWhile(fighter, effects::confetti(fighter, AxisY).hide(), [] { return game().gamewin; });
@@ -160,8 +187,9 @@ Object buildRaider(const Raider& raider, Object parent, const Spot& spot, Object
     const Object bar = ui::bar(car, "Canvas", {0, size.y + 0.8f}, {2.4f, 0.36f}, ui::Red).holder;
     bar.add<BillBoard>();
     // Close to the camera it would fill the screen.
-    everyFrame(bar, [bar] {
-        bar.setLocalScale(std::clamp((bar.distanceTo(Camera::main().self()) - 4) / 10, 0.0f, 1.5f));
+    everyFrame(bar, [bar, car, middle = AxisY * (size.y / 2)] {
+        const float scale = std::clamp((bar.distanceTo(Camera::main().self()) - 4) / 10, 0.0f, 1.5f);
+        bar.setLocalScale(barOf(car).fill() > 0 && inSight(car.position() + middle) ? scale : 0);
     });
     showWhile(car, effects::smoke(car, {0, size.y * 0.7f, size.z * 0.3f}, 0.8f).hide(),
               [car] { return barOf(car).fill() < BadlyHurt; });

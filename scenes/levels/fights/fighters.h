@@ -20,8 +20,14 @@ inline constexpr float Stagger = 5;
 /// The tuk-tuk up to level 10, and the player's own car after it.
 VehicleKind fighterKind(const Stage& stage);
 
+/// How the camera follows a fighter.
+enum class Lookout {
+    Behind,    ///< From further back and higher up than usual, to see who is coming.
+    Overhead,  ///< From high above, for a ring where rivals come at the sides and tail.
+};
+
 /// The player's vehicle, whose knocks are seen and heard. Pausing stops game time, and the enemies with it.
-Object addFighter(Stage& stage, const Spot& spot);
+Object addFighter(Stage& stage, const Spot& spot, Lookout lookout = Lookout::Behind);
 /// Fits a plough and the weight to use it, and gears the vehicle down for a small ring.
 void armour(Object fighter, VehicleKind kind);
 

@@ -103,6 +103,9 @@ TEST_F(LevelController, CompletingALevelUnlocksTheNextAndGrantsItsReward) {
         EXPECT_EQ(driver.canTouch("NextBtn"), each.opensNext);
         EXPECT_EQ(prefs::integer(each.key), each.after);
         EXPECT_EQ(static_cast<bool>(find("Reward")), each.before != each.after);
+        // Nothing of the HUD shows round the panel's edges.
+        for (const char* part : {"TimerText", "TimerBg", "PauseBtn"})
+            EXPECT_FALSE(find(part).get<Renderer>().enabled()) << part;
     }
 }
 

@@ -1,0 +1,80 @@
+// What the HUD lays over the action in the fares and the derby: cards that take the hint line's place and
+// show who speaks, a farewell that reads over the end panel, and health bars only over cars to be seen.
+#include <gtest/gtest.h>
+
+#include "combat/enemy_cars.h"
+#include "combat/hunter.h"
+#include "platform/render/camera.h"
+#include "platform/ui/sprite.h"
+#include "platform/window/screen.h"
+#include "scenes/levels/fares/rounds.h"
+#include "tests/playthrough/plans.h"
+
+namespace roadshow {
+namespace {
+
+bool out(Object object) {
+    return object && object.active() && object.worldScale().x > 0.01f;
+}
+
+TEST(StoryCard, TakesTheHintsPlaceAndShowsTheFaceOfWhoItIsAbout) {
+    constexpr int Level = 5;
+    Driver driver;
+    driver.openLevel(TukTukMode, Level);
+    driver.begin();
+    const Object card = find("StoryCard");
+    ASSERT_TRUE(card);
+    const Object face = card.findDescendant("Face");
+    ASSERT_TRUE(face);
+    const fares::Round& round = fares::roundOf(Level);
+    EXPECT_EQ(face.get<Sprite>().color, likenessOf(round.passengers.at(round.cardTeller).looks).skin);
+
+    int framesOut = 0;
+    driver.afterFrame = [&] {
+        if (!out(card)) return;
+        ++framesOut;
+        EXPECT_FALSE(out(find("HintPlate"))) << "two panels under the clock at " << time::now();
+    };
+    EXPECT_STREQ(nameOf(driver.play(plans::forLevel(TukTukMode, Level))), "won");
+    EXPECT_GT(framesOut, 30);
+}
+
+TEST(Farewell, IsSaidInFrontOfTheEndPanelsDimming) {
+    constexpr int Level = 1;
+    Driver driver;
+    driver.openLevel(TukTukMode, Level);
+    driver.begin();
+    EXPECT_STREQ(nameOf(driver.play(plans::forLevel(TukTukMode, Level))), "won");
+    const Object caption = find("Caption"), shield = find("LevelCompleteDialog").findDescendant("Shield");
+    ASSERT_TRUE(caption && shield);
+    // Smaller z is nearer the player.
+    EXPECT_LT(caption.position().z, shield.position().z);
+}
+
+TEST(HealthBars, HangOnlyOverLiveCarsInView) {
+    constexpr int Level = 12;
+    Driver driver;
+    driver.openLevel(TukTukMode, Level);
+    driver.begin();
+    Objects cars;
+    for (const Hunter* hunter : findAll<Hunter>()) cars.push_back(hunter->self());
+    ASSERT_EQ(cars.size(), 5u);
+    int barsSeen = 0;
+    driver.afterFrame = [&] {
+        for (const Object car : cars) {
+            if (!out(car.findChild("Canvas"))) continue;
+            ++barsSeen;
+            EXPECT_GT(barOf(car).fill(), 0) << car.name() << " at " << time::now();
+            const auto seen = Camera::main().worldToScreen(car.position());
+            ASSERT_TRUE(seen) << car.name() << " at " << time::now();
+            EXPECT_TRUE(seen->x > 0 && seen->y > 0 && seen->x < static_cast<float>(screen().width) &&
+                        seen->y < static_cast<float>(screen().height))
+                << car.name() << " at " << time::now();
+        }
+    };
+    EXPECT_STREQ(nameOf(driver.play(plans::forLevel(TukTukMode, Level))), "won");
+    EXPECT_GT(barsSeen, 100);
+}
+
+}  // namespace
+}  // namespace roadshow
