@@ -162,7 +162,7 @@ void Culler::addPiece(const View& view, Draw draw, bool castsShadow, bool still)
     const Material& material = *draw.material;
     const bool opaque = material.blend == Blend::Opaque;
     if (castsShadow && opaque && material.waves == 0) {
-        if (view.inNearShadowRange(draw.bounds)) list_.nearCasters.push_back(draw);
+        if (view.inNearShadowRange(draw.bounds) && view.seesShadowOf(draw.bounds)) list_.nearCasters.push_back(draw);
         if (still && stillShadows_ == StillShadows::Redrawn) {
             if (view.castsShadowIn(stillMap_, draw.bounds)) list_.stillCasters.push_back(draw);
         } else if (!still || stillShadows_ == StillShadows::Direct) {

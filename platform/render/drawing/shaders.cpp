@@ -7,8 +7,7 @@ constexpr const char* Common = R"(
 layout(std140) uniform View {
     mat4 toClip, fromClip, toShadowMap;
     vec4 eye, towardsSun, sunlight, ambient, zenith, horizon, fog, inStillMap;
-    mat4 toNearShadowMap;
-    vec4 shadowDetail;
+    vec4 inNearMap;
 };
 
 float share(float value) { return clamp(value, 0.0, 1.0); }
@@ -34,7 +33,6 @@ VARYING vec2 uv;
 #if SHADOWED
 VARYING vec3 sunShade;
 VARYING vec3 inShadowMap;
-VARYING vec3 inNearShadowMap;
 #endif
 #if LAMPS
 uniform mat4 toLamps[LAMPS];
@@ -106,8 +104,6 @@ void main() {
     sunShade = sun * clear;
     // Looking a little off the surface keeps it from shading itself.
     inShadowMap = (toShadowMap * vec4(fromEye + normal * towardsSun.w * 1.2, 1.0)).xyz * 0.5 + 0.5;
-    inNearShadowMap =
-        (toNearShadowMap * vec4(fromEye + normal * shadowDetail.x * 1.5, 1.0)).xyz * 0.5 + 0.5;
 #else
     shade = vec4((base + sun) * clear, covering * albedo.a);
 #endif
@@ -167,35 +163,18 @@ vec3 rippled(vec3 color) {
 #endif
 
 #if SHADOWED
-// Four looks half a texel apart: with the blend of the four texels around each, they smooth a shadow's edge
-// over two texels, where one look would show each texel's step.
-float smoothLook(highp sampler2DShadow map, vec3 at) {
-    vec2 apart = 0.5 / vec2(textureSize(map, 0));
-    return 0.25 * (texture(map, vec3(at.xy + vec2(-apart.x, -apart.y), at.z)) +
-                   texture(map, vec3(at.xy + vec2(apart.x, -apart.y), at.z)) +
-                   texture(map, vec3(at.xy + vec2(-apart.x, apart.y), at.z)) +
-                   texture(map, vec3(at.xy + vec2(apart.x, apart.y), at.z)));
-}
-
-// Whether one look is enough: where shadows are hard, or where a texel spans no more than a pixel or two. A
-// software driver feels every look in every lit pixel.
-bool lookOnce(vec2 inMap, highp sampler2DShadow map) {
-    vec2 texelsAcross = fwidth(inMap) * vec2(textureSize(map, 0));
-    return shadowDetail.y == 0.0 || max(texelsAcross.x, texelsAcross.y) > 0.6;
-}
-
-// How much of the sun reaches this pixel. Around what the camera watches, a finer map has it; beyond, the
-// main one, whose texels span a pixel or less but for the near ground at its sides.
+// How much of the sun reaches this pixel, in one filtered look: a soft map blends the four texels around it,
+// which smooths a shadow's edge over a texel. Around what the camera watches, a finer map has it, whose texels
+// are no wider than a few pixels there; beyond, the main one, whose texels span a pixel or less but for the
+// near ground at its sides. More looks would smooth the edge further, at a cost that a software driver feels
+// in every lit pixel.
 float sunlitShare() {
-    vec2 offNearCentre = abs(inNearShadowMap.xy - 0.5);
-    if (max(offNearCentre.x, offNearCentre.y) < 0.495) {
-        if (lookOnce(inNearShadowMap.xy, nearShadowMap)) return texture(nearShadowMap, inNearShadowMap);
-        return smoothLook(nearShadowMap, inNearShadowMap);
-    }
+    // Both maps look along the sun's rays, so a place in one is a place in the other, scaled and moved.
+    vec3 inNear = vec3(inShadowMap.xy * inNearMap.x + inNearMap.yz, inShadowMap.z + inNearMap.w);
+    vec2 offNearCentre = abs(inNear.xy - 0.5);
+    if (max(offNearCentre.x, offNearCentre.y) < 0.495) return texture(nearShadowMap, inNear);
     // The frame's map may lie within a larger one.
-    vec3 inMap = vec3(inShadowMap.xy * inStillMap.xy + inStillMap.zw, inShadowMap.z);
-    if (lookOnce(inMap.xy, shadowMap)) return texture(shadowMap, inMap);
-    return smoothLook(shadowMap, inMap);
+    return texture(shadowMap, vec3(inShadowMap.xy * inStillMap.xy + inStillMap.zw, inShadowMap.z));
 }
 #endif
 

@@ -115,10 +115,10 @@ void View::aimShadowMap(const Light& sun, std::optional<Vec3> lastCentre) {
 
 void View::aimNearShadowMap() {
     // It reaches a little beyond what the camera watches, so that its pixels there are about the size of the
-    // screen's, and never farther than a quarter of the main map.
-    constexpr float Reach = 1.2f, LeastHalf = 7;
+    // screen's, and never over more than half the main map.
+    constexpr float Reach = 1.2f, LeastHalf = 7, MostOfMain = 0.7f;
     const float half = std::min(std::round(std::max(camera.focus * Reach, LeastHalf) * 2) / 2,
-                                shadowHalf_ * 0.5f);
+                                shadowHalf_ * MostOfMain);
     const float pixel = 2 * half / NearShadowMapSize;
     Vec3 middle{toSun * Vec4{eye + camera.self().forward() * camera.focus, 1}};
     // On whole pixels, or the edges of shadows would crawl as the camera moves.
@@ -126,8 +126,9 @@ void View::aimNearShadowMap() {
     worldToNearShadowMap =
         glm::translate(glm::orthoLH_NO(-half, half, -half, half, -ShadowDepth, ShadowDepth), -middle) * toSun;
     nearShadowFrustum_ = Frustum{worldToNearShadowMap};
-    uniforms.toNearShadowMap = glm::translate(worldToNearShadowMap, eye);
-    uniforms.shadowDetail = {pixel, shadows == Shadows::Soft, 0, 0};
+    const float scale = shadowHalf_ / half;
+    uniforms.inNearMap = {scale, Vec2{0.5f - 0.5f * scale} + Vec2{shadowCentre - middle} / (2 * half),
+                          (shadowCentre.z - middle.z) / (2 * ShadowDepth)};
 }
 
 void View::chooseLamps() {

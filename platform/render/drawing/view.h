@@ -31,8 +31,8 @@ struct ViewUniforms {
     Vec4 fog{0};  ///< Distance times x plus y is the share of fog.
     /// From a place in the frame's shadow map to the same place in the still one: xy scale, zw move.
     Vec4 inStillMap{1, 1, 0, 0};
-    Mat4 toNearShadowMap{1};
-    Vec4 shadowDetail{0};  ///< x: the size of a pixel of the near map. y: 1 if shadows are soft.
+    /// From a place in the frame's shadow map to the same place in the finer one: x scale, yzw move.
+    Vec4 inNearMap{1, 0, 0, 0};
 };
 
 /// A lamp that shines in a view.

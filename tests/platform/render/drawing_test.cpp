@@ -175,7 +175,7 @@ TEST_F(Drawing, KeptShadowsOfFixedThingsGoWithThemWhileOthersFollowWhatCastsThem
     EXPECT_TRUE(shaded(newShadow));
 }
 
-TEST_F(Drawing, ASoftShadowFadesAcrossATexelOrTwoOfItsMapWhereAHardOneSteps) {
+TEST_F(Drawing, ASoftShadowFadesAcrossATexelOfItsMapWhereAHardOneSteps) {
     Light& sun = Object::create().setEuler({0, 45, 0}).add<Light>();
     sun.kind = Light::Kind::Sun;
     // A coarse map, whose texels span 0.3 m of the wall. The camera watches something at its feet, and the
