@@ -121,7 +121,8 @@ MeshRef blotched(const MeshRef& mesh, int seed) {
     auto copy = std::make_shared<Mesh>(*mesh);
     for (Vertex& vertex : copy->vertices) {
         const Vec2 place{vertex.position.x, vertex.position.z};
-        const float light = 0.9f + 0.14f * noise(place / 15.0f, seed + 11) + 0.06f * noise(place / 5.0f, seed + 12);
+        const float light =
+            0.9f + 0.14f * noise(place / 15.0f, seed + 11) + 0.06f * noise(place / 5.0f, seed + 12);
         vertex.color = vertex.color.color().shaded(light);
     }
     return copy;
@@ -139,7 +140,8 @@ Object addPatch(Object parent, Surface surface, const Spot& centre, Vec2 size, i
     MeshBuilder mesh = surfaceBuilder(surface).at(centre);
     for (float z = 0.5f; z < squares.y; ++z)
         for (float x = 0.5f; x < squares.x; ++x)
-            mesh.panel(Vec3{x * square.x - size.x / 2, DecalLift * layer, z * square.y - size.y / 2}, AxisY, square);
+            mesh.panel(Vec3{x * square.x - size.x / 2, DecalLift * layer, z * square.y - size.y / 2}, AxisY,
+                       square);
     return addSurface(parent, surface, blotched(mesh.build(), layer));
 }
 

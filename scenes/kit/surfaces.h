@@ -31,7 +31,8 @@ MeshRef blotched(const MeshRef& mesh, int seed = 0);
 
 /// Scenery that casts no shadow and shows a surface's texture, on `Layer::Ground`.
 Object addSurface(Object parent, Surface surface, MeshRef mesh, Solid solid = Solid::No);
-/// A rectangle of (x, z) size on level ground: a forecourt, a field, a car park, blotched. It has no collider.
+/// A rectangle of (x, z) size on level ground: a forecourt, a field, a car park, blotched. It has no
+/// collider.
 Object addPatch(Object parent, Surface surface, const Spot& centre, Vec2 size, int layer = 1);
 /// A strip through some points, its corners mitred: a footpath or a farm track. It has no collider.
 Object addTrail(Object parent, Surface surface, const std::vector<Vec3>& points, float width, int layer = 1);

@@ -51,8 +51,8 @@ GpuStore::TextureNote::TextureNote(const Texture& texture) {
     Texture picture = texture;
     for (Pixel& pixel : picture.pixels) pixel = premultiplied(pixel);
 
-    // On a unit of its own, since a picture may be first seen in the middle of a frame, while others are bound
-    // for drawing.
+    // On a unit of its own, since a picture may be first seen in the middle of a frame, while others are
+    // bound for drawing.
     gl::bindTexture(gl::UploadUnit, copy);
     gl::setSampling(gl::drawsInSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR,
                     texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);

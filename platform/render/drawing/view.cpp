@@ -117,8 +117,8 @@ void View::aimNearShadowMap() {
     // It reaches a little beyond what the camera watches, so that its pixels there are about the size of the
     // screen's, and never over more than half the main map.
     constexpr float Reach = 1.2f, LeastHalf = 7, MostOfMain = 0.7f;
-    const float half = std::min(std::round(std::max(camera.focus * Reach, LeastHalf) * 2) / 2,
-                                shadowHalf_ * MostOfMain);
+    const float half =
+        std::min(std::round(std::max(camera.focus * Reach, LeastHalf) * 2) / 2, shadowHalf_ * MostOfMain);
     const float pixel = 2 * half / NearShadowMapSize;
     Vec3 middle{toSun * Vec4{eye + camera.self().forward() * camera.focus, 1}};
     // On whole pixels, or the edges of shadows would crawl as the camera moves.

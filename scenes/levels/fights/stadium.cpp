@@ -141,9 +141,11 @@ void Stadium::addFloor() const {
     // In rings, so that the floor's blotches have corners to lie on.
     constexpr int Rings = 7;
     for (int ring = 0; ring < Rings; ++ring) {
-        const std::vector<Vec3> inner = outline(1.02f * ring / Rings), outer = outline(1.02f * (ring + 1) / Rings);
+        const std::vector<Vec3> inner = outline(1.02f * ring / Rings),
+                                outer = outline(1.02f * (ring + 1) / Rings);
         for (int panel = 0; panel < WallPanels; ++panel)
-            floor.quad(inner[panel] + lift, outer[panel] + lift, outer[panel + 1] + lift, inner[panel + 1] + lift);
+            floor.quad(inner[panel] + lift, outer[panel] + lift, outer[panel + 1] + lift,
+                       inner[panel + 1] + lift);
     }
 
     Dice dice{static_cast<std::uint64_t>(venue_.size.x)};
