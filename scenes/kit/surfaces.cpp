@@ -134,9 +134,10 @@ Object addSurface(Object parent, Surface surface, MeshRef mesh, Solid solid) {
 }
 
 Object addPatch(Object parent, Surface surface, const Spot& centre, Vec2 size, int layer) {
-    // In squares a few metres across, so that its blotches have corners to lie on.
-    constexpr float Square = 6;
-    const Vec2 squares = glm::max(glm::round(size / Square), Vec2{1}), square = size / squares;
+    // In squares a few metres across, so that its blotches have corners to lie on; a wide field in fewer and
+    // larger ones, since it is seen from afar.
+    constexpr float Square = 6, MostSquares = 10;
+    const Vec2 squares = glm::clamp(glm::round(size / Square), 1.0f, MostSquares), square = size / squares;
     MeshBuilder mesh = surfaceBuilder(surface).at(centre);
     for (float z = 0.5f; z < squares.y; ++z)
         for (float x = 0.5f; x < squares.x; ++x)
