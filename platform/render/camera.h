@@ -22,6 +22,8 @@ public:
     float halfHeight = 5;  ///< Of an orthographic view.
     float nearest = 0.3f;
     float farthest = 600;
+    /// How far along the view lies what it watches, in metres. The shadows around there are drawn finest.
+    float focus = 8;
 
     /// The running camera on top that has a backdrop: the one the player looks through. Throws `Missing` if
     /// none.

@@ -13,17 +13,18 @@ struct Finish {
     float mottle{};  ///< Strength of the broad blotches.
     float grain{};   ///< Strength of the fine speckle.
     int slabs = 0;
+    float stones = 0;  ///< How many pebbles, or on concrete, stains and chips, against dirt's.
 };
 
 constexpr Finish Finishes[] = {
     {palette::Grass, 9, 0.1f, 0.09f},
-    {palette::Sand.shaded(0.91f), 9, 0.11f, 0.07f},
+    {palette::Sand.shaded(0.91f), 9, 0.13f, 0.07f, 0, 0.8f},
     {palette::Snow.shaded(0.9f), 12, 0.08f, 0.03f},
     {palette::Asphalt, 6, 0.05f, 0.09f},
-    {palette::Dirt, 7, 0.13f, 0.09f},
-    {palette::Rock, 10, 0.22f, 0.1f},
+    {palette::Dirt, 7, 0.13f, 0.09f, 0, 1},
+    {palette::Rock, 10, 0.22f, 0.1f, 0, 0.6f},
     {palette::Paving, 4, 0.02f, 0.03f, 4},
-    {palette::Concrete.shaded(0.92f), 8, 0.1f, 0.05f, 1},
+    {palette::Concrete.shaded(0.92f), 8, 0.1f, 0.05f, 2, 0.3f},
     {palette::Water.shaded(1.2f), 22, 0, 0},
 };
 
@@ -51,6 +52,16 @@ Color texel(Surface surface, int x, int y) {
     if (finish.slabs) {
         const int side = TextureSide / finish.slabs;
         light -= x % side == 0 || y % side == 0 ? 0.11f : 0.05f * hash(x / side, y / side, 2);
+    }
+    // Pebbles: on a coarse grid, some cells hold a small round stone, dark or pale, a little off its middle.
+    constexpr int Cell = 8;
+    if (finish.stones > 0 && hash(x / Cell, y / Cell, 3) < finish.stones * 0.45f) {
+        const Vec2 middle = Vec2{x / Cell, y / Cell} * float{Cell} + 2.0f +
+                            Vec2{hash(x / Cell, y / Cell, 4), hash(x / Cell, y / Cell, 5)} * (Cell - 4.0f);
+        const float radius = 1.1f + 1.4f * hash(x / Cell, y / Cell, 6);
+        const float inside = clamp01(radius - glm::distance(Vec2{x, y} + 0.5f, middle));
+        const float pale = hash(x / Cell, y / Cell, 7) < 0.5f ? 0.16f : -0.2f;
+        light += inside * pale;
     }
     return colors::White.shaded(light);
 }
@@ -106,14 +117,33 @@ MeshBuilder surfaceBuilder(Surface surface) {
     return MeshBuilder().color(surfaceColor(surface)).tiled(surfaceTile(surface));
 }
 
+MeshRef blotched(const MeshRef& mesh, int seed) {
+    auto copy = std::make_shared<Mesh>(*mesh);
+    for (Vertex& vertex : copy->vertices) {
+        const Vec2 place{vertex.position.x, vertex.position.z};
+        const float light =
+            0.9f + 0.14f * noise(place / 15.0f, seed + 11) + 0.06f * noise(place / 5.0f, seed + 12);
+        vertex.color = vertex.color.color().shaded(light);
+    }
+    return copy;
+}
+
 Object addSurface(Object parent, Surface surface, MeshRef mesh, Solid solid) {
     const SceneryOptions ground{.solid = solid, .castsShadow = false, .material = surfaceMaterial(surface)};
     return addScenery(parent, std::move(mesh), {}, ground).setLayer(Layer::Ground);
 }
 
 Object addPatch(Object parent, Surface surface, const Spot& centre, Vec2 size, int layer) {
-    const Vec3 lift{0, DecalLift * layer, 0};
-    return addSurface(parent, surface, surfaceBuilder(surface).at(centre).panel(lift, AxisY, size).build());
+    // In squares a few metres across, so that its blotches have corners to lie on; a wide field in fewer and
+    // larger ones, since it is seen from afar.
+    constexpr float Square = 6, MostSquares = 10;
+    const Vec2 squares = glm::clamp(glm::round(size / Square), 1.0f, MostSquares), square = size / squares;
+    MeshBuilder mesh = surfaceBuilder(surface).at(centre);
+    for (float z = 0.5f; z < squares.y; ++z)
+        for (float x = 0.5f; x < squares.x; ++x)
+            mesh.panel(Vec3{x * square.x - size.x / 2, DecalLift * layer, z * square.y - size.y / 2}, AxisY,
+                       square);
+    return addSurface(parent, surface, blotched(mesh.build(), layer));
 }
 
 Object addTrail(Object parent, Surface surface, const std::vector<Vec3>& points, float width, int layer) {

@@ -25,9 +25,14 @@ MeshBuilder surfaceBuilder(Surface surface);
 /// Flat things lie this far above what they cover, or a multiple where they overlap, so as not to flicker.
 inline constexpr float DecalLift = 0.02f;
 
+/// Lays broad light and dark patches over a ground mesh's colours, by where its corners are, so that a wide
+/// stretch of one surface does not read as one flat colour. It wants corners a few metres apart.
+MeshRef blotched(const MeshRef& mesh, int seed = 0);
+
 /// Scenery that casts no shadow and shows a surface's texture, on `Layer::Ground`.
 Object addSurface(Object parent, Surface surface, MeshRef mesh, Solid solid = Solid::No);
-/// A rectangle of (x, z) size on level ground: a forecourt, a field, a car park. It has no collider.
+/// A rectangle of (x, z) size on level ground: a forecourt, a field, a car park, blotched. It has no
+/// collider.
 Object addPatch(Object parent, Surface surface, const Spot& centre, Vec2 size, int layer = 1);
 /// A strip through some points, its corners mitred: a footpath or a farm track. It has no collider.
 Object addTrail(Object parent, Surface surface, const std::vector<Vec3>& points, float width, int layer = 1);

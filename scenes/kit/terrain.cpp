@@ -53,15 +53,27 @@ Color colorOf(const TerrainPlan& plan, Vec3 point) {
     return color.shaded(0.95f + 0.1f * noise(place / 19.0f, plan.seed + 2));
 }
 
+/// The rock of a cliff's facet, in layers of paler, darker and warmer stone that run level along it, each
+/// facet a little unlike its neighbours, as hewn stone is.
+Color cliffRock(const TerrainPlan& plan, Vec3 middle) {
+    const float layer = noise(Vec2{middle.y / 3.0f, (middle.x + middle.z) / 70.0f}, plan.seed + 3);
+    const float facet = noise(Vec2{middle.x, middle.z} / 3.1f + middle.y, plan.seed + 4);
+    return palette::Rock.mixed(rgb(0xb08a64), 0.5f * layer).shaded(0.72f + 0.32f * layer + 0.2f * facet);
+}
+
 void addFacet(Mesh& mesh, const TerrainPlan& plan, std::array<Vec3, 3> corners) {
     const Vec3 normal = unit(glm::cross(corners[1] - corners[0], corners[2] - corners[0]));
-    const float cliff = glm::smoothstep(0.2f, 0.4f, 1 - normal.y) * 0.7f;
+    const float cliff = glm::smoothstep(0.12f, 0.32f, 1 - normal.y) * 0.9f;
+    // A steep face is textured from the side, or its texture would be drawn out into streaks down it.
+    const Vec2 across = glm::normalize(Vec2{-normal.z, normal.x} + Vec2{1e-4f, 0});
+    const Color rock = cliffRock(plan, (corners[0] + corners[1] + corners[2]) / 3.0f);
     for (Vec3 corner : corners) {
+        const Vec2 fromAbove{corner.x, corner.z}, fromSide{glm::dot(fromAbove, across), corner.y};
         mesh.slots[0].push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
         mesh.vertices.push_back({.position = corner,
                                  .normal = normal,
-                                 .uv = Vec2{corner.x, corner.z} / surfaceTile(plan.surface),
-                                 .color = colorOf(plan, corner).mixed(palette::Rock, cliff)});
+                                 .uv = (normal.y < 0.75f ? fromSide : fromAbove) / surfaceTile(plan.surface),
+                                 .color = colorOf(plan, corner).mixed(rock, cliff)});
     }
 }
 

@@ -125,6 +125,7 @@ Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView) {
     auto& camera = shot.add<Camera>();
     camera.depth = ShotDepth;
     camera.fieldOfView = fieldOfView;
+    camera.focus = glm::distance(from, at);
     return shot;
 }
 

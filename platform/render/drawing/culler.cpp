@@ -74,7 +74,9 @@ void Culler::survey(bool newScene) {
 }
 
 const DrawList& Culler::list(const View& view, StillShadows stillShadows, const StillMapPlace& stillMap) {
-    for (auto* draws : {&list_.casters, &list_.stillCasters, &list_.opaque, &list_.blended}) draws->clear();
+    for (auto* draws :
+         {&list_.casters, &list_.stillCasters, &list_.nearCasters, &list_.opaque, &list_.blended})
+        draws->clear();
     gathering_.clear();
     stillShadows_ = stillShadows;
     stillMap_ = stillMap;
@@ -161,6 +163,8 @@ void Culler::addPiece(const View& view, Draw draw, bool castsShadow, bool still)
     const Material& material = *draw.material;
     const bool opaque = material.blend == Blend::Opaque;
     if (castsShadow && opaque && material.waves == 0) {
+        if (view.inNearShadowRange(draw.bounds) && view.seesShadowOf(draw.bounds))
+            list_.nearCasters.push_back(draw);
         if (still && stillShadows_ == StillShadows::Redrawn) {
             if (view.castsShadowIn(stillMap_, draw.bounds)) list_.stillCasters.push_back(draw);
         } else if (!still || stillShadows_ == StillShadows::Direct) {

@@ -46,6 +46,7 @@ enum class StillShadows {
 struct DrawList {
     std::vector<Draw> casters;       ///< Of shadows that may be seen.
     std::vector<Draw> stillCasters;  ///< For a map of the fixed things' shadows that is drawn anew.
+    std::vector<Draw> nearCasters;   ///< Fixed or not, of the finer map around what the camera watches.
     std::vector<Draw> opaque;
     std::vector<Draw> blended;
 };

@@ -34,7 +34,7 @@ void EffectPainter::apply(const EffectMaterial& material, RenderTarget& target) 
     glUseProgram(*program);
     glUniform1i(location("_MainTex"), gl::PictureUnit);
     for (const auto& [name, number] : material.numbers) glUniform1f(location(name), number);
-    int unit = gl::ShadowUnit;
+    int unit = gl::NearShadowUnit;
     for (const auto& [name, texture] : material.textures) {
         gl::bindTexture(++unit, 0);
         if (texture) store_.bind(texture, unit);

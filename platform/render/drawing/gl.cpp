@@ -32,6 +32,7 @@ void connectSharedInputs(GLuint program) {
     glUseProgram(program);
     glUniform1i(glGetUniformLocation(program, "picture"), PictureUnit);
     glUniform1i(glGetUniformLocation(program, "shadowMap"), ShadowUnit);
+    glUniform1i(glGetUniformLocation(program, "nearShadowMap"), NearShadowUnit);
     if (const GLuint block = glGetUniformBlockIndex(program, "View"); block != GL_INVALID_INDEX)
         glUniformBlockBinding(program, block, ViewBinding);
 }

@@ -42,6 +42,8 @@ using Program = Handle<Kind::Program>;
 /// Texture units, and the uniform buffer that every built-in shader shares.
 inline constexpr int PictureUnit = 0;
 inline constexpr int ShadowUnit = 1;
+inline constexpr int NearShadowUnit = 2;  ///< The finer map of the shadows near the camera.
+inline constexpr int UploadUnit = 7;      ///< Where pictures are bound to be filled, and never read.
 inline constexpr int ViewBinding = 0;
 
 /// Adds the version line to a source that lacks one. Throws `std::runtime_error` with the compiler's message.

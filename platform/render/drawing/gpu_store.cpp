@@ -51,7 +51,9 @@ GpuStore::TextureNote::TextureNote(const Texture& texture) {
     Texture picture = texture;
     for (Pixel& pixel : picture.pixels) pixel = premultiplied(pixel);
 
-    glBindTexture(GL_TEXTURE_2D, copy);
+    // On a unit of its own, since a picture may be first seen in the middle of a frame, while others are
+    // bound for drawing.
+    gl::bindTexture(gl::UploadUnit, copy);
     gl::setSampling(gl::drawsInSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR,
                     texture.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     if (picture.pixels.empty()) return;
@@ -66,8 +68,9 @@ GpuStore::TextureNote::TextureNote(const Texture& texture) {
 }
 
 void GpuStore::bind(const TextureRef& texture, int unit) {
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, textures_.about(texture).copy);
+    // A picture seen for the first time is filled before it is bound.
+    const GLuint copy = textures_.about(texture).copy;
+    gl::bindTexture(unit, copy);
 }
 
 void GpuStore::sweep() {

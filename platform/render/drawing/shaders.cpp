@@ -7,6 +7,7 @@ constexpr const char* Common = R"(
 layout(std140) uniform View {
     mat4 toClip, fromClip, toShadowMap;
     vec4 eye, towardsSun, sunlight, ambient, zenith, horizon, fog, inStillMap;
+    vec4 inNearMap;
 };
 
 float share(float value) { return clamp(value, 0.0, 1.0); }
@@ -127,6 +128,7 @@ void main() {
 constexpr const char* SurfaceFragment = R"(
 uniform highp sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
+uniform highp sampler2DShadow nearShadowMap;
 out vec4 result;
 
 #if LAMPS
@@ -160,16 +162,28 @@ vec3 rippled(vec3 color) {
 }
 #endif
 
+#if SHADOWED
+// How much of the sun reaches this pixel, in one filtered look: a soft map blends the four texels around it,
+// which smooths a shadow's edge over a texel. Around what the camera watches, a finer map has it, whose texels
+// are no wider than a few pixels there; beyond, the main one, whose texels span a pixel or less but for the
+// near ground at its sides. More looks would smooth the edge further, at a cost that a software driver feels
+// in every lit pixel.
+float sunlitShare() {
+    // Both maps look along the sun's rays, so a place in one is a place in the other, scaled and moved.
+    vec3 inNear = vec3(inShadowMap.xy * inNearMap.x + inNearMap.yz, inShadowMap.z + inNearMap.w);
+    vec2 offNearCentre = abs(inNear.xy - 0.5);
+    if (max(offNearCentre.x, offNearCentre.y) < 0.495) return texture(nearShadowMap, inNear);
+    // The frame's map may lie within a larger one.
+    return texture(shadowMap, vec3(inShadowMap.xy * inStillMap.xy + inStillMap.zw, inShadowMap.z));
+}
+#endif
+
 void main() {
     vec3 color = shade.rgb;
 #if SHADOWED
     vec2 offCentre = abs(inShadowMap.xy - 0.5);
     float beyond = share(max(offCentre.x, offCentre.y) * 16.0 - 7.0);
-    // One filtered look: a soft map blends the four texels around it, which smooths a shadow's edge over a
-    // texel. Four looks would smooth it over three, at a cost that a software driver feels in every lit pixel.
-    // The frame's map may lie within a larger one.
-    vec3 inMap = vec3(inShadowMap.xy * inStillMap.xy + inStillMap.zw, inShadowMap.z);
-    color += sunShade * max(texture(shadowMap, inMap), beyond);
+    color += sunShade * max(sunlitShare(), beyond);
 #endif
 #if LAMPS
     color += paint * lamplight();

@@ -25,6 +25,7 @@ ShadowMap::Target::Target(int side) {
 ShadowMap::ShadowMap()
     : still_(StillMapSize),
       combined_(StillMapSize),
+      near_(NearShadowMapSize),
       program_(shaders::shadowCaster()),
       model_(glGetUniformLocation(program_, "model")) {}
 
@@ -96,11 +97,21 @@ void ShadowMap::draw(const View& view, const DrawList& list, StillShadows stillS
         drawCasters(view, worldToStill, list.casters);
         for (const Draw& caster : list.casters) mark(worldToStill, caster.bounds);
     }
+    drawNear(view, list);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     const GLint filter = view.shadows == Shadows::Soft ? GL_LINEAR : GL_NEAREST;
     gl::bindTexture(gl::ShadowUnit, combined_.depth);
     gl::setSampling(filter, filter, GL_CLAMP_TO_EDGE);
+    gl::bindTexture(gl::NearShadowUnit, near_.depth);
+    gl::setSampling(filter, filter, GL_CLAMP_TO_EDGE);
+}
+
+void ShadowMap::drawNear(const View& view, const DrawList& list) {
+    glBindFramebuffer(GL_FRAMEBUFFER, near_.framebuffer);
+    glViewport(0, 0, NearShadowMapSize, NearShadowMapSize);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawCasters(view, view.worldToNearShadowMap, list.nearCasters);
 }
 
 void ShadowMap::copyStill(const Area& rect) {

@@ -60,9 +60,13 @@ private:
     /// Takes note of where something drawn over the combined map may lie, to wipe it off later.
     void mark(const Mat4& worldToStill, const Bounds& bounds);
 
+    /// Draws the finer map around what the camera watches, and leaves it on its own unit.
+    void drawNear(const View& view, const DrawList& list);
+
     Target still_;
     /// The still map, with what moves drawn over it; without a still map to use, all that casts a shadow.
     Target combined_;
+    Target near_;
     std::vector<Area> marks_;  ///< Of the combined map, where it differs from the still one.
     gl::Program program_;
     GLint model_;

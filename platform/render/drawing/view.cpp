@@ -110,6 +110,25 @@ void View::aimShadowMap(const Light& sun, std::optional<Vec3> lastCentre) {
     shadowFrustum_ = Frustum{worldToShadowMap};
     uniforms.toShadowMap = glm::translate(worldToShadowMap, eye);
     uniforms.towardsSun.w = pixel;
+    aimNearShadowMap();
+}
+
+void View::aimNearShadowMap() {
+    // It reaches a little beyond what the camera watches, so that its pixels there are about the size of the
+    // screen's, and never over more than half the main map.
+    constexpr float Reach = 1.2f, LeastHalf = 7, MostOfMain = 0.7f;
+    const float half =
+        std::min(std::round(std::max(camera.focus * Reach, LeastHalf) * 2) / 2, shadowHalf_ * MostOfMain);
+    const float pixel = 2 * half / NearShadowMapSize;
+    Vec3 middle{toSun * Vec4{eye + camera.self().forward() * camera.focus, 1}};
+    // On whole pixels, or the edges of shadows would crawl as the camera moves.
+    middle = Vec3{glm::round(Vec2{middle} / pixel) * pixel, middle.z};
+    worldToNearShadowMap =
+        glm::translate(glm::orthoLH_NO(-half, half, -half, half, -ShadowDepth, ShadowDepth), -middle) * toSun;
+    nearShadowFrustum_ = Frustum{worldToNearShadowMap};
+    const float scale = shadowHalf_ / half;
+    uniforms.inNearMap = {scale, Vec2{0.5f - 0.5f * scale} + Vec2{shadowCentre - middle} / (2 * half),
+                          (shadowCentre.z - middle.z) / (2 * ShadowDepth)};
 }
 
 void View::chooseLamps() {
@@ -150,6 +169,10 @@ Mat4 View::shadowMapAround(Vec3 centre, float margin) const {
 
 bool View::inShadowRange(const Bounds& bounds) const {
     return shadows != Shadows::None && shadowFrustum_.touches(bounds);
+}
+
+bool View::inNearShadowRange(const Bounds& bounds) const {
+    return shadows != Shadows::None && nearShadowFrustum_.touches(bounds);
 }
 
 LampSet View::lampsOn(const Bounds& bounds) const {

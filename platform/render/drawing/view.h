@@ -12,6 +12,7 @@
 namespace platform {
 
 inline constexpr int ShadowMapSize = 1024;
+inline constexpr int NearShadowMapSize = 1024;
 /// The shadow map moves in steps of this many of its pixels.
 inline constexpr int ShadowStepTexels = 48;
 inline constexpr int MostLamps = 4;
@@ -30,6 +31,8 @@ struct ViewUniforms {
     Vec4 fog{0};  ///< Distance times x plus y is the share of fog.
     /// From a place in the frame's shadow map to the same place in the still one: xy scale, zw move.
     Vec4 inStillMap{1, 1, 0, 0};
+    /// From a place in the frame's shadow map to the same place in the finer one: x scale, yzw move.
+    Vec4 inNearMap{1, 0, 0, 0};
 };
 
 /// A lamp that shines in a view.
@@ -74,6 +77,8 @@ public:
     /// on each side.
     Mat4 shadowMapAround(Vec3 centre, float margin) const;
     bool inShadowRange(const Bounds& bounds) const;
+    /// Whether something there casts a shadow into the finer map around what the camera watches.
+    bool inNearShadowRange(const Bounds& bounds) const;
     LampSet lampsOn(const Bounds& bounds) const;
     /// 0 in clear air to 1 where the fog hides everything.
     float fogAt(Vec3 point) const;
@@ -91,14 +96,19 @@ public:
     float shadowStep = 0;  ///< How far the map moves at a time across the sun's rays, in metres.
     Vec3 shadowCentre{0};  ///< The middle of the map, as the sun sees it.
     Mat4 toSun{1};         ///< From the world to the sun's own space, where it shines along z.
+    /// From the world to the clip space of a finer map, drawn anew each frame, of the shadows around what the
+    /// camera watches: there a texel of the main map would span many pixels.
+    Mat4 worldToNearShadowMap{1};
 
 private:
     void takeSun(const Light& sun, std::optional<Vec3> lastShadowCentre);
     void aimShadowMap(const Light& sun, std::optional<Vec3> lastCentre);
+    void aimNearShadowMap();
     void chooseLamps();
 
     Frustum frustum_;
     Frustum shadowFrustum_;
+    Frustum nearShadowFrustum_;
     float shadowHalf_ = 0;
 };
 

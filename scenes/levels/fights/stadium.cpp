@@ -135,12 +135,18 @@ std::vector<Vec3> Stadium::outline(float share) const {
 
 void Stadium::addFloor() const {
     const Dress& dress = dressOf(venue_);
-    const std::vector<Vec3> rim = outline(1.02f);
     const Vec3 lift = AxisY * DecalLift;
     MeshBuilder floor = surfaceBuilder(dress.floor);
     floor.color(dress.floorColor);
-    for (int panel = 0; panel < WallPanels; ++panel)
-        floor.triangle(lift, rim[panel] + lift, rim[panel + 1] + lift);
+    // In rings, so that the floor's blotches have corners to lie on.
+    constexpr int Rings = 7;
+    for (int ring = 0; ring < Rings; ++ring) {
+        const std::vector<Vec3> inner = outline(1.02f * ring / Rings),
+                                outer = outline(1.02f * (ring + 1) / Rings);
+        for (int panel = 0; panel < WallPanels; ++panel)
+            floor.quad(inner[panel] + lift, outer[panel] + lift, outer[panel + 1] + lift,
+                       inner[panel + 1] + lift);
+    }
 
     Dice dice{static_cast<std::uint64_t>(venue_.size.x)};
     floor.color(dress.floorColor.shaded(0.84f));
@@ -155,7 +161,7 @@ void Stadium::addFloor() const {
     floor.disc(3.0f * lift, AxisY, 10.6f, 32, 10)
         .color(dress.trim, 0.2f)
         .disc(3.0f * lift, AxisY, 9.4f, 32, 8);
-    addSurface(place_, dress.floor, floor.build());
+    addSurface(place_, dress.floor, blotched(floor.build(), static_cast<int>(venue_.size.y)));
 }
 
 void Stadium::addWall() const {

@@ -178,9 +178,11 @@ TEST_F(Drawing, KeptShadowsOfFixedThingsGoWithThemWhileOthersFollowWhatCastsThem
 TEST_F(Drawing, ASoftShadowFadesAcrossATexelOfItsMapWhereAHardOneSteps) {
     Light& sun = Object::create().setEuler({0, 45, 0}).add<Light>();
     sun.kind = Light::Kind::Sun;
-    // A coarse map, whose texels span 0.3 m of the wall.
+    // A coarse map, whose texels span 0.3 m of the wall. The camera watches something at its feet, and the
+    // finer map around that does not reach the wall.
     constexpr float Texel = 0.3f;
     sun.shadowDistance = Texel * ShadowMapSize / 1.1f;
+    camera.focus = 0.5f;
     addSquare({0, 0, 14}, {.color = rgb(0x999999)}).self().setLocalScale(10);
     addSquare({-4, 0, 10}, {});
 
@@ -203,6 +205,11 @@ TEST_F(Drawing, ASoftShadowFadesAcrossATexelOfItsMapWhereAHardOneSteps) {
     EXPECT_GT(soft, 0.5f * Texel);
     EXPECT_LT(soft, 3 * Texel);
     EXPECT_LT(edgeIn(Shadows::Hard), soft / 2);
+
+    // Watching the wall, the finer map holds it, whose texels are a few centimetres: the edge is as sharp as
+    // the screen's pixels allow.
+    camera.focus = 12;
+    EXPECT_LT(edgeIn(Shadows::Soft), soft / 2);
 }
 
 TEST_F(Drawing, HeadlightsAndWindowsShineOnlyInTheDark) {
