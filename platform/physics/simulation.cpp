@@ -123,6 +123,10 @@ void Simulation::dismissScenery() {
 
 // The solver only sees where bodies stand. One that has gone deep into something, or right through it, is put
 // back to where it has just gone in, so that the next step finds the contact on the proper side.
+// The library's own continuous collision, which sweeps a sphere inside each body, was tried in its place and
+// is no faster (11.50 s against 11.57 s for all levels headless), but it lets a shot through a thin plate, two
+// vehicles that meet head on through each other, and a racer at top speed through a barrier; the person-like
+// driver then lost two or three levels a seed instead of one.
 void Simulation::stopAtFirstImpacts() {
     std::vector<Cut> cuts;
     for (Actor* body : bodies_)
