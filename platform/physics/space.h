@@ -7,7 +7,8 @@
 namespace platform::physics {
 
 /// What one ray, cast again and again from about the same place, has lately crossed of the meshes, so that
-/// the next cast need not search them all over.
+/// the next cast need not search them all over. Each wheel casts one every step: left to search the library's
+/// tree of each mesh instead, they took 3.7% longer over all levels headless (11.23 s against 10.83 s).
 class Neighbourhood {
 public:
     std::optional<Impact> castRay(const Fixture& fixture, const Ray& ray, float length);
@@ -53,6 +54,11 @@ public:
     }
 
     /// With `near`, the meshes are tried through the patches that it keeps.
+    ///
+    /// The library's world casts rays too, but there every ray took 13% longer over all levels headless (12.62 s
+    /// against 11.18 s), and the plain casts alone 4% (11.59 s against 11.10 s). Its bounds and compounds are
+    /// also only brought up to date at a step, so a ray between steps missed a collider that had been moved
+    /// within its body, and its hits were not to the bit those of a wheel's repeated ray.
     std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter,
                                   Neighbourhood* near = nullptr) const;
 
