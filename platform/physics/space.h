@@ -26,7 +26,10 @@ private:
     std::vector<Entry> entries_;
 };
 
-/// Finds fixtures by where they are, and knows which have moved, so that those at rest cost nothing.
+/// Finds fixtures by where they are, and knows which have moved, so that those at rest cost nothing. The
+/// library's world holds the same solids for the solver; these trees serve the ray casts and the swept test,
+/// which measured faster or truer here than there (see `castRay` and the simulation's swept test), and the
+/// triggers, which the world does not hold.
 class Space {
 public:
     enum Kind { Solids, Triggers };
