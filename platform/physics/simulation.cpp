@@ -102,6 +102,10 @@ void Simulation::onStep() {
     contacts_.report();
 }
 
+// The library could hold every fixed collider from the start instead, but in trials that ran 6.6% slower over
+// all levels headless (10.79 s against 10.12 s, the best of four each; up to 19% in the towns, where each
+// tweened thing that moves is tested against all the scenery about it), and a crash into the stunt park's
+// rising bollards then cost two hits instead of one: the contact broke off and began again two steps later.
 void Simulation::callUpScenery(const Actor& actor) {
     for (const Fixture* own : actor.fixtures()) {
         if (own->trigger) continue;
@@ -123,10 +127,11 @@ void Simulation::dismissScenery() {
 
 // The solver only sees where bodies stand. One that has gone deep into something, or right through it, is put
 // back to where it has just gone in, so that the next step finds the contact on the proper side.
-// The library's own continuous collision, which sweeps a sphere inside each body, was tried in its place and
-// is no faster (11.50 s against 11.57 s for all levels headless), but it lets a shot through a thin plate, two
-// vehicles that meet head on through each other, and a racer at top speed through a barrier; the person-like
-// driver then lost two or three levels a seed instead of one.
+// The library's own continuous collision, which sweeps a sphere inside each body, was tried in its place
+// (with all the scenery in its world, which it needs) and is no faster (11.50 s against 11.57 s for all
+// levels headless), but it lets a shot through a thin plate, two vehicles that meet head on through each
+// other, and a racer at top speed through a barrier; the person-like driver then lost two or three levels a
+// seed instead of one.
 void Simulation::stopAtFirstImpacts() {
     std::vector<Cut> cuts;
     for (Actor* body : bodies_)

@@ -27,9 +27,9 @@ private:
 };
 
 /// Finds fixtures by where they are, and knows which have moved, so that those at rest cost nothing. The
-/// library's world holds the same solids for the solver; these trees serve the ray casts and the swept test,
-/// which measured faster or truer here than there (see `castRay` and the simulation's swept test), and the
-/// triggers, which the world does not hold.
+/// library's world holds only the bodies and the scenery near them, for the solver; these trees serve the ray
+/// casts, the swept test and the triggers, and find the scenery that it calls up. Each was measured against
+/// the library's own (see `castRay`, the simulation's swept test and its scenery), but for the triggers.
 class Space {
 public:
     enum Kind { Solids, Triggers };
@@ -58,10 +58,11 @@ public:
 
     /// With `near`, the meshes are tried through the patches that it keeps.
     ///
-    /// The library's world casts rays too, but there every ray took 13% longer over all levels headless (12.62 s
-    /// against 11.18 s), and the plain casts alone 4% (11.59 s against 11.10 s). Its bounds and compounds are
-    /// also only brought up to date at a step, so a ray between steps missed a collider that had been moved
-    /// within its body, and its hits were not to the bit those of a wheel's repeated ray.
+    /// The library's world casts rays too, once all the scenery is kept in it, but there every ray took 13%
+    /// longer over all levels headless (12.62 s against 11.18 s), and the plain casts alone 4% (11.59 s
+    /// against 11.10 s). Its bounds and compounds are also only brought up to date at a step, so a ray
+    /// between steps missed a collider that had been moved within its body, and its hits were not to the bit
+    /// those of a wheel's repeated ray.
     std::optional<RayHit> castRay(const Ray& ray, float length, const RayFilter& filter,
                                   Neighbourhood* near = nullptr) const;
 
