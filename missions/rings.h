@@ -12,8 +12,8 @@ public:
     Objects arrows;  ///< What is shown while so many rings have been passed.
     Object sound;
 
-    /// Counts the ring as not passed after all, where what it stood for went wrong after it (a jump through it
-    /// that came down short), and makes it the live ring again. Meant for the last ring passed.
+    /// Counts the ring as not passed after all, where what it stood for went wrong after it (a jump through
+    /// it that came down short), and makes it the live ring again. Meant for the last ring passed.
     void takeBack();
 
 private:

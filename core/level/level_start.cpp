@@ -146,7 +146,8 @@ void GameController::resetcar() {
     Spot spot = onWay.value_or(Spot{at + AxisY * Lift, vehicle.yaw()});
     // On whatever stands there, if it is higher than the way: a ramp on a course, say.
     const Ray down{spot.position + AxisY * Above, -AxisY};
-    const RayFilter solid{.layers = maskOf(Layer::World, Layer::Ground), .ignoring = vehicle, .movables = false};
+    const RayFilter solid{
+        .layers = maskOf(Layer::World, Layer::Ground), .ignoring = vehicle, .movables = false};
     if (const auto ground = onWay ? castRay(down, 2 * Above, solid) : std::nullopt)
         spot.position.y = std::max(spot.position.y, ground->point.y);
     vehicle.place({spot.position + AxisY * Drop, spot.yaw});

@@ -27,9 +27,9 @@ public:
     /// Streets or tracks as the map draws them.
     void addEitherWay(std::span<const Minimap::Stroke> strokes);
 
-    /// The nearest place on a way, clear of its edges, facing along it: the way that it runs, or on a way that
-    /// runs either way, the one that heads more towards `towards`, if there is a place to head for, or else
-    /// nearer to `yaw`. None if there is no way at all.
+    /// The nearest place on a way, clear of its edges, facing along it: the way that it runs, or on a way
+    /// that runs either way, the one that heads more towards `towards`, if there is a place to head for, or
+    /// else nearer to `yaw`. None if there is no way at all.
     std::optional<Spot> nearest(Vec3 from, float yaw, std::optional<Vec3> towards = {}) const;
 };
 

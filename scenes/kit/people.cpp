@@ -75,7 +75,8 @@ Limbs limbsOf(const Appearance& appearance) {
         arm.color(who.skin).cone({0, -who.sleeve, 0}, {0, -0.58f, 0}, 0.055f, 0.06f, 4);
         thigh.color(who.skirt ? who.skin : who.trousers)
             .cone({0, 0.02f, 0}, {0, -ThighLength - 0.03f, 0}, 0.115f, 0.09f, 5);
-        shin.color(who.bareLegs ? who.skin : who.trousers).cone({0, 0.02f, 0}, {0, -0.37f, 0}, 0.085f, 0.062f, 5);
+        shin.color(who.bareLegs ? who.skin : who.trousers)
+            .cone({0, 0.02f, 0}, {0, -0.37f, 0}, 0.085f, 0.062f, 5);
         shin.color(who.shoes);
         shin.taperedBox({0, -0.39f, 0.05f}, {0.13f, 0.1f, 0.28f}, {0.9f, 0.5f}, {0, -0.06f});
         return Limbs{trunk.build(), arm.build(), thigh.build(), shin.build()};
@@ -143,8 +144,8 @@ Likeness likenessOf(const Appearance& appearance) {
     Likeness who{.outfit = appearance.outfit};
     who.skin = dice.pick(Skins);
     who.trousers = dice.pick(Trousers);
-    who.shirt = appearance.shirt.value_or(appearance.outfit == Outfit::Worker ? Orange
-                                                                               : Paints[look * 4 % Paints.size()]);
+    who.shirt = appearance.shirt.value_or(
+        appearance.outfit == Outfit::Worker ? Orange : Paints[look * 4 % Paints.size()]);
     who.skirt = casual && dice.chance(0.25f);
     who.bareLegs = who.skirt || (casual && dice.chance(0.2f));
     who.sleeve = dice.chance(0.5f) ? 0.44f : 0.2f;

@@ -116,7 +116,8 @@ TEST_F(LandFight, ThePoliceKeepCloseBehindAPlayerWhoFlees) {
     driver.afterFrame = [&] {
         float nearest = std::numeric_limits<float>::infinity();
         for (const Hunter* patrol : patrols)
-            if (patrol->self().shown()) nearest = std::min(nearest, patrol->self().distanceTo(driver.vehicle()));
+            if (patrol->self().shown())
+                nearest = std::min(nearest, patrol->self().distanceTo(driver.vehicle()));
         ++frames;
         close += nearest < 45;
     };

@@ -57,7 +57,8 @@ TEST_P(Reset, PutsTheVehicleUprightOnTheNearestWayFacingAlongIt) {
                             goal ? std::optional{goal.position()} : std::nullopt);
     };
     ASSERT_TRUE(wayThere());
-    ASSERT_GT(std::abs(std::remainder(vehicle.yaw() - wayThere()->yaw, 360.0f)), 45) << "askew before the reset";
+    ASSERT_GT(std::abs(std::remainder(vehicle.yaw() - wayThere()->yaw, 360.0f)), 45)
+        << "askew before the reset";
 
     driver.tap("ResetBtn");
     driver.wait(2);

@@ -43,8 +43,8 @@ constexpr Island Islands[] = {
 
 /// Out of the harbour, round the islands and back. A ring stands on each point but the first and the last.
 constexpr Vec2 Round[] = {{0, -40},     {0, -135},    {12, -215},  {-20, -280}, {-105, -268}, {-178, -295},
-                        {-192, -375}, {-150, -440}, {-90, -490}, {-10, -505}, {70, -520},   {150, -495},
-                        {172, -415},  {176, -335},  {165, -250}, {135, -175}, {80, -125},   {20, -105}};
+                          {-192, -375}, {-150, -440}, {-90, -490}, {-10, -505}, {70, -520},   {150, -495},
+                          {172, -415},  {176, -335},  {165, -250}, {135, -175}, {80, -125},   {20, -105}};
 
 constexpr int BigJump = 14;              // Points of the round: where the ring hangs over the big ramp,
 constexpr std::array Kickers{4, 7, 10};  // and over a small one.
@@ -82,7 +82,9 @@ void addRamp(Object parent, const Spot& lip, Vec3 size, Color color) {
         pontoon.color(White).cylinder({edge, 0, -size.z}, {edge, 0, 0}, 0.7f);
         addScenery(parent, pontoon.build(), lip);
         // A jet ski that runs along the ramp's side would catch on the pole.
-        props::addFlag(parent, beside(lip, {edge, 0, -1}).position, color).get<BoxCollider>().setEnabled(false);
+        props::addFlag(parent, beside(lip, {edge, 0, -1}).position, color)
+            .get<BoxCollider>()
+            .setEnabled(false);
     }
 }
 
@@ -200,7 +202,8 @@ void addSecondChances(Stage& stage, Object jetSki) {
             if (game().rings_collected != point - 1 || !jetSki.get<BoatController>().afloat()) continue;
             const Spot lip = arrivalAt(point);
             const Vec3 off = jetSki.position() - lip.position;
-            const float along = glm::dot(off, heading(lip.yaw)), across = glm::dot(off, heading(lip.yaw + 90));
+            const float along = glm::dot(off, heading(lip.yaw)),
+                        across = glm::dot(off, heading(lip.yaw + 90));
             // Beyond the far end of a big jump's dive, too.
             const float reach = point == BigJump ? 70 : 30;
             if (along < 3 || along > reach || std::abs(across) > 25) continue;

@@ -30,8 +30,8 @@ private:
 /// A head and shoulders, dressed and coloured as the figure of the same look is.
 void addPortrait(Object card, Vec2 at, float size, const Appearance& appearance) {
     const Likeness who = likenessOf(appearance);
-    const Object frame =
-        ui::panel(card, "Portrait", at, Vec2{size}, {.color = ui::Sky, .corner = 0.3f * size, .raised = false});
+    const Object frame = ui::panel(card, "Portrait", at, Vec2{size},
+                                   {.color = ui::Sky, .corner = 0.3f * size, .raised = false});
     const auto part = [&](const char* name, Vec2 place, Vec2 extent, Color color, float corner) {
         return ui::panel(frame, name, place * size, extent * size,
                          {.color = color, .corner = corner * size, .raised = false});
@@ -40,7 +40,8 @@ void addPortrait(Object card, Vec2 at, float size, const Appearance& appearance)
     part("Shoulders", {0, -0.34f}, {0.84f, 0.32f}, who.shirt, 0.14f);
     part("Neck", {0, -0.16f}, {0.16f, 0.12f}, who.skin, 0.04f);
     part("Face", {0, 0.06f}, {0.42f, 0.46f}, who.skin, 0.2f);
-    for (const float side : {-1.0f, 1.0f}) part("Eye", {side * 0.085f, 0.08f}, {0.05f, 0.07f}, ui::Ink, 0.025f);
+    for (const float side : {-1.0f, 1.0f})
+        part("Eye", {side * 0.085f, 0.08f}, {0.05f, 0.07f}, ui::Ink, 0.025f);
     part("Smile", {0, -0.06f}, {0.12f, 0.03f}, who.skin.mixed(ui::Red, 0.4f).shaded(0.7f), 0.015f);
     if (who.outfit == Outfit::Farmer) {
         part("Brim", {0, 0.25f}, {0.8f, 0.07f}, palette::Straw, 0.035f);

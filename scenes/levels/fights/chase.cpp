@@ -121,8 +121,8 @@ void watchTheTail(Stage& stage, Object fighter, const Objects& patrols) {
     });
 
     // Under the health bar.
-    const Object plate = ui::plate(ui::anchored(stage.hud.readouts, ui::TopLeft), "Pursuit", {1.65f, -4.15f},
-                                   {2.9f, 0.7f});
+    const Object plate =
+        ui::plate(ui::anchored(stage.hud.readouts, ui::TopLeft), "Pursuit", {1.65f, -4.15f}, {2.9f, 0.7f});
     const Object words = ui::label(plate, "", Vec2{0}, {.size = 0.42f});
     everyFrame(words, [=] {
         const float gap = nearest();
@@ -147,8 +147,8 @@ void buildChase(Stage& stage) {
     Objects drivers{fighter}, patrols;
     for (const Patrol& patrol : Patrols) {
         // The first comes up the street from the start; the others, down the street just left behind.
-        const auto [from, to] = patrol.afterTurns == 0 ? std::pair{Start, Cell{1, 1}}
-                                                       : streetTo(patrol.afterTurns - 1);
+        const auto [from, to] =
+            patrol.afterTurns == 0 ? std::pair{Start, Cell{1, 1}} : streetTo(patrol.afterTurns - 1);
         const Object car = addPatrolCar(stage, town.lane(from, to, patrol.share), fighter, health);
         whenShown(marks[patrol.afterTurns], [car] { car.show(); });
         drivers.push_back(car.hide());

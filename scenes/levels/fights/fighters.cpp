@@ -105,7 +105,8 @@ bool inSight(Vec3 body) {
     const std::optional<Vec2> seen = camera.worldToScreen(body);
     if (!seen || distance < Nearest) return false;
     const Vec2 share = *seen / screen().size();
-    if (glm::any(glm::lessThan(share, Vec2{Margin, Low})) || glm::any(glm::greaterThan(share, Vec2{1 - Margin})))
+    if (glm::any(glm::lessThan(share, Vec2{Margin, Low})) ||
+        glm::any(glm::greaterThan(share, Vec2{1 - Margin})))
         return false;
     const RayFilter scenery{.layers = maskOf(Layer::World, Layer::Ground), .movables = false};
     return !castSight({eye, (body - eye) / distance}, distance, scenery);

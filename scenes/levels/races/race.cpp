@@ -41,7 +41,7 @@ constexpr float RivalAcceleration = 14;
 /// is faster than the rival, so it gets a lead that a driver who keeps to the road catches late in the
 /// race: it is ahead, in sight, to be hunted down, and a driver who scrapes the barriers can lose.
 constexpr std::array<float, 20> HeadStarts{
-    35, 100, 155, 50,  105, 15,  255, 660, 610,  460,   // against bikes
+    35, 100, 155, 50,  105, 15,  255, 660,  610,  460,   // against bikes
     50, 185, 195, 160, 160, 440, 645, 1100, 1160, 1265,  // against cars
 };
 
@@ -124,7 +124,8 @@ Object addRival(Stage& stage, const Road& road) {
 void addPlace(Object bars, const Curve& route, Object player, Object rival) {
     const Object place = ui::title(bars, "", {0, -0.95f}, 0.5f).setName("Standing");
     everyFrame(place, [=] {
-        const float gap = route.nearest(rival.position()).distance - route.nearest(player.position()).distance;
+        const float gap =
+            route.nearest(rival.position()).distance - route.nearest(player.position()).distance;
         const int metres = static_cast<int>(std::round(std::abs(gap) / 5)) * 5;
         auto& text = place.get<Text>();
         text.text = gap > 0 ? formatted("2nd  -  {} {} m ahead", rival.name(), metres)
