@@ -1,6 +1,8 @@
 // The ways that a level is driven along, for putting a vehicle back on one.
 #pragma once
 
+#include <optional>
+
 #include "core/state/engine.h"
 #include "platform/ui/minimap.h"
 

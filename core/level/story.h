@@ -10,14 +10,14 @@ namespace roadshow {
 /// Tells a level's story. Stood on the level's root, it begins in the first frame of play and ends with the
 /// level, and a pause holds it where it stands.
 ///
-///     Routine craneYard(Story& story, Yard yard) {
+///     Routine craneYard(Story* story, Yard yard) {
 ///         co_await until([=] { return yard.magnet->done(); });
 ///         ...
 ///     }
-///     stage.root.add<Story>([=](Story& story) { return craneYard(story, yard); });
+///     stage.root.add<Story>([=](Story* story) { return craneYard(story, yard); });
 class Story final : public Component {
 public:
-    using Teller = std::function<Routine(Story&)>;
+    using Teller = std::function<Routine(Story*)>;
 
     explicit Story(Teller teller) : teller_(std::move(teller)) {}
 
@@ -25,7 +25,7 @@ public:
     void meanwhile(Routine strand) { runRoutine(std::move(strand)); }
 
 private:
-    void onStart() override { runRoutine(teller_(*this)); }
+    void onStart() override { runRoutine(teller_(this)); }
 
     Teller teller_;
 };

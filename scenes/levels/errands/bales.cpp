@@ -158,7 +158,7 @@ void buildRunawayBales(Stage& stage) {
     addTally(stage, "Bales", roller::Needed, [quad] { return quad.get<roller>().hits(); });
     const Ref<AudioSource> chime = stage.root.add<AudioSource>(sounds::pickup());
     stage.root.add<Story>(
-        [stack = addDowns(land), quad, chime](Story&) { return stackCatches(stack, quad, chime); });
+        [stack = addDowns(land), quad, chime](Story*) { return stackCatches(stack, quad, chime); });
 }
 
 }  // namespace roadshow

@@ -62,10 +62,10 @@ Object addStandingPallet(const Stage& stage, const Spot& spot) {
 
 /// One job for the fork: where, and with which button.
 struct Job {
-    const char* tag;
+    const char* tag{};
     Spot spot;
-    const char* hint;
-    bool raises;
+    const char* hint{};
+    bool raises{};
 };
 
 /// The bay of a job, hidden until it is the one to do. The button is out only where it does the job: raising
@@ -105,7 +105,7 @@ Routine hoist(Object fork) {
                 {.y = liftercontroller::Lowered + liftercontroller::Speed / 2, .time = 0.6f, .local = true});
 }
 
-Routine depotRun(Story& story, DepotWork depot) {
+Routine depotRun(Story* story, DepotWork depot) {
     // The quad's ride ends at the depot, where the mission hands over to the lifter.
     co_await until([work = depot.work] { return work.shown(); });
     depot.waitingLifter.hide();
@@ -115,7 +115,7 @@ Routine depotRun(Story& story, DepotWork depot) {
     depot.firstBay.show();
     co_await until([first = depot.first] { return !first.shown(); });
     depot.firstBay.hide();
-    story.meanwhile(hoist(depot.fork));
+    story->meanwhile(hoist(depot.fork));
 
     // ...and into the van.
     depot.vanBay.show();
@@ -128,7 +128,7 @@ Routine depotRun(Story& story, DepotWork depot) {
     co_await until([second = depot.second] { return !second.shown(); });
     depot.secondBay.hide();
     depot.store.show();
-    story.meanwhile(hoist(depot.fork));
+    story->meanwhile(hoist(depot.fork));
 }
 
 /// The lifter and its work, which appear together.
@@ -193,7 +193,7 @@ void buildDepotRun(Stage& stage) {
     DepotWork depot = addLifter(stage, parked, work);
     depot.waitingLifter = waitingLifter;
     ride.chart[GameWin::Lifter] = depot.lifter;
-    stage.root.add<Story>([depot](Story& story) { return depotRun(story, depot); });
+    stage.root.add<Story>([depot](Story* story) { return depotRun(story, depot); });
 }
 
 }  // namespace roadshow

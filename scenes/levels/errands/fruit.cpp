@@ -63,7 +63,7 @@ void buildAppleRun(Stage& stage) {
                            .scene = addLoadingScene(stage, rig, picking),
                            .next = dropOff};
     // The round's mission sees the market through.
-    stage.root.add<Story>([orchardCall](Story&) { return callAt(orchardCall); });
+    stage.root.add<Story>([orchardCall](Story*) { return callAt(orchardCall); });
     addRound(stage, rig,
              {{dropOff,
                {.bay = market,

@@ -215,7 +215,7 @@ void buildParcelRun(Stage& stage) {
     run.stops[LastLeg] = markGoal(line.hide(), "Now dash for the finish line!");
     run.stops[LastLegControls] = addDrivingSet(stage);
     run.stops[FinishShow] = addCelebration(stage, route, truck);
-    stage.root.add<Story>([calls](Story&) { return parcelRun(calls); });
+    stage.root.add<Story>([calls](Story*) { return parcelRun(calls); });
 }
 
 }  // namespace roadshow

@@ -106,7 +106,7 @@ void addPrize(Stage& stage, const moveup& lift, Object fighter, int rivals) {
     whenTouched(prize, "myCar",
                 [=] { trophy.setParent(fighter).setLocalPosition(AxisY * 2.1f).setLocalScale(0.5f); });
     stage.root.add<Story>(
-        [=, shot = lift.camer](Story&) { return awardPrize(prize, shot, fighter, rivals); });
+        [=, shot = lift.camer](Story*) { return awardPrize(prize, shot, fighter, rivals); });
     showWhile(stage.root, effects::fireworks(stage.root).hide(), [rivals] { return game().enemy == rivals; });
 }
 
@@ -143,7 +143,7 @@ Object addRival(Stage& stage, const Raider& raider, const Spot& spot, Object fig
     spikes.bar = health;
 
     // It ends when the car is taken away.
-    car.add<Story>([car](Story&) { return wreck(car); });
+    car.add<Story>([car](Story*) { return wreck(car); });
     return car;
 }
 

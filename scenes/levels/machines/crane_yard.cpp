@@ -177,14 +177,14 @@ Routine foldAway(LifterArm arm) {
     arm.root.send("stop1");
 }
 
-Routine craneYard(Story& story, Yard yard) {
+Routine craneYard(Story* story, Yard yard) {
     // The arm loads the trailer, while the lorry waits without its controls or the map, even after a pause.
     const auto waiting = [hud = yard.hud] {
         for (const Object part : {hud.driving, hud.tools, hud.map}) part.hide();
     };
     co_await until([magnet = yard.magnet] { return magnet->done(); }, waiting);
     for (const Object part : {yard.levers, yard.magnet->marker}) part.hide();
-    story.meanwhile(foldAway(yard.arm));
+    story->meanwhile(foldAway(yard.arm));
     co_await during(1.5f, waiting);
     for (const Object part : {yard.loading, yard.view, yard.tally}) part.hide();
 
@@ -270,7 +270,7 @@ void buildCraneYard(Stage& stage) {
     coupling.mapioc = yard.gateGoal;
     coupling.brake = coupling.brake1 = stage.spare();
 
-    stage.root.add<Story>([yard](Story& story) { return craneYard(story, yard); });
+    stage.root.add<Story>([yard](Story* story) { return craneYard(story, yard); });
 }
 
 }  // namespace roadshow

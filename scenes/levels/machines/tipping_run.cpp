@@ -131,7 +131,7 @@ void buildTippingRun(Stage& stage) {
         addPart(stage.place, "Pile", props::heap(Soil).mesh).setLocalScale({0.7f, 0, 0.7f}).hide();
     const Object dust = effects::dust(lorry, {0, 0.4f, -4}, 4);
     dust.get<Particles>().playsWhenShown = false;
-    stage.root.add<Story>([=, hud = stage.hud](Story&) {
+    stage.root.add<Story>([=, hud = stage.hud](Story*) {
         return tippingRun({hud, lorry, car, hauling, offer, button, tipping, pile});
     });
 

@@ -114,7 +114,7 @@ void buildHomecoming(Stage& stage) {
     arrival.fadeImg = stage.hud.fade;
 
     player.ending.cam2 = berth;
-    stage.root.add<Story>([berth, welcome = addWelcome(stage), ship = player.ship, hud = stage.hud](Story&) {
+    stage.root.add<Story>([berth, welcome = addWelcome(stage), ship = player.ship, hud = stage.hud](Story*) {
         return welcomeHome(berth, welcome, ship, hud);
     });
 }

@@ -198,7 +198,7 @@ void buildSmugglerHunt(Stage& stage) {
     showWhile(stage.root, stage.hud.hornButton, [shot] { return !shot.active(); });
     const Ending ending{player.ship, aftermath,      shot,
                         launching,   story.boatship, {smuggler, counter, story.playerbar}};
-    stage.root.add<Story>([ending](Story&) { return endHunt(ending); });
+    stage.root.add<Story>([ending](Story*) { return endHunt(ending); });
 
     const std::vector<Vec3> course(std::begin(RunHome), std::end(RunHome));
     const Object run = stage.root.addChild("RunHome").hide();

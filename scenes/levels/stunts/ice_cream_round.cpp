@@ -228,7 +228,7 @@ void buildIceCreamRound(Stage& stage) {
     // Once the stall is reached, its zone would only stand in the view of the winner.
     showWhile(stage.root, markers::stopZone(finish, Vec3{0}, 2.2f, Pink), [] { return !game().gamewin; });
     addCycleControls(stage, cycle, addRings(stage, course, finish));
-    stage.root.add<Story>([customers, cycle](Story&) { return serve(customers, cycle); });
+    stage.root.add<Story>([customers, cycle](Story*) { return serve(customers, cycle); });
     // Back from the stall and to one side, to see the cycle at the parlour and the park it came through.
     addClosingShot(stage, cycle, {-6, 3.2f, -7});
 }

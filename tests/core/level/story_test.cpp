@@ -10,18 +10,18 @@ namespace feed = input::feed;
 using Steps = std::vector<std::string>;
 
 /// Waits for a flag, then a second, then a click, and goes on with a strand of its own meanwhile.
-Routine tale(Story& story, Steps& steps, const bool& ready, Object button) {
+Routine tale(Story* story, Steps* steps, const bool* ready, Object button) {
     int frames = 0;
-    co_await until([&] { return ready; }, [&] { ++frames; });
-    steps.push_back("ready after " + std::to_string(frames));
-    story.meanwhile([](Steps& steps) -> Routine {
+    co_await until([&] { return *ready; }, [&] { ++frames; });
+    steps->push_back("ready after " + std::to_string(frames));
+    story->meanwhile([](Steps* steps) -> Routine {
         co_await seconds(2.5f);
-        steps.emplace_back("strand");
+        steps->emplace_back("strand");
     }(steps));
     co_await during(1, [] {});
-    steps.emplace_back("a second on");
+    steps->emplace_back("a second on");
     co_await clicked(button);
-    steps.emplace_back("clicked");
+    steps->emplace_back("clicked");
 }
 
 class StoryTest : public OverlayTest {
@@ -33,7 +33,7 @@ protected:
 
 TEST_F(StoryTest, WaitsForEachStepInTurnAndHoldsWhilePaused) {
     const Object root = Object::create("Level").hide();
-    root.add<Story>([&](Story& story) { return tale(story, steps, ready, button); });
+    root.add<Story>([&](Story* story) { return tale(story, &steps, &ready, button); });
     frames(3);
     EXPECT_TRUE(steps.empty()) << "It begins with play.";
 
