@@ -26,7 +26,7 @@ TEST_F(RankingBoard, SaysThereAreNoRecordsUntilItHoldsAName) {
     buildRanking();
     struct Case {
         Ranking_list::Column names;
-        bool saysNone;
+        bool saysNone{};
     };
     const Case cases[] = {{{}, true}, {{"", ""}, true}, {{"", "Ada"}, false}, {{}, true}};
     for (const auto& [names, saysNone] : cases) {
