@@ -1,5 +1,6 @@
 #include "core/hud/street_map.h"
 
+#include <optional>
 #include <queue>
 
 namespace roadshow {
@@ -11,8 +12,6 @@ constexpr float SameCorner = 1;
 /// Within this of a street's middle line a point is on it.
 constexpr float OnTheStreet = 8;
 
-struct RunningMaps : std::vector<const StreetMap*> {};
-
 /// Every running run, with its ends numbered as corners.
 struct Network {
     struct Link {
@@ -23,8 +22,8 @@ struct Network {
     std::vector<Vec3> corners;
     std::vector<Link> links;
 
-    Network() {
-        for (const StreetMap* streets : service<RunningMaps>())
+    explicit Network(const std::vector<const StreetMap*>& maps) {
+        for (const StreetMap* streets : maps)
             for (const StreetMap::Run& run : streets->runs)
                 links.push_back({corner(run.from), corner(run.to), run.oneWay});
     }
@@ -98,18 +97,39 @@ struct Network {
     }
 };
 
+/// The running maps, and the network of their streets, which is made again only once they change: the
+/// arrow asks for a way every frame.
+struct RunningMaps {
+    std::vector<const StreetMap*> maps;
+
+    const Network& network() {
+        std::size_t runs = 0;
+        for (const StreetMap* streets : maps) runs += streets->runs.size();
+        // A map's runs may still be filled in after it starts to run.
+        if (!network_ || runs != runs_) network_.emplace(maps), runs_ = runs;
+        return *network_;
+    }
+    void changed() { network_.reset(); }
+
+private:
+    std::optional<Network> network_;
+    std::size_t runs_ = 0;
+};
+
 }  // namespace
 
 void StreetMap::onEnable() {
-    service<RunningMaps>().push_back(this);
+    service<RunningMaps>().maps.push_back(this);
+    service<RunningMaps>().changed();
 }
 
 void StreetMap::onDisable() {
-    std::erase(service<RunningMaps>(), this);
+    std::erase(service<RunningMaps>().maps, this);
+    service<RunningMaps>().changed();
 }
 
 std::vector<Vec3> StreetMap::way(Vec3 from, Vec3 to) {
-    const Network network;
+    const Network& network = service<RunningMaps>().network();
     if (network.links.empty()) return {to};
     const Network::Foot start = network.foot(flat(from)), end = network.foot(flat(to));
     // Nearer the goal than the streets, or on the goal's own street, the way is straight.
