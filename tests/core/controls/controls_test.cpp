@@ -151,6 +151,17 @@ protected:
         EXPECT_EQ(outcomeAfter(0.5f), Outcome::Open);
         driver.holdUntil("Backward", [&] { return driver.speed() < -5; });
     }
+
+    /// Drives into the obstacle until the level is lost, and has it bump the wreck once more as the dialog
+    /// slides away after the continue; then says how the level stands a little later.
+    Outcome bumpedAgainAfterTheContinue(Object obstacle) {
+        driver.holdUntil("Forward", [&] { return driver.outcome() == Outcome::Lost; });
+        driver.tap("ContinueBtn");
+        obstacle.setPosition(driver.vehicle().position());
+        driver.step();
+        obstacle.setPosition({0, 1, 200});
+        return outcomeAfter(2);
+    }
 };
 
 TEST_F(Hazards, FireFailsTheLevelAndTheContinueBringsThePedalsBack) {
@@ -191,13 +202,7 @@ TEST_F(Hazards, ALostLevelIsNotLostAgainByABumpAsItsDialogSlidesAway) {
         addTraffic(stage);
         player.add<gameoverTrigger>();
     });
-    const Object car = findTagged("TrafficCar").front();
-    driver.holdUntil("Forward", [&] { return driver.outcome() == Outcome::Lost; });
-    driver.tap("ContinueBtn");
-    car.setPosition(driver.vehicle().position());
-    driver.step();
-    car.setPosition({0, 1, 200});
-    EXPECT_EQ(outcomeAfter(2), Outcome::Open);
+    EXPECT_EQ(bumpedAgainAfterTheContinue(findTagged("TrafficCar").front()), Outcome::Open);
 }
 
 TEST_F(Hazards, AWreckEndsTheLevelOnceAndABumpMeanwhileDoesNotEndItAfterTheContinue) {
@@ -212,13 +217,7 @@ TEST_F(Hazards, AWreckEndsTheLevelOnceAndABumpMeanwhileDoesNotEndItAfterTheConti
         damage.controls = stage.drivingControls();
     });
     driver.vehicle().get<damager>().barprogress = 0.25f;
-    driver.holdUntil("Forward", [&] { return driver.outcome() == Outcome::Lost; });
-    // The rock rolls into the wreck once more as the dialog slides away.
-    driver.tap("ContinueBtn");
-    rock.setPosition(driver.vehicle().position());
-    driver.step();
-    rock.setPosition({0, 1, 200});
-    EXPECT_EQ(outcomeAfter(2), Outcome::Open);
+    EXPECT_EQ(bumpedAgainAfterTheContinue(rock), Outcome::Open);
 }
 
 using Guidance = ProvingGround;
