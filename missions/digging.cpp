@@ -1,6 +1,7 @@
 #include "missions/digging.h"
 
 #include "core/level/outcome.h"
+#include "core/level/story.h"
 #include "platform/animation/particles.h"
 #include "platform/tween/tween.h"
 
@@ -10,12 +11,9 @@ namespace {
 
 constexpr float BucketTime = 1.5f;
 
-bool hasDug() {
-    return game().dig >= 1 && game().dig <= std::ssize(digobj::Digs);
-}
-
-bool isLastDig() {
-    return game().dig == std::ssize(digobj::Digs) || (game().dig == 3 && game().i_CurrentLevel == 1);
+/// The first level digs three spots; the others all five.
+int roundsOfLevel() {
+    return game().i_CurrentLevel == 1 ? 3 : std::ssize(digobj::Digs);
 }
 
 }  // namespace
@@ -23,23 +21,43 @@ bool isLastDig() {
 void digobj::onStart() {
     // The count left by an earlier level would let one tip win this one.
     game().dig = 0;
+    runRoutine(rounds());
+}
+
+Routine digobj::rounds() {
+    for (int dig = 1; dig <= roundsOfLevel(); ++dig) {
+        // The marked spot waits for the bucket to go down in it, and the bucket comes up full.
+        round_ = Round::Scooping;
+        co_await until([this] { return std::exchange(scooped_, false); });
+        game().dig = dig;
+        round_ = Round::Filling;
+        co_await seconds(BucketTime);
+        wait();
+
+        // Then it tips over the dumper, and the soil falls onto the pile.
+        round_ = Round::Full;
+        co_await until([this] { return std::exchange(emptied_, false); });
+        part.get<Particles>().play();
+        game().up = false;
+        round_ = Round::Tipping;
+        co_await seconds(BucketTime);
+        wait1();
+    }
+    round_ = Round::Done;
+    markWonWithExtraTime();
+    hide();
+    after(1, &digobj::win);
 }
 
 void digobj::onTriggerStay(const Contact& contact) {
     const Object trigger = contact.other;
-    const auto spot = std::ranges::find(Digs, trigger.name(), &Dig::trigger);
-    if (spot != Digs.end() && trigger.hasTag("Dig") && game().down) {
-        game().dig = static_cast<int>(spot - Digs.begin()) + 1;
-        after(BucketTime, &digobj::wait);
-    } else if (trigger.hasTag("Enter") && game().up && hasDug()) {
-        part.get<Particles>().play();
-        game().up = false;
-        after(BucketTime, &digobj::wait1);
-    }
+    // The dig under way is the one after those done.
+    if (round_ == Round::Scooping && game().down && trigger.hasTag("Dig"))
+        scooped_ = scooped_ || trigger.name() == Digs.at(game().dig).trigger;
+    if (round_ == Round::Full && game().up && trigger.hasTag("Enter")) emptied_ = true;
 }
 
 void digobj::wait() {
-    if (!hasDug()) return;
     const Dig& dig = Digs.at(game().dig - 1);
     obje[Soil].show();
     obje[dig.hole].show();
@@ -50,24 +68,18 @@ void digobj::wait() {
 }
 
 void digobj::wait1() {
-    if (!hasDug()) return;
+    ++tipped_;
     obje[Soil].hide();
     part.get<Particles>().stop();
+    const bool last = game().dig == roundsOfLevel();
     if (game().dig == 1) {
         obje[Pile].show();
         if (stops[DumpMarker]) stops[DumpMarker].destroy();
     } else {
-        const float height = isLastDig() ? FullPile : Digs.at(game().dig - 1).pileHeight;
+        const float height = last ? FullPile : Digs.at(game().dig - 1).pileHeight;
         tween::scale(obje[Pile], {.y = height, .time = 0.5f, .ease = Ease::OutElastic});
     }
-
-    if (isLastDig()) {
-        markWonWithExtraTime();
-        hide();
-        after(1, &digobj::win);
-    } else {
-        stops[Digs.at(game().dig).marker].show();
-    }
+    if (!last) stops[Digs.at(game().dig).marker].show();
 }
 
 void digobj::hide() {

@@ -11,6 +11,14 @@ public:
     enum Thing { Soil, FirstSpill = 2, Pile, ThingCount = 8 };
     /// Slots of `stops`, besides the dig spots.
     enum Marker { DumpMarker = 1, MarkerCount = 6 };
+    /// Where a round of digging stands.
+    enum class Round {
+        Scooping,  ///< The spot is marked; the bucket has to go down in it.
+        Filling,   ///< The bucket is in the ground.
+        Full,      ///< It has to tip over the dump place.
+        Tipping,   ///< The soil is falling out.
+        Done,      ///< Every spot is dug and tipped.
+    };
 
     /// One round of digging and tipping.
     struct Dig {
@@ -32,6 +40,9 @@ public:
     Objects controls;  ///< Two objects that the win hides.
     Object part;       ///< Carries the falling soil.
 
+    /// The loads tipped so far.
+    int tipped() const { return tipped_; }
+
     void wait();   ///< The bucket is full.
     void wait1();  ///< The bucket is empty.
     void hide();
@@ -40,6 +51,13 @@ public:
 private:
     void onStart() override;
     void onTriggerStay(const Contact& contact) override;
+
+    Routine rounds();
+
+    Round round_ = Round::Scooping;
+    bool scooped_ = false;  ///< The bucket went down in the marked spot.
+    bool emptied_ = false;  ///< The bucket tipped over the dump place.
+    int tipped_ = 0;
 };
 
 }  // namespace roadshow

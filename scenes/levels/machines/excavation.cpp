@@ -166,11 +166,8 @@ void buildExcavation(Stage& stage) {
         if (!spots.empty()) soundWhenShown(spot, sounds::ring());
         mission.stops.set(dig.marker, spots.emplace_back(spot));
     }
-    const auto tipped = [spots, soil] {
-        const bool underWay = game().dig > 0 && (soil.shown() || spots[game().dig - 1].shown());
-        return game().dig - (underWay ? 1 : 0);
-    };
-    addTally(stage, "Loads", std::ssize(spots), tipped).advance(TallyWithoutMap);
+    addTally(stage, "Loads", std::ssize(spots), [digging = Ref{mission}] { return digging->tipped(); })
+        .advance(TallyWithoutMap);
 
     excavator.bucket.add<BucketLever>(excavator);
     const Object lever = addLever(ui::anchored(panel, ui::BottomRight), {-1.95f, 3.3f}, excavator.bucket,
