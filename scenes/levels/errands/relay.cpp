@@ -1,5 +1,6 @@
 // A relay of checkpoints: by quad round the farm, and on by van through the town's traffic.
 #include "core/level/outcome_triggers.h"
+#include "core/level/story.h"
 #include "platform/physics/body.h"
 #include "scenes/gameplay/objectives.h"
 #include "scenes/kit/effects.h"
@@ -34,11 +35,30 @@ Object addFarmLeg(const Stage& stage) {
     return bay;
 }
 
-void addTownLeg(const Stage& stage, Object leg, const Town& town, const Spot& market) {
+/// What the relay's story works with.
+struct Relay {
+    Object townLeg;     ///< Shown by the checkpoint mission as it hands over to the van.
+    Object waitingVan;  ///< Stands in the lane until then.
+    Object finish, confetti;
+    Message win;
+};
+
+Routine farmToTown(Relay relay) {
+    // The quad's leg ends in the bay behind the van, where the mission hands over under a fade.
+    co_await until([townLeg = relay.townLeg] { return townLeg.shown(); });
+    relay.waitingVan.hide();
+
+    // The van's leg goes through the town's checkpoints to the market.
+    co_await touched(relay.finish, "Player");
+    relay.win.send();
+    relay.confetti.show();
+}
+
+/// The van's leg, all under `leg`, to the bay at the market.
+Relay addTownLeg(const Stage& stage, Object leg, const Town& town, const Spot& market) {
     const Object finish = addBay(leg, "Finish", {}, market, "Finish in the bay at the market");
     const Object confetti = effects::confetti(stage.root, market.position + AxisY * 3.0f, 2).hide();
-    whenTouched(finish, "Player", addWinSwitch(stage));
-    whenTouched(finish, "Player", [=] { confetti.show(); });
+    const Relay relay{.townLeg = leg, .finish = finish, .confetti = confetti, .win = addWinSwitch(stage)};
 
     std::vector<Spot> arches;
     for (const auto& [from, to] : {std::pair<Cell, Cell>{{1, 3}, {1, 2}},
@@ -50,6 +70,7 @@ void addTownLeg(const Stage& stage, Object leg, const Town& town, const Spot& ma
         addCoins(leg, town.lane(from, to, 0.58f).position, town.lane(from, to, 0.8f).position, 3);
     }
     addCheckpoints(stage, leg, arches, finish);
+    return relay;
 }
 
 }  // namespace
@@ -70,13 +91,14 @@ void buildRelay(Stage& stage) {
 
     const Object townLeg = addDrivingSet(stage);
     const Object waitingVan = put(stage.place, {vehicleMesh(VehicleKind::Van), Solid::Box}, vanBay);
-    whenShown(townLeg, [=] { waitingVan.hide(); });
-    addTownLeg(stage, townLeg, land.town, market);
+    Relay story = addTownLeg(stage, townLeg, land.town, market);
+    story.waitingVan = waitingVan;
 
     GameWin& ride = addCheckpointMission(stage, quad);
     ride.stops[1] = addFarmLeg(stage);
     ride.controls[GameWin::MachineSet] = townLeg;
     ride.chart[GameWin::Machine] = van;
+    stage.root.add<Story>([story](Story*) { return farmToTown(story); });
 }
 
 }  // namespace roadshow
