@@ -1,6 +1,7 @@
 #include "missions/forklift_deliveries.h"
 
 #include "core/level/outcome.h"
+#include "core/level/story.h"
 #include "platform/vehicles/car.h"
 
 namespace roadshow {
@@ -63,21 +64,30 @@ pickitem::Lists pickitem::lists() {
     return game().i_CurrentLevel < 13 ? Lists{obj, obj1, stops, activ} : Lists{obj11, obj12, stops1, activ1};
 }
 
+void pickitem::onStart() {
+    runRoutine(shift());
+}
+
+Routine pickitem::shift() {
+    // The goods go in any order that the driver takes them, one on the fork at a time.
+    const int level = game().i_CurrentLevel;
+    const auto deliveries = std::ssize(deliveriesOf(level));
+    co_await until([this, deliveries] { return deliveries > 0 && i == deliveries; });
+
+    // After the last, the level ends, or goes on in another vehicle once nothing stands in the way of a fade.
+    if (!handsOver(level)) {
+        finish();
+        co_return;
+    }
+    co_await until(canFade);
+    co_await changeVehicle();
+}
+
 void pickitem::onTriggerStay(const Contact& contact) {
     const Object trigger = contact.other;
-    const int level = game().i_CurrentLevel;
-    const std::vector<Delivery> deliveries = deliveriesOf(level);
-    for (const Delivery& delivery : deliveries) {
+    for (const Delivery& delivery : deliveriesOf(game().i_CurrentLevel)) {
         if (trigger.hasTag("Collect") && trigger.name() == delivery.pickUp && !check) takeUp(delivery);
         if (trigger.hasTag("Drop") && trigger.name() == delivery.drop) setDown(delivery);
-    }
-
-    if (deliveries.empty() || i != std::ssize(deliveries)) return;
-    if (!handsOver(level)) {
-        // It stays in the last zone for many steps after, and the level is won once.
-        if (!game().gamewin) finish();
-    } else if (canFade() && !std::exchange(fading_, true)) {
-        runRoutine(changeVehicle());
     }
 }
 

@@ -60,14 +60,15 @@ public:
     const Operations& operations() const override;
 
 private:
+    void onStart() override;
     void onTriggerStay(const Contact& contact) override;
 
+    /// The deliveries, then the end of the level or the hand-over.
+    Routine shift();
     void takeUp(const Delivery& delivery);
     void setDown(const Delivery& delivery);
     void finish();
     Routine changeVehicle();
-
-    bool fading_ = false;
 };
 
 }  // namespace roadshow
