@@ -1,6 +1,7 @@
 // The forklift's levels: goods to carry from where they stand to their bays.
 #include "core/hud/guidance.h"
 #include "core/hud/street_map.h"
+#include "core/level/story.h"
 #include "missions/forklift_deliveries.h"
 #include "platform/physics/collider.h"
 #include "platform/render/light.h"
@@ -182,18 +183,31 @@ pickitem& addDeliveries(Stage& stage, const Spot& start, const std::vector<Job>&
     return mission;
 }
 
+/// What the ride home's story works with.
+struct RideHome {
+    Object own;  ///< The player's own vehicle, which the mission brings out at the hand-over.
+    Hud hud;
+    Object camera;
+};
+
+Routine rideHome(RideHome ride) {
+    // The deliveries are the forklift's; after the last, the mission hands over under a fade.
+    co_await until([own = ride.own] { return own.shown(); });
+
+    // Out of the forklift, the camera, the map and the steering are the road's again for the run home.
+    ride.camera.setLocalPosition(Vec3{0}).setLocalRotation(NoRotation);
+    ride.hud.map.get<Minimap>().range = Minimap{}.range;
+    ride.hud.steeringSwitch.send("leftr");
+}
+
 /// After the deliveries the player takes their own vehicle along a way to the finish.
 void addDriveHome(Stage& stage, pickitem& mission, const Curve& way) {
-    const Object own = addOwnVehicle(stage, way);
-    mission.controls[stage.level == 4 ? pickitem::EarlyVehicle : pickitem::LateVehicle] = own;
+    const RideHome ride{.own = addOwnVehicle(stage, way), .hud = stage.hud, .camera = stage.camera};
+    mission.controls[stage.level == 4 ? pickitem::EarlyVehicle : pickitem::LateVehicle] = ride.own;
     mission.lists().zones.set(pickitem::RoadMarker,
                               addRunToFinish(stage, way, "Head home through the rings"));
     mission.lists().zones.set(pickitem::FinishMarker, stage.spare());
-    whenShown(own, [hud = stage.hud, camera = stage.camera] {
-        camera.setLocalPosition(Vec3{0}).setLocalRotation(NoRotation);
-        hud.map.get<Minimap>().range = Minimap{}.range;
-        hud.steeringSwitch.send("leftr");
-    });
+    stage.root.add<Story>([ride](Story*) { return rideHome(ride); });
 }
 
 void buildStores(Stage& stage) {
