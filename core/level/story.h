@@ -8,7 +8,8 @@
 namespace roadshow {
 
 /// Tells a level's story. Stood on the level's root, it begins in the first frame of play and ends with the
-/// level, and a pause holds it where it stands.
+/// level, and a pause holds it where it stands. A part that has a story of its own in every level it sails
+/// in, such as the gunboat's sinking, carries it on its own object, and it ends when that is hidden.
 ///
 ///     Routine craneYard(Story* story, Yard yard) {
 ///         co_await until([=] { return yard.magnet->done(); });

@@ -5,6 +5,7 @@
 #include "core/hud/texts.h"
 #include "missions/voyage.h"
 #include "platform/physics/body.h"
+#include "platform/vehicles/boat.h"
 #include "platform/ui/canvas.h"
 #include "tests/playthrough/seamanship.h"
 
@@ -124,13 +125,17 @@ TEST_F(AtSea, InLevelOneTheFireNeverFadesAndInLevelElevenTheBoatHasACourseOfItsO
 
 TEST_F(AtSea, AShellClearsAMineAndThreeMinesSinkTheShip) {
     start(Homecoming);
+    const Object ship = driver.vehicle();
     const auto mines = findAll<SeaMine>();
     hit(mines.back()->self());
     EXPECT_FALSE(mines.back()->running());
     for (const int mine : {0, 3, 7}) {
-        driver.vehicle().place({mines[mine]->self().position()});
+        ship.place({mines[mine]->self().position()});
         EXPECT_EQ(outcomeWithin(4), mine == 7 ? Outcome::Lost : Outcome::Open);
     }
+    // The wreck burns, and neither sails nor fires.
+    EXPECT_TRUE(ship.findDescendant("Blaze").shown());
+    EXPECT_FALSE(ship.get<BoatController>().enabled() || ship.findChild("Cannon").shown());
 }
 
 TEST_F(AtSea, RunningOutOfShellsLosesOnceTheLastHasMissed) {

@@ -4,6 +4,7 @@
 #include "core/controls/ship_controls.h"
 #include "core/hud/guidance.h"
 #include "core/level/outcome.h"
+#include "core/level/story.h"
 #include "platform/vehicles/car.h"
 #include "scenery/boat_effects.h"
 #include "scenes/kit/curve.h"
@@ -133,6 +134,22 @@ controlshide& addEnding(Stage& stage, const controlshift& posts) {
     return ending;
 }
 
+/// What the gunboat's sinking works with.
+struct Wreck {
+    Object ship, model, gun, blaze;
+    Ref<Image> health;
+};
+
+/// The ship's own story, which the levels' stories do not tell: when its health runs out, from mines, shells
+/// or rams, it burns, and neither sails nor fires again.
+Routine sinking(Wreck wreck) {
+    co_await until([health = wreck.health] { return health->fill() <= 0; });
+    wreck.blaze.show();
+    wreck.model.get<BarrelEffect>().setEnabled(false);
+    wreck.gun.hide();
+    wreck.ship.get<BoatController>().setEnabled(false);
+}
+
 }  // namespace
 
 void takeHelm(Stage& stage, Object craft, const Objects& controls, const Seat& seat) {
@@ -159,13 +176,12 @@ Gunboat addGunboat(Stage& stage, const Spot& spot, const std::string& order) {
     hull.bar = health.fill.get<Image>();
     hull.onSunk = latchingFailStep;
 
-    const Object blaze = ships::addBlaze(posts.boat, {0, 4, -2}).hide();
-    showWhile(ship, blaze, [bar = hull.bar] { return bar->fill() <= 0; });
-    whenShown(blaze, [ship, model = posts.boat, gun = sight.root] {
-        model.get<BarrelEffect>().setEnabled(false);
-        gun.hide();
-        ship.get<BoatController>().setEnabled(false);
-    });
+    const Wreck wreck{.ship = ship,
+                      .model = posts.boat,
+                      .gun = sight.root,
+                      .blaze = ships::addBlaze(posts.boat, {0, 4, -2}).hide(),
+                      .health = hull.bar};
+    ship.add<Story>([wreck](Story*) { return sinking(wreck); });
     return {ship, sight.gun, lineOfFire, hull, ending};
 }
 
