@@ -140,8 +140,8 @@ struct Wreck {
     Ref<Image> health;
 };
 
-/// The ship's own story, which the levels' stories do not tell: when its health runs out, from mines, shells
-/// or rams, it burns, and neither sails nor fires again.
+/// The ship's own story, which the levels' stories do not tell: when its health runs out, to mines or shells,
+/// it burns, and neither sails nor fires again.
 Routine sinking(Wreck wreck) {
     co_await until([health = wreck.health] { return health->fill() <= 0; });
     wreck.blaze.show();
