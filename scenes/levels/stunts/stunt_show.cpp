@@ -1,5 +1,6 @@
 // One lap of a stunt arena on the quad: four somersaults, and traps that wear the damage bar down.
 #include "core/controls/stunts.h"
+#include "core/level/story.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
 #include "scenery/level_props.h"
@@ -218,21 +219,34 @@ void addDamage(Stage& stage, Object quad, Object flameLine) {
     stage.onFailure("Four hits have wrecked the quad.", false);
 }
 
-/// The goal moves from ramp to ramp, and after the last to the finish.
-void countJumps(Stage& stage, const Objects& jumps, Object quad, Object finish) {
-    const auto made = std::make_shared<int>(0);
-    const int total = static_cast<int>(jumps.size());
-    for (int number = 0; number < total; ++number) {
-        whenTouched(jumps[number], "Player", [=] {
-            if (*made == number) ++*made;
-            quad.get<AudioSource>().playOnce(sounds::whoosh());
-        });
-        const Object sign =
-            markGoal(markers::pointer(jumps[number], AxisY * 3.0f), "Dodge the traps, hit the ramp fast");
-        showWhile(stage.root, sign.hide(), [=] { return *made == number; });
+/// What the stunt show's story works with.
+struct Show {
+    Objects jumps, signs;  ///< The ramps' triggers, and the pointer over each.
+    Object finish;
+    std::shared_ptr<int> made;  ///< The ramps jumped in turn, as the tally shows them.
+};
+
+Routine stuntShow(Show show) {
+    // The goal moves from ramp to ramp; one jumped out of turn does not count.
+    for (std::size_t jump = 0; jump < show.jumps.size(); ++jump) {
+        show.signs[jump].show();
+        co_await touched(show.jumps[jump], "Player");
+        show.signs[jump].hide();
+        ++*show.made;
     }
-    addTally(stage, "Jumps", total, [made] { return *made; });
-    showWhile(stage.root, finish.hide(), [=] { return *made == total; });
+    // After the last, the lap ends at the finish.
+    show.finish.show();
+}
+
+void addJumpShow(Stage& stage, const Objects& jumps, Object quad, Object finish) {
+    Show show{.jumps = jumps, .finish = finish.hide(), .made = std::make_shared<int>(0)};
+    for (const Object jump : jumps) {
+        whenTouched(jump, "Player", [quad] { quad.get<AudioSource>().playOnce(sounds::whoosh()); });
+        show.signs.push_back(
+            markGoal(markers::pointer(jump, AxisY * 3.0f), "Dodge the traps, hit the ramp fast").hide());
+    }
+    addTally(stage, "Jumps", std::ssize(jumps), [made = show.made] { return *made; });
+    stage.root.add<Story>([show](Story*) { return stuntShow(show); });
 }
 
 }  // namespace
@@ -280,7 +294,7 @@ void buildStuntShow(Stage& stage) {
     quad.get<CarController>().topSpeed = QuadSpeed;
     road.keepBetweenBarriers(quad);
     addDamage(stage, quad, flameLine);
-    countJumps(stage, jumps, quad, addFinish(stage, track.spot(0), {TrackWidth + 2, 8, 2}));
+    addJumpShow(stage, jumps, quad, addFinish(stage, track.spot(0), {TrackWidth + 2, 8, 2}));
 }
 
 }  // namespace roadshow
