@@ -5,8 +5,8 @@
 #include "core/hud/texts.h"
 #include "missions/voyage.h"
 #include "platform/physics/body.h"
-#include "platform/vehicles/boat.h"
 #include "platform/ui/canvas.h"
+#include "platform/vehicles/boat.h"
 #include "tests/playthrough/seamanship.h"
 
 namespace roadshow {

@@ -166,8 +166,9 @@ void buildExcavation(Stage& stage) {
         if (!spots.empty()) soundWhenShown(spot, sounds::ring());
         mission.stops.set(dig.marker, spots.emplace_back(spot));
     }
-    addTally(stage, "Loads", std::ssize(spots), [digging = Ref{mission}] { return digging->tipped(); })
-        .advance(TallyWithoutMap);
+    addTally(stage, "Loads", std::ssize(spots), [digging = Ref{mission}] {
+        return digging->tipped();
+    }).advance(TallyWithoutMap);
 
     excavator.bucket.add<BucketLever>(excavator);
     const Object lever = addLever(ui::anchored(panel, ui::BottomRight), {-1.95f, 3.3f}, excavator.bucket,
