@@ -6,6 +6,10 @@
 #include "platform/web/web.h"
 
 namespace roadshow {
+
+namespace adverts = platform::adverts;
+using platform::logDebug;
+
 namespace {
 
 using adverts::Event;
@@ -68,7 +72,7 @@ void MobAdsNetwork::onCreate() {
 void MobAdsNetwork::onStart() {
     if (initialized) return;
     if (PackageName.empty()) {
-        logError("The advert network has no package name.");
+        platform::logError("The advert network has no package name.");
     } else {
         logDebug("Package name: {}", PackageName);
     }
@@ -194,7 +198,7 @@ void MobAdsNetwork::onRewardedEvent(Event event) {
 
 /// The wait is real time, since adverts are wanted most while the game stands paused.
 Routine MobAdsNetwork::retry(RetryWait* wait, std::function<void()> load) {
-    co_await realSeconds(wait->seconds);
+    co_await platform::realSeconds(wait->seconds);
     wait->lengthen();
     load();
 }

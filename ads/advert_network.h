@@ -34,14 +34,15 @@ public:
     const Operations& operations() const override;
 
 private:
-    using Handler = void (MobAdsNetwork::*)(adverts::Event);
+    using Handler = void (MobAdsNetwork::*)(platform::adverts::Event);
 
     void onCreate() override;
     void onStart() override;
     void onInitialised();
 
-    static adverts::Request CreateAdRequest();
-    adverts::AdvertRef loadAdvert(adverts::Format format, const std::string& unit, Handler handler);
+    static platform::adverts::Request CreateAdRequest();
+    platform::adverts::AdvertRef loadAdvert(platform::adverts::Format format, const std::string& unit,
+                                            Handler handler);
     void loadBanner();
     void LoadInterstitial(int index);
     void LoadInterstitial();  ///< The next in turn.
@@ -49,16 +50,16 @@ private:
     void RemoveRewardedEvents();
     void OnSuccess();
 
-    void onBannerEvent(adverts::Event event);
-    void onInterstitialEvent(adverts::Event event);
-    void onRewardedEvent(adverts::Event event);
+    void onBannerEvent(platform::adverts::Event event);
+    void onInterstitialEvent(platform::adverts::Event event);
+    void onRewardedEvent(platform::adverts::Event event);
     Routine retry(RetryWait* wait, std::function<void()> load);
 
     bool initialized = false;
     int interstitialCounter = -1;
     std::function<void()> successAction;
     std::function<void()> failAction;
-    adverts::AdvertRef banner_, interstitial_, rewarded_;
+    platform::adverts::AdvertRef banner_, interstitial_, rewarded_;
     RetryWait bannerWait_, interstitialWait_, rewardedWait_;
 };
 

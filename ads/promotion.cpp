@@ -11,6 +11,10 @@
 #include "platform/web/web.h"
 
 namespace roadshow {
+
+using platform::logDebug;
+using platform::logWarning;
+
 namespace {
 
 // Whatever the server sends, it costs no more than this.
@@ -34,8 +38,8 @@ std::string failureOf(const web::Response& response) {
 /// Decodes a picture on a thread of its own, so that no frame waits for it.
 Routine decodeAside(std::string file, TextureRef* picture) {
     std::future<TextureRef> decoding = std::async(std::launch::async, [file = std::move(file)] {
-        return decodePicture({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()},
-                             LongestPictureSide);
+        return platform::decodePicture({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()},
+                                       LongestPictureSide);
     });
     while (decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await nextFrame();
     *picture = decoding.get();
@@ -175,7 +179,7 @@ void ServerIconAD::ShowAdIcon(int index, Object target) {
 Routine ServerIconAD::GetTexture(int index) {
     co_await GetTextureForAds(index);
     if (!fetchedAds[index].ready) co_return;
-    if (const DataFolder* folder = prefs::folder()) {
+    if (const platform::DataFolder* folder = prefs::folder()) {
         const std::vector<std::uint8_t> png = encodePng(*fetchedAds[index].myTexture);
         if (const auto error = folder->write("photo.png", std::string(png.begin(), png.end())))
             logWarning("A promotion picture cannot be saved: {}.", error.message());

@@ -18,8 +18,8 @@ void IconAd::CallIcon() const {
 }
 
 void IconAd::Display() const {
-    logDebug("{}--{}--{}--{}--{}--{}", id, bundle_id, image_url, active ? "True" : "False", image_link,
-             hit_link);
+    platform::logDebug("{}--{}--{}--{}--{}--{}", id, bundle_id, image_url, active ? "True" : "False",
+                       image_link, hit_link);
 }
 
 }  // namespace roadshow

@@ -18,7 +18,7 @@ struct IconAd {
     std::string hit_link;
 
     TextureRef myTexture;
-    SpriteFrame spriteRunTime;
+    platform::SpriteFrame spriteRunTime;
     bool ready = false;  ///< Its icon has arrived.
 
     void CallIcon() const;  ///< Opens its page in the store.

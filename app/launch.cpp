@@ -4,6 +4,7 @@
 
 #include "app/options.h"
 #include "app/settings_file.h"
+#include "core/state/engine.h"
 #include "core/state/wallet.h"
 #include "platform/audio/audio.h"
 #include "platform/preferences/preferences.h"
@@ -19,7 +20,11 @@
 namespace roadshow {
 namespace {
 
-using namespace platform;
+namespace audio = platform::audio;
+using platform::Display;
+using platform::FramePacer;
+using platform::userDataFolder;
+using platform::World;
 
 constexpr float UnseenFrameTime = 1.0f / 30;
 

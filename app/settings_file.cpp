@@ -7,6 +7,9 @@
 #include "platform/preferences/preferences.h"
 
 namespace roadshow {
+
+using platform::FileRead;
+
 namespace {
 
 using Json = nlohmann::json;
@@ -64,7 +67,7 @@ void applyFile(const FileRead& content) {
 }  // namespace
 
 void loadSettings() {
-    const DataFolder* folder = prefs::folder();
+    const platform::DataFolder* folder = prefs::folder();
     if (!folder) return;
     const FileRead file = folder->read(FileName, LongestFile);
     if (file.status == FileRead::Status::Missing) return;

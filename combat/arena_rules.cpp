@@ -58,7 +58,7 @@ void playerwin::clearKillFlag(std::size_t kind) {
 void playerwin::becomeWreck() {
     if (game().carsno < 0 || game().carsno >= std::ssize(Wrecks)) return;
     const Object wreck = leaveWreck(Wrecks.at(game().carsno), self(), PlayerWreckLife);
-    find("VelkCamera").get<FollowCamera>().target = wreck;
+    find("VelkCamera").get<platform::FollowCamera>().target = wreck;
     self().get<Body>().freeze();
     self().setLocalPosition(self().localPosition() + AxisY * OutOfSight);
 }

@@ -62,7 +62,7 @@ Object leaveWreck(std::string_view name, Object car, float life) {
 }
 
 void Rammer::onPhysicsStep() {
-    speed_ = self().get<Vehicle>().speed();
+    speed_ = self().get<platform::Vehicle>().speed();
 }
 
 void EnemHealth::onCollision(const Contact& contact) {

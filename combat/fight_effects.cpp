@@ -34,7 +34,7 @@ Routine MineBomb::Blink() {
 
 void CameraShake::onFrame() {
     if (!game().shootcheck) {
-        self().setLocalRotation(NoRotation);
+        self().setLocalRotation(platform::NoRotation);
         return;
     }
     self().setLocalEuler({std::sin(pitchRate_ * time::now()), 0, std::sin(rollRate_ * time::now())});

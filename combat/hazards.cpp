@@ -11,6 +11,9 @@
 #include "platform/vehicles/simple_car.h"
 
 namespace roadshow {
+
+using platform::SimpleCar;
+
 namespace {
 
 constexpr float ArmingTime = 15;
@@ -62,7 +65,7 @@ void misspart::onCollision(const Contact& contact) {
 
 void PlayerHealth::onFrame() {
     carspeed = aicar.get<SimpleCar>().speed();
-    aicar.get<SimpleCarDriver>().setEnabled(carspeed > 0);
+    aicar.get<platform::SimpleCarDriver>().setEnabled(carspeed > 0);
 }
 
 void PlayerHealth::onTrigger(const Contact& contact) {

@@ -74,7 +74,7 @@ public:
     const Operations& operations() const override;
 
 private:
-    void onStart() override { self().setLocalRotation(NoRotation); }
+    void onStart() override { self().setLocalRotation(platform::NoRotation); }
     void onFrame() override;
 
     float zDist = 0;  ///< How far off the player is.

@@ -5,6 +5,9 @@
 #include "platform/vehicles/simple_car.h"
 
 namespace roadshow {
+
+using platform::SimpleCar;
+
 namespace {
 
 constexpr float ThinkingTime = 0.2f;
@@ -35,7 +38,7 @@ void Hunter::sheerOff(float seconds) {
 }
 
 void Hunter::onFrame() {
-    auto& driver = self().get<SimpleCarDriver>();
+    auto& driver = self().get<platform::SimpleCarDriver>();
     const bool inPlay = game().b_IsTimeEnable && !game().gamewin && !game().gameover;
     driver.target = inPlay ? lure_ : Object{};
     if (!inPlay) return;
@@ -104,7 +107,7 @@ Vec3 Hunter::wayOut() const {
 float Hunter::freeRun(Vec3 direction, float length) const {
     const Vec3 across = glm::cross(AxisY, direction) * HalfWidth;
     for (const float side : {-1.0f, 0.0f, 1.0f}) {
-        const Ray ray{self().position() + AxisY * EyeHeight + across * side, direction};
+        const platform::Ray ray{self().position() + AxisY * EyeHeight + across * side, direction};
         if (const auto hit = castRay(ray, length, {.layers = maskOf(Layer::World), .movables = false}))
             length = hit->distance;
     }

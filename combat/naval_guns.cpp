@@ -107,7 +107,7 @@ void GunCrew::onFrame() {
 void GunCrew::layCannon() {
     const Vec3 mark = target.position() + AxisY + error_;
     const float off = signedAngle(yawOf(mark - turret.position()) - turret.yaw());
-    turret.setEuler({0, turret.yaw() + approach(0.0f, off, TurretSpeed * time::frame()), 0});
+    turret.setEuler({0, turret.yaw() + platform::approach(0.0f, off, TurretSpeed * time::frame()), 0});
     barrel.setLocalEuler({-cannon->elevationFor(mark), 0, 0});
     if (std::abs(off) > 1 || !cannon->loaded()) return;
     cannon->fire();

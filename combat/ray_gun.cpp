@@ -67,7 +67,7 @@ void GunController::firingStep() {
 }
 
 void GunController::castShot() {
-    const Ray ray{muzzleTip.position(), aimDirection};
+    const platform::Ray ray{muzzleTip.position(), aimDirection};
     const auto hit = castRay(ray, fireRange, {.layers = hitLayers, .ignoring = shooter});
     traceFire->startLifetime =
         hit ? std::max(0.0f, (hit->distance - TracerShortfall) / traceFire->startSpeed) : 1;
@@ -75,7 +75,7 @@ void GunController::castShot() {
     if (!hit) return;
 
     if (auto* victim = hit->object.tryGet<Shootable>()) victim->Hit({shooter, *hit, baseDamage});
-    hitParticle.spawn(hit->point, rotationBetween(AxisZ, hit->normal))
+    hitParticle.spawn(hit->point, platform::rotationBetween(AxisZ, hit->normal))
         .setParentInPlace(hitContainer)
         .destroy(HitMarkLife);
 }

@@ -10,7 +10,7 @@ namespace roadshow {
 /// What a gun tells the object that it has hit.
 struct Damage {
     Object damageFrom;
-    RayHit hit;
+    platform::RayHit hit;
     float damage = 0;
 };
 
@@ -42,7 +42,7 @@ public:
     bool autoReload = true;
     bool unlimited = true;  ///< Reloading uses up no magazine.
     SoundRef shotSound, reloadSound, outOfAmmoSound;
-    Layers hitLayers = AllLayers;
+    platform::Layers hitLayers = platform::AllLayers;
     Template hitParticle;
     Ref<Particles> traceFire;
 

@@ -9,6 +9,8 @@
 
 namespace roadshow {
 
+using platform::BoatController;
+
 namespace {
 
 constexpr float HitDamage = 0.4f;

@@ -35,8 +35,9 @@ void spend(int& stock, int amount) {
 void homeOn(Object missile, Object target) {
     const Vec3 aim = target.position() + AxisY * BodyHeight;
     missile.face(aim);
-    missile.setPosition(approach(missile.position(), aim, HomingSpeed * time::frame()));
-    missile.setRotation(turnedTowards(missile.rotation(), target.rotation(), HomingTurn * time::frame()));
+    missile.setPosition(platform::approach(missile.position(), aim, HomingSpeed * time::frame()));
+    missile.setRotation(
+        platform::turnedTowards(missile.rotation(), target.rotation(), HomingTurn * time::frame()));
 }
 
 void ShootFromMouse::SpawnProjectile() {
@@ -101,7 +102,7 @@ void ShootFromMouse1::onFrame() {
     Camera& camera = Camera::main();
     mousePosition = camera.screenToWorld(input::pointer(), aimDistance);
     if (lockControls) {
-        weapon.setLocalRotation(glm::slerp(weapon.localRotation(), NoRotation, time::frame()));
+        weapon.setLocalRotation(glm::slerp(weapon.localRotation(), platform::NoRotation, time::frame()));
     } else {
         weapon.face(mousePosition);
         if (input::pointerPressed()) fire();

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float CardSeconds = 3;
 
-Tween resize(float size, float seconds, Loop loop = Loop::Once, Message then = {}) {
+Tween resize(float size, float seconds, Loop loop = Loop::Once, platform::Message then = {}) {
     return {.x = size, .y = size, .time = seconds, .loop = loop, .then = std::move(then)};
 }
 

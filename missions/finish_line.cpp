@@ -9,7 +9,7 @@ void collider_to_create_finish_line::onTrigger(const Contact& contact) {
     if (contact.other.hasTag("collider_bike")) fx1();
     if (contact.other.hasTag("myCar") && second) {
         second = false;
-        find("FXinish").children()[0].get<Renderer>().setEnabled(true);
+        find("FXinish").children()[0].get<platform::Renderer>().setEnabled(true);
     }
 }
 

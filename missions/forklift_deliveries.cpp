@@ -126,7 +126,7 @@ Routine pickitem::changeVehicle() {
     // A pause now would freeze the forklift, and the hand-over would put the controls on top of the dialog.
     hud::showPauseButton(false);
     co_await fadeOut(Fade);
-    drivingControls().useSteeringWheel = false;
+    platform::drivingControls().useSteeringWheel = false;
     game().i = ButtonControls;
     lifterun();
     co_await fadeIn(Fade);

@@ -137,7 +137,7 @@ void Parkingnew::perform(const story::Step& step) {
         case Hide: object().setShown(step.verb == Show); break;
         case Play: object().get<Clips>().play(); break;
         case ShowBody:
-        case HideBody: object().get<Renderer>().setEnabled(step.verb == ShowBody); break;
+        case HideBody: object().get<platform::Renderer>().setEnabled(step.verb == ShowBody); break;
         case Card: showCard(step.frame); break;
         case Refuel: hud::refuel(object()); break;
         case Fade: call(&Parkingnew::startfading); break;

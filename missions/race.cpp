@@ -11,7 +11,7 @@ namespace roadshow {
 namespace {
 
 void showProgress(Object bar, float distance, float distanceAtStart) {
-    bar.get<Slider>().setValue(distanceAtStart > 0 ? 1 - distance / distanceAtStart : 1);
+    bar.get<platform::Slider>().setValue(distanceAtStart > 0 ? 1 - distance / distanceAtStart : 1);
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ void RaceComplete::onTrigger(const Contact& contact) {
     } else {
         return;
     }
-    contact.other.get<Collider>().setEnabled(false);
+    contact.other.get<platform::Collider>().setEnabled(false);
     fireworks.show();
     off();
 }

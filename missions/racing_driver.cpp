@@ -3,6 +3,9 @@
 #include "platform/physics/collider.h"
 
 namespace roadshow {
+
+using platform::BrakeZone;
+
 namespace {
 
 constexpr float StuckSpeed = 5;
@@ -21,11 +24,11 @@ void AiCarDriver::onCreate() {
     carController = self().get<CarController>();
     rigid = self().get<Body>();
     if (!waypointsContainer)
-        if (const auto containers = findAll<Waypoints>(); !containers.empty())
+        if (const auto containers = findAll<platform::Waypoints>(); !containers.empty())
             waypointsContainer = *containers.front();
 
     navigatorObject = self().addChild("Navigator");
-    navigator = navigatorObject.add<NavigationAgent>();
+    navigator = navigatorObject.add<platform::NavigationAgent>();
     navigator->radius = 1;
     navigator->speed = 1;
     navigator->angularSpeed = 1000;
@@ -42,7 +45,7 @@ void AiCarDriver::onFrame() {
 void AiCarDriver::onPhysicsStep() {
     if (!carController->canControl) return;
     if (const char* error = missingSetting()) {
-        logError("{}", error);
+        platform::logError("{}", error);
         setEnabled(false);
         return;
     }
@@ -107,7 +110,7 @@ void AiCarDriver::castRays() {
     const Feeler feelers[] = {{25, wideRayLength, 0.5f}, {7, tightRayLength, 1}, {90, sideRayLength, 1}};
     const Vec3 origin = self().toWorld({0, carController->wheels.front().model.localPosition().y, 0});
     const Quat rotation = self().rotation();
-    const RayFilter filter{.layers = obstacleLayers, .ignoring = self()};
+    const platform::RayFilter filter{.layers = obstacleLayers, .ignoring = self()};
 
     raycasting = false;
     rayInput = 0;

@@ -14,10 +14,10 @@ public:
     enum class AIType { FollowWaypoints, ChasePlayer };
 
     AIType _AIType = AIType::FollowWaypoints;
-    Ref<Waypoints> waypointsContainer;  ///< If not set, the first in the scene.
+    Ref<platform::Waypoints> waypointsContainer;  ///< If not set, the first in the scene.
     Object targetChase;
     int nextWaypointPassRadius = 40;
-    Layers obstacleLayers = AllLayers;
+    platform::Layers obstacleLayers = platform::AllLayers;
     int wideRayLength = 20;
     int tightRayLength = 20;
     int sideRayLength = 3;
@@ -49,7 +49,7 @@ private:
 
     Ref<CarController> carController;
     Ref<Body> rigid;
-    Ref<NavigationAgent> navigator;
+    Ref<platform::NavigationAgent> navigator;
     Object navigatorObject;
 
     float steerInput = 0;

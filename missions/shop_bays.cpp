@@ -102,7 +102,7 @@ const Operations& Drag2::operations() const {
 void buttoncode::onFrame() {
     constexpr float Reach = 100;
     if (!input::pointerPressed() || !game().pointstop || !self().hasTag("Ok")) return;
-    const Ray ray = Camera::main().rayThrough(input::pointer());
+    const platform::Ray ray = Camera::main().rayThrough(input::pointer());
     const auto distance = self().get<TouchArea>().hitBy(ray);
     if (distance && *distance <= Reach) self().setPosition(ray.at(Reach));
 }

@@ -39,7 +39,7 @@ void damperdust::dust1() {
 }
 
 void damperdust::dust2() {
-    const Message settled{self(), "dust3"};
+    const platform::Message settled{self(), "dust3"};
     if (job() == Job::OneDrive) {
         particles.get<Particles>().play();
         tween::scale(controls[Load], {.y = 0, .speed = EmptyingSpeed, .then = settled});

@@ -24,7 +24,7 @@ void yroatation::showSplashes(bool shown) {
 void BarrelEffect::onFrame() {
     particels.hide();
     partic.hide();
-    self().setLocalRotation(NoRotation);
+    self().setLocalRotation(platform::NoRotation);
     partic.show();
     particels.show();
 }

@@ -1,6 +1,9 @@
 #include "scenery/clay_effect.h"
 
 namespace roadshow {
+
+namespace resources = platform::resources;
+
 namespace {
 
 constexpr Vec2 SurfaceCells[]{{0.75f, 0.5f}, {0, 0.25f}, {0.25f, 0.25f}, {0.5f, 0.25f}, {0.75f, 0.25f},
@@ -31,7 +34,7 @@ void Clay_Shader::onDisable() {
     SCMaterial.reset();
 }
 
-const EffectMaterial* Clay_Shader::onImage() {
+const platform::EffectMaterial* Clay_Shader::onImage() {
     if (!SCShader) return nullptr;
     TimeX += time::frame();
     if (TimeX > 100) TimeX = 0;

@@ -8,7 +8,7 @@
 namespace roadshow {
 
 /// Makes the picture of the camera on its object look modelled in clay.
-class Clay_Shader final : public ImageEffect {
+class Clay_Shader final : public platform::ImageEffect {
 public:
     static constexpr const char* ShaderName = "ClayShader/Clay";
     static constexpr const char* TextureName = "ClayShader";
@@ -28,16 +28,16 @@ public:
     /// The corner of a surface's cell in the texture, which is four cells across.
     static Vec2 cellOf(float surface);
 
-    const EffectMaterial* onImage() override;
+    const platform::EffectMaterial* onImage() override;
 
 private:
     void onStart() override;
     void onFrame() override;
     void onDisable() override;
 
-    ShaderRef SCShader;
+    platform::ShaderRef SCShader;
     TextureRef Texture2;
-    std::optional<EffectMaterial> SCMaterial;
+    std::optional<platform::EffectMaterial> SCMaterial;
 };
 
 }  // namespace roadshow

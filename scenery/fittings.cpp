@@ -25,7 +25,7 @@ void pedal_straight::onFrame() {
 }
 
 void Testscript::onStart() {
-    self().get<Animator>().setFlag("Runing", false);
+    self().get<platform::Animator>().setFlag("Runing", false);
 }
 
 }  // namespace roadshow

@@ -1,6 +1,9 @@
 #include "scenery/shadow_play.h"
 
 namespace roadshow {
+
+using platform::logWarning;
+
 namespace {
 
 constexpr float Floor = -30;
@@ -21,7 +24,7 @@ void LightFollower::onFrame() {
     if (!LightTarget) return logWarning("No object named \"{}\" was found", FlatLightName);
     if (!child_) child_ = self().findChild(childName_);
     if (!child_) return logWarning("NOT Collider Found");
-    child_.setRotation(rotationBetween(AxisY, LightTarget.position() - self().position()));
+    child_.setRotation(platform::rotationBetween(AxisY, LightTarget.position() - self().position()));
 }
 
 void SpawnCasters::onStart() {

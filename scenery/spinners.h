@@ -61,10 +61,10 @@ class SteadyTurner : public Component {
     void onFrame() override {
         // All the turners of a kind turn by the same amount in a frame, and a level may hold a great many.
         static float lastFrame = -1;
-        static Quat turn = NoRotation;
+        static Quat turn = platform::NoRotation;
         if (const float frame = time::frame(); frame != lastFrame) {
             lastFrame = frame;
-            turn = fromEuler(Vec3{X, Y, Z} * frame);
+            turn = platform::fromEuler(Vec3{X, Y, Z} * frame);
         }
         self().setLocalRotation(self().localRotation() * turn);
     }

@@ -4,6 +4,8 @@
 
 namespace roadshow {
 
+using platform::NavigationAgent;
+
 void finding::onStart() {
     agent = self().get<NavigationAgent>();
 }

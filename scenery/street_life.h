@@ -15,7 +15,7 @@ private:
     void onStart() override;
     void onFrame() override;
 
-    Ref<NavigationAgent> agent;
+    Ref<platform::NavigationAgent> agent;
 };
 
 /// Makes the navigation agent of `car` follow `truck`.

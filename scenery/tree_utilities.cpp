@@ -6,6 +6,9 @@
 
 namespace roadshow {
 
+using platform::logDebug;
+using platform::Missing;
+
 void mesher::MESH_FOR_ALL() {
     FindTransform(XXX, StopName);
     logDebug("{}", count_objects);
@@ -21,8 +24,8 @@ Object mesher::FindTransform(Object from, std::string_view name) {
 
 void mesher::checker(Object object) {
     const auto* renderer = object.tryGet<MeshRenderer>();
-    if (renderer && !object.has<Collider>()) object.add<MeshCollider>(renderer->mesh);
-    if (auto* animator = object.tryGet<Animator>()) animator->remove();
+    if (renderer && !object.has<platform::Collider>()) object.add<platform::MeshCollider>(renderer->mesh);
+    if (auto* animator = object.tryGet<platform::Animator>()) animator->remove();
     if (auto* clips = object.tryGet<Clips>()) clips->remove();
     ++count_objects;
 }

@@ -6,6 +6,8 @@
 
 namespace roadshow {
 
+using platform::Shadows;
+
 void FadeToBlack::onOverlay() {
     if (!fadeToReset) return;
     alphaFadeValue += fadeTime == 0 ? 1 : clamp01(time::frame() / fadeTime);

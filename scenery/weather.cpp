@@ -37,7 +37,7 @@ void daynightrain::wait() {
     if (variant == Rainy && !cam.shown()) return;
     rain.setShown(variant == Rainy);
     lastVariantOf(game().tim) = variant;
-    setSky(skyboxes[2 * game().tim + variant]);
+    platform::setSky(skyboxes[2 * game().tim + variant]);
     after(LaterChanges, &daynightrain::wait);
 }
 

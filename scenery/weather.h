@@ -10,7 +10,7 @@ class daynightrain final : public Component {
 public:
     enum Weather { ClearDay, RainyDay, ClearNight, RainyNight };
 
-    List<SkyRef> skyboxes;  ///< By `Weather`.
+    List<platform::SkyRef> skyboxes;  ///< By `Weather`.
     Object rain;
     Object cam;  ///< If it is hidden when rain is due, the weather stays as it is for good.
 

@@ -7,6 +7,8 @@
 
 namespace roadshow {
 
+using platform::Slider;
+
 namespace {
 
 constexpr float SteerAbove = 0.2f;
@@ -44,7 +46,7 @@ void Controller_bike_Qarv::onFrame() {
 }
 
 void controlsawitch::steerBy(bool wheel) {
-    drivingControls().useSteeringWheel = wheel;
+    platform::drivingControls().useSteeringWheel = wheel;
     controls[OfferWheel].setShown(!wheel);
     controls[OfferButtons].setShown(wheel);
     hud::scaleItems(controls, {hud::SteerLeft, hud::SteerRight}, wheel ? 0 : 1);

@@ -4,6 +4,12 @@
 #include "platform/physics/collider.h"
 
 namespace roadshow {
+
+using platform::Animator;
+using platform::approach;
+using platform::Collider;
+using platform::Joint;
+
 namespace {
 
 constexpr float CrashSpeed = 200;

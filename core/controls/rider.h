@@ -17,7 +17,8 @@ public:
     Object myBike;
     Object player;      ///< The rider's root.
     Object eventPoint;  ///< At the front of the bike; a crash is looked for from here.
-    std::array<Object, Animator::LimbCount> IKPoints;  ///< Grips and footrests, by `Animator::LimbSlot`.
+    /// Grips and footrests, by `Animator::LimbSlot`.
+    std::array<Object, platform::Animator::LimbCount> IKPoints;
     bool ikActive = true;
     float RestTime = 5;  ///< How long a thrown rider lies there.
 
@@ -40,7 +41,7 @@ private:
     void setRagdoll(bool on);
 
     Ref<BikeController> bike_;
-    Ref<Animator> animator;
+    Ref<platform::Animator> animator;
     std::vector<RestPose> restPoses_;
     bool thrown_ = false;
 

@@ -7,6 +7,8 @@
 
 namespace roadshow {
 
+using platform::Slider;
+
 void shipconrols::onStart() {
     slid.get<Slider>().setValue(Stop);
 }

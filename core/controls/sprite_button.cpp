@@ -5,6 +5,9 @@
 
 namespace roadshow {
 
+using platform::Argument;
+using platform::Message;
+
 void SpriteButton::onCreate() {
     if (self().has<TouchArea>()) return;
     auto& area = self().add<TouchArea>();
@@ -63,7 +66,7 @@ Routine SpriteButton::coHandleButtonPress(int fingerId) {
     raise(ButtonDownEvent);
 
     while (self().active()) {
-        const Touch* finger = input::touch(fingerId);
+        const platform::Touch* finger = input::touch(fingerId);
         const bool gone = !finger || finger->gone();
         const bool over = gone ? buttonPressed && area.usable() : area.covers(finger->position);
         if (buttonPressed && !over) {
@@ -108,7 +111,7 @@ Routine SpriteButton::coScale(float startFactor, float endFactor) {
 }
 
 Routine SpriteButton::LocalWaitForSeconds(float duration) {
-    if (duration > 0) co_await realSeconds(duration);
+    if (duration > 0) co_await platform::realSeconds(duration);
 }
 
 // A scale that the game has set meanwhile, to put the control away perhaps, is the new size at rest.

@@ -49,7 +49,7 @@ public:
     void UpdateSpriteIds();
     void PlaySound(const SoundRef& clip);
 
-    std::vector<Message> wiredMessages() const override;
+    std::vector<platform::Message> wiredMessages() const override;
 
 private:
     void onCreate() override;

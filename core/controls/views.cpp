@@ -7,6 +7,9 @@
 
 namespace roadshow {
 
+using platform::RayFilter;
+using platform::touchAxis;
+
 namespace {
 
 /// The `points` that sitting down swaps in a level.
@@ -93,7 +96,7 @@ void OrbitCamera::onAfterFrame() {
     const float step = time::frame() * OrbitDegreesPerSecond;
     x += touchAxis("Horizontl") * step;
     y = std::clamp(std::fmod(y - touchAxis("Verticl") * step, 360.0f), yMinLimit, yMaxLimit);
-    const Quat rotation = fromEuler({y, x + extraYaw_, 0});
+    const Quat rotation = platform::fromEuler({y, x + extraYaw_, 0});
     const Vec3 wanted = target.position() + rotation * Vec3{0, height_, -distance};
     RayFilter filter = OrbitScenery;
     filter.ignoring = target;

@@ -84,7 +84,7 @@ private:
 
     float extraYaw_;
     float height_;
-    ClearView view_;
+    platform::ClearView view_;
 };
 
 class MouseOrbit final : public OrbitCamera {

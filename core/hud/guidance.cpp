@@ -10,6 +10,8 @@
 
 namespace roadshow {
 
+using platform::aboutAxis;
+
 namespace {
 
 constexpr float DialTilt = 50;
@@ -78,7 +80,7 @@ Vec3 GuideArrow::ahead(Vec3 from, Vec3 goal, Object vehicle) {
 
 Vec3 GuideArrow::headFor(Vec3 from, const std::vector<Vec3>& way, Object vehicle) {
     if (way.size() < 2) return way.empty() ? from : way.back();
-    const RayFilter walls{.layers = maskOf(Layer::World), .ignoring = vehicle, .movables = false};
+    const platform::RayFilter walls{.layers = maskOf(Layer::World), .ignoring = vehicle, .movables = false};
     const auto blocked = [&](Vec3 to, Vec3 side, float spare) {
         const Vec3 leg = flat(to - from);
         const float length = glm::length(leg) - spare;

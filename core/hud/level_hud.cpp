@@ -5,6 +5,8 @@
 
 namespace roadshow::hud {
 
+using platform::Renderer;
+
 void showClock(bool shown) {
     find("TimerText").get<Renderer>().setEnabled(shown);
     find("TimerBg").get<Renderer>().setEnabled(shown);

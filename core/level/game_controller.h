@@ -66,7 +66,7 @@ public:
     Object indicate;  ///< A pointer that `indicat` hides.
     Object connect;   ///< The no-connection notice.
     Ref<AudioSource> GameOverSFX;
-    List<SkyRef> skyboxes;
+    List<platform::SkyRef> skyboxes;
     List<MaterialRef> environmentmaterial;  ///< Four materials that take their textures from `texture`.
     List<TextureRef> texture;
 

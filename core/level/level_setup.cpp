@@ -80,7 +80,7 @@ void GameController::onStart() {
         tuneOpponent();
         dressEnvironment();
     }
-    if (chosenSlot()) cam.get<FollowCamera>().target = chosenVehicle().show();
+    if (chosenSlot()) cam.get<platform::FollowCamera>().target = chosenVehicle().show();
     GetLevels();
     SetLevels();
 }
@@ -97,7 +97,7 @@ void GameController::dressEnvironment() {
     const Dressing& dressing = dressingOf(game().i_CurrentLevel);
     for (std::size_t slot = 0; slot < dressing.textures.size(); ++slot)
         environmentmaterial[slot]->texture = texture[dressing.textures.at(slot)];
-    setSky(skyboxes[dressing.sky]);
+    platform::setSky(skyboxes[dressing.sky]);
     if (dressing.rain) rain.show();
     const Spot finish = finishOf(game().i_CurrentLevel);
     endingpoint.setLocalPosition(finish.position).setLocalEuler({-90, 0, finish.yaw});

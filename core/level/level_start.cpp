@@ -39,7 +39,7 @@ void GameController::OnStartLevel() {
     const int level = game().i_CurrentLevel;
     const bool numbered = level >= 1 && level <= LevelCount;
     if (!start && !leaving_) {
-        drivingControls().useSteeringWheel = false;
+        platform::drivingControls().useSteeringWheel = false;
         wakeOpponent();
         hud::scaleDrivingButtons(controls, 1);
         hud::scaleItems(controls, {Tools, LevelButtons}, 1);
@@ -117,7 +117,7 @@ void GameController::camercc() {
 }
 
 void GameController::camact() {
-    cam.get<FollowCamera>().setEnabled(true);
+    cam.get<platform::FollowCamera>().setEnabled(true);
 }
 
 void GameController::ShowNewLevelInstructions() {
@@ -145,8 +145,8 @@ void GameController::resetcar() {
     constexpr float Above = 6, Drop = 0.3f, Lift = 1;
     Spot spot = onWay.value_or(Spot{at + AxisY * Lift, vehicle.yaw()});
     // On whatever stands there, if it is higher than the way: a ramp on a course, say.
-    const Ray down{spot.position + AxisY * Above, -AxisY};
-    const RayFilter solid{
+    const platform::Ray down{spot.position + AxisY * Above, -AxisY};
+    const platform::RayFilter solid{
         .layers = maskOf(Layer::World, Layer::Ground), .ignoring = vehicle, .movables = false};
     if (const auto ground = onWay ? castRay(down, 2 * Above, solid) : std::nullopt)
         spot.position.y = std::max(spot.position.y, ground->point.y);

@@ -9,7 +9,7 @@ namespace roadshow {
 
 void controloff::off() {
     game().b_IsTimeEnable = false;
-    controls[CameraRig].get<FollowCamera>().distance = 4.5f;
+    controls[CameraRig].get<platform::FollowCamera>().distance = 4.5f;
     hud::scaleDrivingButtons(controls, 0);
     hud::showItems(controls, {Tools, Map}, false);
     hud::showClockAndPause(false);

@@ -82,7 +82,7 @@ void levelselection2::Play() {
     resize(play1, Swollen);
     resize(next, 1);
     resize(back, 1);
-    logDebug("Leaving level {}", game().i_CurrentLevel);
+    platform::logDebug("Leaving level {}", game().i_CurrentLevel);
     loading.show();
     for (Object button : {play1, next, back}) button.hide();
     runRoutine(fadeIn());

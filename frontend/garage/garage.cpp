@@ -11,6 +11,9 @@
 #include "platform/window/screen.h"
 
 namespace roadshow {
+
+using platform::Message;
+
 namespace {
 
 constexpr std::string_view VisitedKey = "ONCE";

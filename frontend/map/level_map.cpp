@@ -32,7 +32,7 @@ void boatmove::onStart() {
 
 void boatmove::reach(int level) {
     if (game().i_CurrentLevel != level) return;
-    logDebug("The boat halts at level {}", level);
+    platform::logDebug("The boat halts at level {}", level);
     boat.get<PathMover>().pause();
     hideOpenPadlocks(locked, level);
     levels[slotOf(level)].get<ScaleBtnEffect>().setEnabled(true);

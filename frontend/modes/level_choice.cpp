@@ -40,7 +40,7 @@ void levelselection::Play() {
     tween::scale(bg, {.x = 1, .y = 1, .time = 0, .ease = Ease::InOutQuad});
     game().i_CurrentLevel = levelselect;
     loading.show();
-    PlayBtn.get<Renderer>().setEnabled(false);
+    PlayBtn.get<platform::Renderer>().setEnabled(false);
     PlayBtn.get<SpriteButton>().setEnabled(false);
     bg.hide();
     runRoutine(waitForAds());

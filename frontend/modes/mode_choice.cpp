@@ -66,7 +66,7 @@ void modeselection::onStart() {
     if (game().nextlevel) {
         mode[ModePanel].hide();
         mode[LevelPanel].show();
-        logDebug("Back from a level won: the level panel opens at once");
+        platform::logDebug("Back from a level won: the level panel opens at once");
         if (within(game().carsno, 0, ModeCount - 1)) environmentlevels[game().carsno].show();
     }
 }

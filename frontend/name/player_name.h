@@ -8,7 +8,7 @@ namespace roadshow {
 /// Asks for the player's name, and goes on to the modes once there is one.
 class textfield final : public Component {
 public:
-    Ref<InputField> name;
+    Ref<platform::InputField> name;
     Object okbutton;
     Object text1;  ///< The hint, which turns red for a while if the name is empty.
 

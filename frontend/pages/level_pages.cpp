@@ -72,7 +72,7 @@ void levelselection1::select(int pNum) {
 
 void levelselection1::Play() {
     if (levelselect == 0) return;
-    logDebug("Playing level {}", levelselect);
+    platform::logDebug("Playing level {}", levelselect);
     play1.setLocalScale(0);
     beginLoading();
 }

@@ -5,6 +5,10 @@
 #include "platform/ui/sprite.h"
 
 namespace roadshow {
+
+using platform::logDebug;
+using platform::SpriteAnimator;
+
 namespace {
 
 SpriteAnimator& animatorOf(int level) {

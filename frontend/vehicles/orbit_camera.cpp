@@ -4,6 +4,8 @@
 
 namespace roadshow {
 
+using platform::Touch;
+
 void MoveCam::onStart() {
     camParent = Object::create("camParent").setPosition(pivotPoint.position());
     camParent.setParentInPlace(self().parent());

@@ -6,6 +6,9 @@
 #include "scenes/ui/ui_kit.h"
 
 namespace roadshow {
+
+using platform::Align;
+
 namespace {
 
 Text& tally(Object panel, std::string caption, float x) {

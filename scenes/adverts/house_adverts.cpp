@@ -5,6 +5,9 @@
 #include "scenes/ui/ui_kit.h"
 
 namespace roadshow {
+
+namespace adverts = platform::adverts;
+
 namespace {
 
 using adverts::Format;

@@ -23,7 +23,8 @@ Modal modal(Object parent, std::string name, Vec2 size, std::string heading, Col
 
 void message(Object dialog, ui::Icon icon, std::string words) {
     ui::icon(dialog, icon, {-3.9f, 1.0f}, 1.7f, ui::Gold);
-    ui::label(dialog, std::move(words), {-2.6f, 1.0f}, {.size = 0.48f, .align = Align::Left, .wrap = 7.4f});
+    ui::label(dialog, std::move(words), {-2.6f, 1.0f},
+              {.size = 0.48f, .align = platform::Align::Left, .wrap = 7.4f});
 }
 
 ui::ButtonLook mainButton() {

@@ -11,6 +11,8 @@
 
 namespace roadshow {
 
+using platform::DrivingButton;
+
 namespace {
 
 using ui::Icon;
@@ -33,7 +35,7 @@ public:
 
 private:
     void onAfterFrame() override {
-        const bool byWheel = drivingControls().useSteeringWheel;
+        const bool byWheel = platform::drivingControls().useSteeringWheel;
         buttons_.setLocalScale(byWheel ? 0 : 1);
         wheel_.setLocalScale(byWheel ? 1 : 0);
     }
@@ -74,7 +76,7 @@ void addDrivingControls(Hud& hud) {
     hud.wheel.add<TouchArea>(Vec3{4.2f, 3.8f, 0.2f});
     const Object rim = ui::steeringWheel(hud.wheel, "Rim", Vec2{0});
     rim.get<TouchArea>().setEnabled(false);
-    hud.wheel.add<SteeringWheel>().rim = rim;
+    hud.wheel.add<platform::SteeringWheel>().rim = rim;
     // A key is a finger on one spot, so each side of the wheel has a spot for its keys.
     for (const float side : {-1.0f, 1.0f}) {
         const Object grip = ui::group(hud.wheel, "Grip", {side * 1.9f, 0});
@@ -137,7 +139,8 @@ void addClockAndPause(Hud& hud, Object gamePlay) {
         if (button.enabled()) gamePlay.send("PauseBtnUp");
     });
     pause.get<SpriteButton>().setEnabled(false);
-    for (const Object part : {background, hud.clockText, pause}) part.get<Renderer>().setEnabled(false);
+    for (const Object part : {background, hud.clockText, pause})
+        part.get<platform::Renderer>().setEnabled(false);
 }
 
 void addReadouts(Hud& hud) {

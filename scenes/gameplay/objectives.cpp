@@ -12,6 +12,8 @@
 
 namespace roadshow {
 
+using platform::Message;
+
 Message addWinSwitch(const Stage& stage) {
     const Hud& hud = stage.hud;
     stage.gamePlay.add<controloff>().controls = {hud.forward, hud.backward,    hud.left, hud.right,
@@ -40,14 +42,16 @@ void addClosingShot(const Stage& stage, Object subject, Vec3 eye) {
     showWhile(stage.root, stand.hide(), [] { return game().gamewin; });
     whenShown(stand, [=] {
         const Vec3 focus = subject.toWorld(AxisY * 1.0f);
-        Vec3 wanted = subject.position() + aboutAxis(AxisY, subject.yaw()) * eye;
+        Vec3 wanted = subject.position() + platform::aboutAxis(AxisY, subject.yaw()) * eye;
         const float reach = glm::distance(wanted, focus);
-        const Ray sight{focus, unit(wanted - focus)};
+        const platform::Ray sight{focus, unit(wanted - focus)};
         if (const auto wall = castRay(sight, reach, {.layers = maskOf(Layer::World), .movables = false}))
             wanted = focus + sight.direction * std::max(wall->distance - Clearance, 2.0f);
         stand.setPosition(wanted);
     });
-    everyFrame(stand, [=] { stand.setRotation(facing(subject.toWorld(AxisY * 1.0f) - stand.position())); });
+    everyFrame(stand, [=] {
+        stand.setRotation(platform::facing(subject.toWorld(AxisY * 1.0f) - stand.position()));
+    });
 }
 
 void leadOn(Object gate, const char* tag, Object next, Object chime) {

@@ -7,7 +7,7 @@
 namespace roadshow {
 
 /// Puts `controloff` on "GamePlay", and returns the message that wins the level through it.
-Message addWinSwitch(const Stage& stage);
+platform::Message addWinSwitch(const Stage& stage);
 
 /// A trigger on a spot of the world that wins the level. It is the goal whenever it is shown, so hide it
 /// until the course's task is done.

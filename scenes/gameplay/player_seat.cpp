@@ -37,7 +37,7 @@ void PlayerSeat::takeSeat() {
     }
     hud.steeringSwitch.setLocalScale(self().has<CarController>() ? 1 : 0);
 
-    auto& follow = controller->cam.get<FollowCamera>();
+    auto& follow = controller->cam.get<platform::FollowCamera>();
     follow.target = self();
     follow.distance = seat.cameraDistance;
     follow.height = seat.cameraHeight;

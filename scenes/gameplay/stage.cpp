@@ -24,6 +24,8 @@
 
 namespace roadshow {
 
+using platform::setSky;
+
 namespace {
 
 /// The skies that the level controller chooses from by the level's number.
@@ -59,7 +61,7 @@ Stage::Stage(const std::string& title)
     for (int number = 1; number <= LevelCameras; ++number) Object::create(formatted("CameraLevel{}", number));
 
     cameraRig = Object::create("VelkCamera");
-    cameraRig.add<FollowCamera>();
+    cameraRig.add<platform::FollowCamera>();
     camera = cameraRig.addChild("VelkMainCamera");
     camera.add<Camera>();
     bonnetCamera_ = Object::create("BonnetCamera").hide();
@@ -108,7 +110,7 @@ Stage::Stage(const std::string& title)
     controller.GameOverSFX->ignoresListener = true;
     for (const Weather weather : Skies) controller.skyboxes.push_back(skyOf(weather));
     for (int slot = 0; slot < EnvironmentMaterials; ++slot)
-        controller.environmentmaterial.push_back(makeMaterial());
+        controller.environmentmaterial.push_back(platform::makeMaterial());
     controller.texture.resize(EnvironmentTextures);
     setSky(skyOf(Weather::Clear));
 }

@@ -3,6 +3,10 @@
 #include "scenery/clay_effect.h"
 
 namespace roadshow {
+
+namespace resources = platform::resources;
+using platform::Shader;
+
 namespace {
 
 constexpr const char* ClaySource = R"(#version 300 es

@@ -33,7 +33,7 @@ void addBigWheel(Object fair, const Spot& spot) {
         fair, legs.mirrorX().color(Red).cylinder({0, Hub, -2.3f}, {0, Hub, 2.3f}, 1.1f).build(), spot);
 
     const auto rimPoint = [](int cabin) {
-        return aboutAxis(AxisZ, 360.0f * cabin / Cabins) * (AxisY * Radius);
+        return platform::aboutAxis(AxisZ, 360.0f * cabin / Cabins) * (AxisY * Radius);
     };
     spokes.color(Red, 1)
         .torus(Vec3{0}, AxisZ, Radius, 0.3f, 24, 4)

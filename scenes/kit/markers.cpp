@@ -5,6 +5,9 @@
 #include "scenes/kit/model.h"
 
 namespace roadshow::markers {
+
+using platform::Vertex;
+
 namespace {
 
 constexpr float Lift = 0.14f;  ///< Clears road paint and pavements.

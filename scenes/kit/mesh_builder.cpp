@@ -5,6 +5,13 @@
 #include "platform/physics/collider.h"
 
 namespace roadshow {
+
+using platform::Blend;
+using platform::makeMaterial;
+using platform::Mat4;
+using platform::Vec4;
+using platform::Vertex;
+
 namespace {
 
 using Section = MeshBuilder::Section;
@@ -94,7 +101,7 @@ MeshBuilder& MeshBuilder::slot(int materialSlot) {
 }
 
 MeshBuilder& MeshBuilder::at(Vec3 origin, Vec3 euler, Vec3 scale) {
-    frame_ = glm::mat4_cast(fromEuler(euler));
+    frame_ = glm::mat4_cast(platform::fromEuler(euler));
     for (int axis = 0; axis < 3; ++axis) frame_[axis] *= scale[axis];
     frame_[3] = Vec4{origin, 1};
     return *this;
@@ -412,7 +419,7 @@ Object addScenery(Object parent, MeshRef mesh, const Spot& spot, const SceneryOp
             object.add<BoxCollider>(foot.size, foot.centre);
             break;
         }
-        case Solid::Mesh: object.add<MeshCollider>(std::move(mesh)); break;
+        case Solid::Mesh: object.add<platform::MeshCollider>(std::move(mesh)); break;
     }
     return object;
 }

@@ -84,12 +84,12 @@ public:
 
 private:
     void face(std::span<const Vec3> corners, bool reversed = false);
-    void copy(const Mesh& source, const Mat4& transform, std::size_t firstVertex);
+    void copy(const Mesh& source, const platform::Mat4& transform, std::size_t firstVertex);
     std::vector<std::uint32_t>& indices(std::size_t slot);
 
     Mesh mesh_;
     Section facePoints_;  ///< Kept from face to face, to spare a long road a million allocations.
-    Mat4 frame_{1};
+    platform::Mat4 frame_{1};
     Color color_;
     float glow_ = 0;
     float tile_ = 1;

@@ -7,13 +7,20 @@
 #include "platform/ui/text.h"
 
 namespace roadshow {
+
+using platform::aboutAxis;
+using platform::makeMaterial;
+using platform::sky;
+using platform::Vertex;
+
 namespace {
 
 /// Lights the windows and the lamps as the sky darkens.
-class Nightfall final : public System {
+class Nightfall final : public platform::System {
 public:
     const MaterialRef windows = makeMaterial({.color = palette::Glass});
-    const MaterialRef lampLight = makeMaterial({.blend = Blend::Additive, .lit = false, .twoSided = true});
+    const MaterialRef lampLight =
+        makeMaterial({.blend = platform::Blend::Additive, .lit = false, .twoSided = true});
 
     void addLamp(MeshRenderer& light) {
         light.setEnabled(darkness_ > Dusk);
@@ -52,8 +59,8 @@ Object put(Object parent, const Model& model, const Spot& spot, float scale) {
     if (model.mesh->slots.size() > LitWindowSlot)
         object.get<MeshRenderer>().materials.push_back(night.windows);
     for (const Bounds& box : model.boxes) object.add<BoxCollider>(box.size, box.centre);
-    if (model.hull) object.add<MeshCollider>(model.hull);
-    for (const Bounds& box : model.screens) object.add<SightBlocker>(box.size, box.centre);
+    if (model.hull) object.add<platform::MeshCollider>(model.hull);
+    for (const Bounds& box : model.screens) object.add<platform::SightBlocker>(box.size, box.centre);
     for (const Lettering& lettering : model.lettering) addLettering(object, lettering);
     if (model.nightLight) {
         const SceneryOptions glow{.drawDistance = 130, .castsShadow = false, .material = night.lampLight};

@@ -194,7 +194,8 @@ Model bystander(const Appearance& appearance, Stance stance) {
             const Vec3 hip = onSide(Hip, side), thigh{posture.thighs[side], 0, 0};
             body.at(onSide(Shoulder, side), posture.arms[side]).append(limbs.arm);
             body.at(hip, thigh).append(limbs.thigh);
-            body.at(hip - fromEuler(thigh) * AxisY * ThighLength, thigh + AxisX * posture.knees[side]);
+            body.at(hip - platform::fromEuler(thigh) * AxisY * ThighLength,
+                    thigh + AxisX * posture.knees[side]);
             body.append(limbs.shin);
         }
         return Model{

@@ -7,6 +7,11 @@
 #include "scenes/kit/props.h"
 
 namespace roadshow {
+
+using platform::MeshCollider;
+using platform::NavigationMesh;
+using platform::Waypoints;
+
 namespace {
 
 constexpr float PieceLength = 4;
@@ -194,7 +199,7 @@ void Road::addBrakeZones(float topSpeed, float grip) const {
         if (safeSpeed >= topSpeed) continue;
         const Object zone = object_.addChild("BrakeZone").place(curve_.spot(distance + Length / 2));
         zone.add<BoxCollider>(Vec3{2 * halfWidth(), 8, Length}).setTrigger(true);
-        zone.add<BrakeZone>().targetSpeed = safeSpeed;
+        zone.add<platform::BrakeZone>().targetSpeed = safeSpeed;
     }
 }
 
@@ -246,7 +251,7 @@ void addLine(const Road& road, float distance, const std::string& word, Color co
         for (int column = 0; column < Columns; ++column) {
             const Vec3 centre =
                 route.point(distance + (row - 1) * square, (column + 0.5f) * square - width / 2);
-            band.at(centre + AxisY * 0.04f, toEuler(facing(route.direction(distance))))
+            band.at(centre + AxisY * 0.04f, platform::toEuler(platform::facing(route.direction(distance))))
                 .color((row + column) % 2 ? palette::Black : palette::White, 0.4f)
                 .panel(Vec3{0}, AxisY, Vec2{square});
         }

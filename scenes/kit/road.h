@@ -43,7 +43,7 @@ public:
     /// From the middle of the road to the barrier.
     float halfWidth() const { return style_.width / 2 + Shoulder; }
 
-    Waypoints& addWaypoints(float offset = 0, float spacing = 10) const;
+    platform::Waypoints& addWaypoints(float offset = 0, float spacing = 10) const;
     /// Before each bend that is too tight for `topSpeed` (km/h) at a sideways acceleration of `grip`.
     void addBrakeZones(float topSpeed, float grip = 7) const;
     void addNavigationMesh() const;

@@ -6,6 +6,9 @@
 #include "scenes/kit/surfaces.h"
 
 namespace roadshow {
+
+using platform::MeshCollider;
+
 namespace {
 
 constexpr float CellSize = 16;

@@ -3,6 +3,9 @@
 #include "scenes/kit/model.h"
 
 namespace roadshow {
+
+using platform::makeMaterial;
+
 namespace {
 
 constexpr int TextureSide = 64;
@@ -119,7 +122,7 @@ MeshBuilder surfaceBuilder(Surface surface) {
 
 MeshRef blotched(const MeshRef& mesh, int seed) {
     auto copy = std::make_shared<Mesh>(*mesh);
-    for (Vertex& vertex : copy->vertices) {
+    for (platform::Vertex& vertex : copy->vertices) {
         const Vec2 place{vertex.position.x, vertex.position.z};
         const float light =
             0.9f + 0.14f * noise(place / 15.0f, seed + 11) + 0.06f * noise(place / 5.0f, seed + 12);
@@ -199,7 +202,7 @@ std::vector<Vec3> roundCorners(const std::vector<Vec3>& points, float reach, int
             continue;
         }
         const auto towards = [&](Vec3 end) {
-            return approach(corner, end, std::min(reach, 0.45f * glm::distance(corner, end)));
+            return platform::approach(corner, end, std::min(reach, 0.45f * glm::distance(corner, end)));
         };
         for (int step = 0; step <= steps; ++step) {
             const float share = static_cast<float>(step) / steps;

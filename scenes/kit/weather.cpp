@@ -4,6 +4,9 @@
 #include "scenes/kit/effects.h"
 
 namespace roadshow {
+
+using platform::Sky;
+
 namespace {
 
 struct Climate {
@@ -42,7 +45,7 @@ Sky skyIn(const Climate& climate) {
 
 }  // namespace
 
-SkyRef skyOf(Weather weather) {
+platform::SkyRef skyOf(Weather weather) {
     return cached(std::to_string(static_cast<int>(weather)),
                   [&] { return std::make_shared<const Sky>(skyIn(climateOf(weather))); });
 }
@@ -52,12 +55,12 @@ Object addSun(Object parent, Weather weather) {
     sun.setEuler({climateOf(weather).sunHeight, climateOf(weather).sunYaw, 0});
     auto& light = sun.add<Light>();
     light.kind = Light::Kind::Sun;
-    light.shadows = Shadows::Soft;
+    light.shadows = platform::Shadows::Soft;
     return sun;
 }
 
 Object addWeather(Object parent, Weather weather) {
-    setSky(skyOf(weather));
+    platform::setSky(skyOf(weather));
     const Object sun = addSun(parent, weather);
     if (climateOf(weather).rains) effects::rain(parent ? parent : sun);
     return sun;

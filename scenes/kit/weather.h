@@ -7,7 +7,7 @@ namespace roadshow {
 
 enum class Weather { Clear, Morning, Sunset, Overcast, Rain, Night, RainyNight };
 
-SkyRef skyOf(Weather weather);
+platform::SkyRef skyOf(Weather weather);
 
 /// A `Light` named "Sun" that casts shadows, standing where it does in that weather. By night it is the moon.
 Object addSun(Object parent, Weather weather = Weather::Clear);

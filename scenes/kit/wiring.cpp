@@ -8,6 +8,8 @@
 
 namespace roadshow {
 
+using platform::Message;
+
 namespace {
 
 constexpr float ShotDepth = 5;
@@ -107,7 +109,8 @@ void showWhile(Object owner, Object object, std::function<bool()> condition) {
 }
 
 Object alignFrame(Object frame, const Spot& spot, Vec3 localPosition, Vec3 localEuler) {
-    const Quat rotation = aboutAxis(AxisY, spot.yaw) * glm::inverse(fromEuler(localEuler));
+    const Quat rotation =
+        platform::aboutAxis(AxisY, spot.yaw) * glm::inverse(platform::fromEuler(localEuler));
     return frame.setRotation(rotation).setPosition(spot.position - rotation * localPosition);
 }
 
@@ -121,7 +124,7 @@ void keepSubjectLeft(Object lens, float pitch) {
 }
 
 Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView) {
-    const Object shot = parent.addChild("Shot", from).setLocalRotation(facing(at - from));
+    const Object shot = parent.addChild("Shot", from).setLocalRotation(platform::facing(at - from));
     auto& camera = shot.add<Camera>();
     camera.depth = ShotDepth;
     camera.fieldOfView = fieldOfView;

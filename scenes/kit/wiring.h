@@ -13,7 +13,7 @@ Object addTrigger(Object parent, std::string name, std::string tag, const Spot& 
 
 /// Each time something with the tag enters the trigger, or collides with the object if it is solid.
 void whenTouched(Object object, std::string tag, std::function<void()> call);
-void whenTouched(Object object, std::string tag, Message message);
+void whenTouched(Object object, std::string tag, platform::Message message);
 /// For a story: waits for the next time that something with the tag enters the trigger.
 Routine touched(Object object, std::string tag);
 

@@ -72,7 +72,7 @@ void buildGameplay() {
     state.carsno = std::clamp(state.carsno, 0, VehiclesPerFamily - 1);
 
     const LevelKind* kind = levelKind(state.mode, state.i_CurrentLevel);
-    if (!kind) throw Missing(formatted("no level {} in mode {}", state.i_CurrentLevel, state.mode));
+    if (!kind) throw platform::Missing(formatted("no level {} in mode {}", state.i_CurrentLevel, state.mode));
     Stage stage{std::string{kind->title}};
     kind->build(stage);
     stage.finish();

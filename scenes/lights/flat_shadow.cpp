@@ -2,7 +2,7 @@
 
 namespace roadshow {
 
-void FlatShadow::addQuads(std::vector<Quad>& quads, const Camera&) const {
+void FlatShadow::addQuads(std::vector<platform::Quad>& quads, const Camera&) const {
     // Far enough for a shadow to leave the screen even when the light is close to the edge that throws it.
     constexpr float Reach = 600;
     if (!light) return;

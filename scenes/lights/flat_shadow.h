@@ -8,13 +8,13 @@
 namespace roadshow {
 
 /// The shadow that an outline throws away from a light, in the world's x-y plane.
-class FlatShadow final : public QuadRenderer {
+class FlatShadow final : public platform::QuadRenderer {
 public:
     Object light;
     std::vector<Vec2> outline;  ///< Convex and anticlockwise, in its object's space. Two points make a wall.
     Color color = colors::Black;
 
-    void addQuads(std::vector<Quad>& quads, const Camera& camera) const override;
+    void addQuads(std::vector<platform::Quad>& quads, const Camera& camera) const override;
 };
 
 }  // namespace roadshow

@@ -61,7 +61,8 @@ void addStuntShow(Object fair, Vec3 centre) {
     everyFrame(carrier, [=] {
         const float front = heightAt(carrier.toWorld(AxisZ * 0.8f)),
                     rear = heightAt(carrier.toWorld(AxisZ * -0.8f));
-        bike.setLocalPosition(AxisY * ((front + rear) / 2)).setLocalRotation(facing({0, front - rear, 1.6f}));
+        bike.setLocalPosition(AxisY * ((front + rear) / 2))
+            .setLocalRotation(platform::facing({0, front - rear, 1.6f}));
     });
 }
 

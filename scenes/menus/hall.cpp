@@ -10,6 +10,11 @@
 #include "scenes/ui/ui_kit.h"
 
 namespace roadshow::menus {
+
+using platform::Align;
+using platform::setSky;
+using platform::Sky;
+
 namespace {
 
 using namespace palette;
@@ -82,7 +87,7 @@ void addLights(Object hall) {
                                            .ambient = rgb(0xaab0c6)}));
     auto& key = hall.addChild("Key light").add<Light>();
     key.kind = Light::Kind::Sun;
-    key.shadows = Shadows::Soft;
+    key.shadows = platform::Shadows::Soft;
     key.shadowDistance = 22;
     // It stays over the viewer's shoulder, so that no side of a vehicle is the dark one.
     everyFrame(hall, [light = key.self()] { light.setEuler({55, Camera::main().self().yaw() + 25, 0}); });
@@ -94,7 +99,7 @@ MeshRef glowMesh(float radius, Color color) {
                      .color(color.withAlpha(0.6f))
                      .disc(AxisY * 0.03f, AxisY, radius + 1.1f, 48, radius)
                      .build();
-    for (Vertex& vertex : mesh.vertices)
+    for (platform::Vertex& vertex : mesh.vertices)
         if (glm::length(flat(vertex.position)) > radius + 0.5f) vertex.color.a = 0;
     return std::make_shared<const Mesh>(std::move(mesh));
 }

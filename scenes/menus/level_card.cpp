@@ -62,7 +62,7 @@ void addReward(Object card, int level) {
     const bool bike = reward->family == Bikes;
     ui::icon(card, bike ? Icon::Bike : Icon::Car, {-0.68f, -1.04f}, 0.46f, ui::Gold);
     ui::label(card, std::string{vehicleName(reward->family, reward->vehicle)}, {-0.38f, -1.04f},
-              {.size = 0.28f, .color = ui::Gold, .align = Align::Left, .outline = ui::Ink});
+              {.size = 0.28f, .color = ui::Gold, .align = platform::Align::Left, .outline = ui::Ink});
 }
 
 Object addPadlock(Object card, int level) {

@@ -215,7 +215,7 @@ void buildModeScreen() {
     addFairground(chosenWeather());
 
     const Object screen = overlay::create("Mode screen");
-    everyFrame(screen, [] { setSky(skyOf(chosenWeather())); });
+    everyFrame(screen, [] { platform::setSky(skyOf(chosenWeather())); });
     ui::shield(ui::layer(screen, "Shade", -1), 0.3f);
     addWallet(screen);
 

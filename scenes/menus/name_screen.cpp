@@ -64,7 +64,7 @@ void buildNameScreen() {
 
     auto& form = page.add<textfield>();
     const Object card = ui::panel(page, "Card", {0, 2.25f}, {9.4f, 2.3f}, {.color = ui::Cream});
-    form.name = ui::inputField(card, "Name", {0, 0.32f}, 8.8f, "Your name").get<InputField>();
+    form.name = ui::inputField(card, "Name", {0, 0.32f}, 8.8f, "Your name").get<platform::InputField>();
     form.text1 = ui::label(card, "Type a name, then press OK", {0, -0.7f},
                            {.size = 0.4f, .color = colors::Black, .name = "Hint"});
     form.okbutton = addMainButton(page, "ok", "OK", {page, "Play"}, ui::Icon::Tick);

@@ -16,7 +16,7 @@ void addRow(Object board, std::size_t row) {
     const Object line = ui::plate(board, "Row", {0, FirstRow - RowPitch * row}, {8.4f, 0.74f});
     const Color color = row < Medals.size() ? Medals[row] : ui::Mist;
     ui::label(line, "", {-3.5f, 0}, {.color = color, .name = formatted("rank{}", row + 1)});
-    ui::label(line, "", {-2.7f, 0}, {.align = Align::Left, .name = formatted("name{}", row + 1)});
+    ui::label(line, "", {-2.7f, 0}, {.align = platform::Align::Left, .name = formatted("name{}", row + 1)});
     ui::icon(line, row < Medals.size() ? ui::Icon::Trophy : ui::Icon::Flag, {3.6f, 0}, 0.52f, color);
 }
 

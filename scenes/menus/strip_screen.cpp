@@ -9,6 +9,9 @@
 #include "scenes/screens.h"
 
 namespace roadshow {
+
+using platform::SpriteFrame;
+
 namespace {
 
 using namespace menus;
@@ -57,7 +60,7 @@ void addFlag(Object wagon, int level, const List<SpriteFrame>& frames) {
     auto& sprite = flag.add<Sprite>();
     sprite.frames = frames;
     sprite.size = Vec2{1.6f};
-    flag.add<SpriteAnimator>().framesPerSecond = 12;
+    flag.add<platform::SpriteAnimator>().framesPerSecond = 12;
 }
 
 void addWheel(Object wagon, float x) {

@@ -27,7 +27,7 @@ constexpr Cover Covers[] = {
 TextureRef textureOf(const Cover& cover) {
     return cached(std::to_string(&cover - Covers), [&]() -> TextureRef {
         auto texture = std::make_shared<Texture>(*surfaceTexture(cover.surface));
-        for (Pixel& pixel : texture->pixels) pixel = cover.color.shaded(pixel.color().g);
+        for (platform::Pixel& pixel : texture->pixels) pixel = cover.color.shaded(pixel.color().g);
         return texture;
     });
 }

@@ -107,7 +107,7 @@ private:
         for (float distance = stretch.from + 9; distance < stretch.to; distance += spacing, side = -side) {
             // It leans with the road, so that its pool of light lies on the surface.
             const Object lamp = put(root_, ghost(props::lamp()), onVerge(distance, side * Kerbside), 1.3f);
-            lamp.setRotation(facing(route_.direction(distance))).turn({0, -90 * side, 0});
+            lamp.setRotation(platform::facing(route_.direction(distance))).turn({0, -90 * side, 0});
         }
     }
 

@@ -155,7 +155,7 @@ void addIsland(Object parent, const Island& island) {
     MeshBuilder::Outline shore;
     for (const Vec3 point : ringOf(island, {1.03f, 0, 0})) shore.emplace_back(point.x, point.z);
     shore.pop_back();
-    root.add<MeshCollider>(MeshBuilder().slab(shore, -3, 3).build()).friction = 0;
+    root.add<platform::MeshCollider>(MeshBuilder().slab(shore, -3, 3).build()).friction = 0;
 }
 
 void addSea(Object parent, float length, std::span<const Island> islands, Minimap& map) {

@@ -50,7 +50,7 @@ void addPavement(Object block) {
                                            addBand(mesh.color(palette::White), foot, top);
                                            return mesh.build();
                                        }));
-    pavement.add<MeshCollider>(cached([&] { return MeshBuilder().loft({foot, top}).build(); }));
+    pavement.add<platform::MeshCollider>(cached([&] { return MeshBuilder().loft({foot, top}).build(); }));
 }
 
 /// The paint of one street between junctions, along z.

@@ -11,6 +11,9 @@
 #include "scenes/vehicles/vehicles.h"
 
 namespace roadshow {
+
+using platform::approach;
+
 namespace {
 
 using enum VehicleKind;

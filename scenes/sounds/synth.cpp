@@ -1,6 +1,9 @@
 #include "scenes/sounds/synth.h"
 
 namespace roadshow::sounds {
+
+using platform::Sound;
+
 namespace {
 
 constexpr float Rate = Sound::Rate;

@@ -2,12 +2,16 @@
 #include "scenes/ui/parts.h"
 
 namespace roadshow::ui {
+
+using platform::Argument;
+using platform::Message;
+
 namespace {
 
 constexpr int DownFrame = 1;
 
 /// A child with a picture whose shape, without its shadow, is `size` high.
-Object faced(Object parent, std::string name, Vec2 at, List<SpriteFrame> frames, Vec2 size) {
+Object faced(Object parent, std::string name, Vec2 at, List<platform::SpriteFrame> frames, Vec2 size) {
     const Object object = group(parent, std::move(name), at);
     auto& sprite = object.add<Sprite>();
     sprite.frames = std::move(frames);
@@ -140,7 +144,7 @@ Object slider(Object parent, std::string name, Vec2 at, const SliderLook& look, 
     const Object track = trough(parent, std::move(name), at, size);
     if (!look.displayOnly) takeTouches(track, oriented(look.length + handleSize, 1.3f * handleSize));
 
-    auto& slider = track.add<Slider>();
+    auto& slider = track.add<platform::Slider>();
     slider.fill = fillOf(track, size, look.color);
     slider.handle =
         faced(track, "Handle", Vec2{0}, skin::roundButton(look.color, look.icon), Vec2{handleSize});
@@ -153,7 +157,7 @@ Object slider(Object parent, std::string name, Vec2 at, const SliderLook& look, 
 Object inputField(Object parent, std::string name, Vec2 at, float width, std::string placeholder) {
     const Object box =
         panel(parent, std::move(name), at, {width, 1.2f}, {.color = White, .corner = 0.35f, .shields = true});
-    auto& field = box.add<InputField>();
+    auto& field = box.add<platform::InputField>();
     field.label = label(box, placeholder, Vec2{0}, {.size = 0.62f, .color = Ink});
     field.caret = panel(box, "Caret", Vec2{0}, {0.06f, 0.66f}, {.color = Blue, .raised = false});
     field.placeholder = std::move(placeholder);
@@ -165,7 +169,7 @@ Object touchPad(Object parent, std::string name, Vec2 at, float radius, std::str
     const Vec2 size{2 * radius};
     const Object base = faced(parent, std::move(name), at, skin::roundButton(Glass, Icon::None), size);
     takeTouches(base, size);
-    auto& pad = base.add<TouchPad>();
+    auto& pad = base.add<platform::TouchPad>();
     pad.knob = faced(base, "Knob", Vec2{0}, skin::roundButton(Blue, Icon::Camera), Vec2{radius});
     pad.radius = 0.6f * radius;
     pad.horizontalAxis = std::move(horizontalAxis);

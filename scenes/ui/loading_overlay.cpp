@@ -6,6 +6,9 @@
 #include "scenes/ui/ui_kit.h"
 
 namespace roadshow::ui {
+
+using platform::Align;
+
 namespace {
 
 constexpr std::array Tips{

@@ -4,6 +4,10 @@
 #include "scenes/ui/ui_kit.h"
 
 namespace roadshow::ui {
+
+using platform::aboutAxis;
+using platform::Vertex;
+
 namespace {
 
 /// It is pressed this flat, so as to lie between the overlay's other parts.

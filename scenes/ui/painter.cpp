@@ -5,6 +5,8 @@
 
 namespace roadshow::ui {
 
+using platform::Pixel;
+
 /// A part of a shape, and where it can reach.
 ///
 /// The painter needs a pixel's distance exactly only where the faded edge covers it; farther off, anything

@@ -7,7 +7,8 @@
 namespace roadshow::ui {
 
 /// Dresses a sprite in frames that stretch between their corners.
-inline void stretch(Sprite& sprite, List<SpriteFrame> frames, Vec2 size, float corner, bool shadowed) {
+inline void stretch(Sprite& sprite, List<platform::SpriteFrame> frames, Vec2 size, float corner,
+                    bool shadowed) {
     corner = std::min({corner, size.x / 2, size.y / 2});
     sprite.frames = std::move(frames);
     sprite.size = size;

@@ -3,6 +3,9 @@
 #include "scenes/ui/palette.h"
 
 namespace roadshow::ui::skin {
+
+using platform::SpriteFrame;
+
 namespace {
 
 using namespace shape;

@@ -10,16 +10,16 @@ namespace roadshow::ui::skin {
 inline constexpr float Body = 0.8f;
 
 // White, to be tinted and stretched.
-SpriteFrame flatPanel();
-SpriteFrame raisedPanel();
-SpriteFrame barFill();
+platform::SpriteFrame flatPanel();
+platform::SpriteFrame raisedPanel();
+platform::SpriteFrame barFill();
 TextureRef gradient();  ///< Opaque at the top, clear at the bottom.
 TextureRef sunRays();
 
 // A button's frames, "up" and "down". A colour that is see-through gives a pane of glass instead of a key.
-List<SpriteFrame> roundButton(Color color, Icon icon);
-List<SpriteFrame> wideButton(Color color);
-List<SpriteFrame> pedal(Color color, Icon icon, float aspect);
+List<platform::SpriteFrame> roundButton(Color color, Icon icon);
+List<platform::SpriteFrame> wideButton(Color color);
+List<platform::SpriteFrame> pedal(Color color, Icon icon, float aspect);
 
 TextureRef coin();
 TextureRef steeringWheel();

@@ -52,7 +52,7 @@ Object layer(Object parent, std::string name, float level) {
 
 Object anchored(Object parent, Vec2 side) {
     const Object anchor = group(parent, "Anchor", side * Vec2{overlay::halfWidth(), overlay::HalfHeight});
-    anchor.add<Anchor>(side);
+    anchor.add<platform::Anchor>(side);
     return anchor;
 }
 

@@ -54,7 +54,7 @@ Object fade(Object parent, std::string name);
 struct TextLook {
     float size = 0.5f;
     Color color = White;
-    Align align = Align::Centre;
+    platform::Align align = platform::Align::Centre;
     float wrap = 0;
     Color outline = colors::Clear;
     std::string name = "Label";  ///< Of its object.
@@ -112,7 +112,7 @@ Object holdButton(Object parent, std::string name, Icon icon, Vec2 at, const Act
 Object pedal(Object parent, std::string name, Icon icon, Vec2 at, const Action& action,
              const ButtonLook& look = {.color = Green, .size = 2.6f});
 /// A wide canvas `Button` that sends a message when it is clicked.
-Object canvasButton(Object parent, std::string name, std::string text, Vec2 at, Message clicked,
+Object canvasButton(Object parent, std::string name, std::string text, Vec2 at, platform::Message clicked,
                     const ButtonLook& look = {});
 
 // Gauges and fields
@@ -131,7 +131,8 @@ struct SliderLook {
     Color color = Orange;
     Icon icon = Icon::None;  ///< On the handle.
 };
-Object slider(Object parent, std::string name, Vec2 at, const SliderLook& look = {}, Message changed = {});
+Object slider(Object parent, std::string name, Vec2 at, const SliderLook& look = {},
+              platform::Message changed = {});
 Object inputField(Object parent, std::string name, Vec2 at, float width, std::string placeholder);
 Object touchPad(Object parent, std::string name, Vec2 at, float radius, std::string horizontalAxis,
                 std::string verticalAxis);

@@ -81,7 +81,7 @@ Object buildAmphibian(Object parent, const Spot& spot) {
             car.get<AudioSource>().playOnce(sounds::splash());
         auto& engine = car.get<CarController>();
         engine.topSpeed = afloat ? WaterSpeed : LandSpeed;
-        swell = approach(swell, afloat ? 1.0f : 0.0f, 2 * time::frame());
+        swell = platform::approach(swell, afloat ? 1.0f : 0.0f, 2 * time::frame());
         const double now = time::now();
         body.setLocalEuler(
             swell * Vec3{1.5 * std::sin(2.6 * now) - 0.07 * engine.speed(), 0, 2.5 * std::sin(1.9 * now)});

@@ -5,6 +5,13 @@
 #include "scenes/kit/mesh_builder.h"
 
 namespace roadshow {
+
+using platform::aboutAxis;
+using platform::Animator;
+using platform::Limb;
+using platform::rotationBetween;
+using platform::toEuler;
+
 namespace {
 
 using namespace palette;
@@ -100,7 +107,7 @@ void addWeight(Object part, float mass, Vec3 size, Vec3 centre) {
 Object addBonePart(Object parent, MeshRef mesh, Vec3 joint, float length, float thickness) {
     const Object bone = addPart(parent, "Bone", std::move(mesh), joint);
     addWeight(bone, 5, {thickness * 1.6f, length, thickness * 1.6f}, -AxisY * length / 2.0f);
-    auto& socket = bone.add<Joint>();
+    auto& socket = bone.add<platform::Joint>();
     socket.other = parent;
     socket.swing = {60, 20, 35};
     return bone;
@@ -118,8 +125,8 @@ Limb addLimb(Object parent, const LimbMeshes& meshes, const LimbBuild& build, Ve
 void poseRider(const Animator& animator, Object trunk) {
     const float speed = animator.number("speed");
     const float duck = animator.flag("grounded") ? 12 * clamp01(speed / 120) : -4;
-    const Quat wanted = fromEuler({duck, speed < -1 ? 18 : 0, -10 * animator.number("right")});
-    trunk.setLocalRotation(glm::slerp(trunk.localRotation(), wanted, smoothing(8, time::frame())));
+    const Quat wanted = platform::fromEuler({duck, speed < -1 ? 18 : 0, -10 * animator.number("right")});
+    trunk.setLocalRotation(glm::slerp(trunk.localRotation(), wanted, platform::smoothing(8, time::frame())));
 
     for (int slot = 0; slot < Animator::LimbCount; ++slot) {
         const Limb& limb = animator.limbs[slot];
@@ -129,7 +136,7 @@ void poseRider(const Animator& animator, Object trunk) {
             slot >= Animator::LeftFoot ? std::sin(static_cast<float>(time::now()) * 7) * side : 0;
         limb.upper.setLocalEuler({-30 + 18 * stride, 0, 24 * side});
         limb.lower.setLocalEuler({30, 0, -14 * side});
-        limb.tip.setLocalRotation(NoRotation);
+        limb.tip.setLocalRotation(platform::NoRotation);
     }
 }
 
@@ -141,7 +148,8 @@ MeshRef figureMesh(const Posture& posture) {
     const auto addBent = [&](bool arm, Vec3 root, Vec3 end) {
         const LimbBuild& build = arm ? Arm : Leg;
         const LimbMeshes meshes = limbMeshes(posture.outfit, arm);
-        const Vec3 middle = root + middleJoint(end - root, build.upper, build.lower, build.bendTowards);
+        const Vec3 middle =
+            root + platform::middleJoint(end - root, build.upper, build.lower, build.bendTowards);
         mesh.at(root, toEuler(rotationBetween(-AxisY, middle - root))).append(meshes.upper);
         mesh.at(middle, toEuler(rotationBetween(-AxisY, end - middle))).append(meshes.lower);
         if (meshes.tip) mesh.at(end).append(meshes.tip);

@@ -13,7 +13,7 @@ struct Hinge {
 
 /// Turning the pivot about its `driven` axis turns the part about the parent's `actual` one.
 inline Hinge addHinge(Object parent, Vec3 at, MeshRef mesh, Vec3 driven = AxisX, Vec3 actual = AxisX) {
-    const Quat askew = rotationBetween(driven, actual);
+    const Quat askew = platform::rotationBetween(driven, actual);
     const Object pivot = parent.addChild("Mount", at).setLocalRotation(askew).addChild("Pivot");
     const Object part = addPart(pivot, "Part", std::move(mesh), Vec3{0}, materials::glossy());
     return {pivot, part.setLocalRotation(glm::inverse(askew))};

@@ -8,6 +8,9 @@
 #include "scenes/vehicles/crew.h"
 
 namespace roadshow {
+
+using platform::BoatController;
+
 namespace {
 
 using namespace palette;

@@ -167,8 +167,8 @@ Object buildTowedTrailer(Object parent, const Spot& spot, Object tractor, Color 
     addPart(trailer, "Paintwork", trailerMesh(paint).build());
     trailer.add<Body>(1500);
     trailer.add<BoxCollider>(TrailerHull.size, TrailerHull.centre).friction = 0.1f;
-    trailer.add<Trailer>().wheels = addWheels(trailer, TrailerAxles);
-    auto& coupling = trailer.add<Joint>();
+    trailer.add<platform::Trailer>().wheels = addWheels(trailer, TrailerAxles);
+    auto& coupling = trailer.add<platform::Joint>();
     coupling.other = tractor;
     coupling.anchor = Kingpin;
     coupling.swing = {15, 75, 3};

@@ -20,7 +20,7 @@ private:
     void onAfterFrame() override {
         const Vec3 span = self().parent().toLocal(end_.position()) - self().localPosition();
         self()
-            .setLocalRotation(rotationBetween(AxisZ, span))
+            .setLocalRotation(platform::rotationBetween(AxisZ, span))
             .setLocalScale({1, 1, length_ > 0 ? length_ : glm::length(span)});
     }
 

@@ -11,6 +11,9 @@
 #include "scenes/vehicles/running_gear.h"
 
 namespace roadshow::ships {
+
+using platform::BoatController;
+
 namespace {
 
 /// Churned water down the middle and a line of foam at each edge. It repeats along v.
@@ -32,13 +35,13 @@ TextureRef foamTexture() {
 }
 
 /// The trail that a craft leaves on the water, and the strength of the spray at its bow.
-class Wake final : public QuadRenderer {
+class Wake final : public platform::QuadRenderer {
 public:
     explicit Wake(const Build& build) : build_(build) {}
 
     Objects sprays;
 
-    void addQuads(std::vector<Quad>& quads, const Camera&) const override {
+    void addQuads(std::vector<platform::Quad>& quads, const Camera&) const override {
         constexpr float Tile = 14;
         for (std::size_t index = 1; index < marks_.size(); ++index) {
             const Mark &older = marks_[index - 1], &newer = marks_[index];

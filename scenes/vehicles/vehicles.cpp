@@ -91,7 +91,7 @@ const Model& modelOf(VehicleKind kind) {
 }
 
 std::string keyOf(VehicleKind kind, Paint paint) {
-    const Pixel color = paint.value_or(vehicleInfo(kind).paint);
+    const platform::Pixel color = paint.value_or(vehicleInfo(kind).paint);
     return formatted("{} {} {} {}", kind, color.r, color.g, color.b);
 }
 
@@ -119,7 +119,7 @@ Object addHandlebar(Object chassis, const VehicleDesign& design) {
     const Vec3 hub = hubsOf(design.axles.front()).front();
     const Vec3 head = design.rider->hand * Vec3{0, 1, 1} + AxisZ * 0.1f;
     const Object column =
-        chassis.addChild("Column", hub).setLocalRotation(rotationBetween(AxisY, head - hub));
+        chassis.addChild("Column", hub).setLocalRotation(platform::rotationBetween(AxisY, head - hub));
     const Object handlebar = column.addChild("Handlebar");
     addPaintwork(chassis, design.fork).setParentInPlace(handlebar);
     return handlebar;
@@ -198,7 +198,7 @@ Object buildSimpleVehicle(VehicleKind kind, Object parent, const Spot& spot, Pai
     const Object vehicle = addRoot(kind, parent).place(spot);
     addBodyAndDriver(vehicle, design);
     addHull(vehicle, drivetrain);
-    auto& car = vehicle.add<SimpleCar>();
+    auto& car = vehicle.add<platform::SimpleCar>();
     car.wheels = addWheels(vehicle, design.axles);
     car.topSpeed = drivetrain.topSpeed;
     car.acceleration = drivetrain.acceleration;

@@ -24,7 +24,7 @@ private:
 }  // namespace
 
 void Booth::lookFrom(Vec3 eye, Vec3 at) const {
-    viewpoint.setLocalPosition(eye).setLocalRotation(facing(at - eye));
+    viewpoint.setLocalPosition(eye).setLocalRotation(platform::facing(at - eye));
 }
 
 void Booth::borrow(int& value, std::optional<int> meanwhile) const {

@@ -17,6 +17,9 @@
 #include "scenes/yard/exhibits.h"
 
 namespace roadshow::yard {
+
+using platform::Animator;
+
 namespace {
 
 using namespace palette;
@@ -55,7 +58,7 @@ void addOwners(const Booth& booth) {
 
 /// The floor, less the hedge in its middle.
 void addFloorMesh(Object stage) {
-    auto& mesh = stage.add<NavigationMesh>();
+    auto& mesh = stage.add<platform::NavigationMesh>();
     mesh.clearance = 0.5f;
     const Vec3 corners[] = {{-1, 0, -1}, {-1, 0, 1}, {1, 0, 1}, {1, 0, -1}};
     const auto corner = [&](Vec2 size, int number) {
@@ -74,7 +77,7 @@ Object lead(Object leader, Vec2 reach, float speed) {
 }
 
 Object makeAgent(Object follower, float speed) {
-    auto& agent = follower.add<NavigationAgent>();
+    auto& agent = follower.add<platform::NavigationAgent>();
     agent.speed = speed;
     agent.stoppingDistance = 1.8f;
     return follower;

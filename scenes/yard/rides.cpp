@@ -14,6 +14,9 @@
 #include "scenes/yard/exhibits.h"
 
 namespace roadshow::yard {
+
+using platform::makeMaterial;
+
 namespace {
 
 using namespace palette;

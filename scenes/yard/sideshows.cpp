@@ -93,7 +93,7 @@ void addParcels(Object stage) {
         for (const Object parcel : shelf.children()) {
             // Up first, so as to clear the shelf's edge.
             const Vec3 at = parcel.localPosition(), goal = at.y < 0 ? Vec3{at.x, 0.01f, at.z} : place;
-            parcel.setLocalPosition(approach(at, goal, 3 * time::frame()));
+            parcel.setLocalPosition(platform::approach(at, goal, 3 * time::frame()));
             place.x += Pitch;
         }
     });
@@ -128,7 +128,7 @@ void addPopGun(const Booth& booth, Vec3 pivot, float range) {
     MeshBuilder mesh;
     mesh.color(Red).cone({0, 0, -0.2f}, {0, 0, 0.8f}, 0.18f, 0.12f).sphere({0, 0, -0.2f}, 0.2f);
     mesh.color(Gold).cylinder({0, 0, 0.7f}, {0, 0, 0.85f}, 0.15f);
-    const Object mount = addMount(booth.stage, pivot).setRotation(NoRotation);
+    const Object mount = addMount(booth.stage, pivot).setRotation(platform::NoRotation);
 
     booth.lens.add<SafetyCatch>();
     booth.lens.add<AudioSource>();

@@ -17,7 +17,7 @@ const Operations& Tour::operations() const {
 }
 
 void Tour::onAfterFrame() {
-    closeIn(smoothing(GlideRate, time::realFrame()));
+    closeIn(platform::smoothing(GlideRate, time::realFrame()));
 }
 
 void Tour::goTo(std::size_t stop) {
@@ -62,7 +62,7 @@ void Tour::closeIn(float share) {
     const Object viewpoint = stops[current_].booth.viewpoint;
     const Vec3 position = glm::mix(self().position(), viewpoint.position(), share);
     const Quat rotation = glm::slerp(self().rotation(), viewpoint.rotation(), share);
-    self().setPosition(position).setRotation(facing(rotation * AxisZ));
+    self().setPosition(position).setRotation(platform::facing(rotation * AxisZ));
 }
 
 }  // namespace roadshow::yard

@@ -6,6 +6,9 @@
 #include "services_fixture.h"
 
 namespace roadshow {
+
+namespace adverts = platform::adverts;
+
 namespace {
 
 using adverts::Format;
@@ -172,7 +175,7 @@ TEST_F(Adverts, ARewardIsEarnedOnlyByWatchingToTheEnd) {
 
 TEST_F(Adverts, EventsAreLoggedUnderTheirNames) {
     const auto log = std::make_shared<Lines>();
-    redirectLog([log](Severity, const std::string& line) { log->push_back(line); });
+    platform::redirectLog([log](platform::Severity, const std::string& line) { log->push_back(line); });
     answerFirstRunQuestions();
     enter(AdvertsScreen);
     for (const char* button : {"ShowIntersitial", "Close advert"}) tap(button);

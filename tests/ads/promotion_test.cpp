@@ -13,7 +13,7 @@ class Promotion : public ServicesTest {
 protected:
     Promotion() {
         answerFirstRunQuestions();
-        redirectLog([this](Severity, const std::string& line) { log.push_back(line); });
+        platform::redirectLog([this](platform::Severity, const std::string& line) { log.push_back(line); });
     }
 
     static ServerIconAD& promotion() { return *ServerIconAD::serverAdInstance(); }

@@ -150,7 +150,7 @@ TEST_F(Arena, AnEmptyBarWrecksThePlayer) {
     playerBar().setFill(0);
     const Vec3 lastStand = player.position();
     driver.wait(1.5f);
-    const Object followed = find("VelkCamera").get<FollowCamera>().target;
+    const Object followed = find("VelkCamera").get<platform::FollowCamera>().target;
     EXPECT_EQ(followed.name(), "Wreck");
     EXPECT_LT(glm::distance(followed.position(), lastStand), 2);
     EXPECT_EQ(driver.play(plans::idle, 10), Outcome::Lost);

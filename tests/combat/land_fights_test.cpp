@@ -59,7 +59,7 @@ TEST_F(LandFight, ACarWreckedDuringAPauseLosesTheLevelOnResuming) {
 TEST_F(LandFight, TheRivalsTakeTurnsToChargeAndNoMoreThanTwoComeAtOnce) {
     begin(12);
     const auto rivals = findAll<Hunter>();
-    const auto paceOf = [](const Hunter* rival) { return rival->self().get<SimpleCar>().topSpeed; };
+    const auto paceOf = [](const Hunter* rival) { return rival->self().get<platform::SimpleCar>().topSpeed; };
     std::map<const Hunter*, float> roaming;
     for (const Hunter* rival : rivals) roaming[rival] = paceOf(rival);
     std::set<const Hunter*> charged;

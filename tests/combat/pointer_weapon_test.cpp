@@ -18,7 +18,7 @@ TEST_F(PointerWeapon, FiresOnceAPressTowardsThePointerUnlessLocked) {
     weapon.projectile = Template{[] { return Object::create().setTag("Bullet").add<Body>().self(); }};
     weapon.smokeParticles = Template{[] { return Object::create(); }};
     weapon.projectileLife = 5;
-    weapon.shotSound = std::make_shared<Sound>();
+    weapon.shotSound = std::make_shared<platform::Sound>();
     const auto press = [&] {
         input::feed::touchDown(1, *camera.worldToScreen({10, 0, 40}));
         frames(5);

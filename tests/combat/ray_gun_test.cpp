@@ -4,6 +4,9 @@
 #include "tests/support/world_test.h"
 
 namespace roadshow {
+
+using platform::NoRotation;
+
 namespace {
 
 class Butt final : public Shootable {

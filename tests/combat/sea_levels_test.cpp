@@ -10,6 +10,9 @@
 #include "tests/playthrough/seamanship.h"
 
 namespace roadshow {
+
+using platform::Slider;
+
 namespace {
 
 using namespace plans;
@@ -135,7 +138,7 @@ TEST_F(AtSea, AShellClearsAMineAndThreeMinesSinkTheShip) {
     }
     // The wreck burns, and neither sails nor fires.
     EXPECT_TRUE(ship.findDescendant("Blaze").shown());
-    EXPECT_FALSE(ship.get<BoatController>().enabled() || ship.findChild("Cannon").shown());
+    EXPECT_FALSE(ship.get<platform::BoatController>().enabled() || ship.findChild("Cannon").shown());
 }
 
 TEST_F(AtSea, RunningOutOfShellsLosesOnceTheLastHasMissed) {

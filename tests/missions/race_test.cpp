@@ -14,6 +14,10 @@
 #include "tests/playthrough/plans.h"
 
 namespace roadshow {
+
+using platform::Renderer;
+using platform::Slider;
+
 namespace {
 
 class Race : public testing::Test {

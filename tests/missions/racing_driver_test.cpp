@@ -6,6 +6,9 @@
 #include "tests/support/world_test.h"
 
 namespace roadshow {
+
+using platform::redirectLog;
+
 namespace {
 
 class BarrierHits final : public Component {
@@ -96,7 +99,7 @@ TEST_F(RacingDriver, KeepsToASpeedLimitAndStopsForOneOfZero) {
 TEST_F(RacingDriver, BrakesFullyInAZoneOfZero) {
     const Object zone = Object::create().place(road.curve().spot(150));
     zone.add<BoxCollider>(Vec3{60, 20, 100}).setTrigger(true);
-    zone.add<BrakeZone>().targetSpeed = 0;
+    zone.add<platform::BrakeZone>().targetSpeed = 0;
     startAt(road.curve().spot(0), 70);
     run(30);
     EXPECT_GT(progress(), 95);
@@ -105,7 +108,7 @@ TEST_F(RacingDriver, BrakesFullyInAZoneOfZero) {
 
 TEST_F(RacingDriver, ChasesATargetAndGivesUpWithoutOne) {
     std::string error;
-    redirectLog([&](Severity, const std::string& line) { error = line; });
+    redirectLog([&](platform::Severity, const std::string& line) { error = line; });
     AiCarDriver& driver = startAt(road.curve().spot(0), 60);
     driver._AIType = AiCarDriver::AIType::ChasePlayer;
     driver.targetChase = Object::create().place(road.curve().spot(300));

@@ -12,6 +12,9 @@
 #include "tests/support/world_test.h"
 
 namespace roadshow {
+
+using platform::digitKey;
+
 namespace {
 
 using namespace shopping;

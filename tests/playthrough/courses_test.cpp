@@ -15,6 +15,9 @@
 #include "tests/playthrough/plans.h"
 
 namespace roadshow {
+
+using platform::sky;
+
 namespace {
 
 constexpr int StuntPark = 25, Lagoon = 26, LongRide = 27;
@@ -102,7 +105,7 @@ TEST_P(AnyVehicle, LandsEveryStuntFlatOutFromALineThatIsALittleOff) {
 
 TEST_P(AnyVehicle, MeetsAChangeOfWeatherOnTheLongRide) {
     start(LongRide);
-    const SkyRef atFirst = sky();
+    const platform::SkyRef atFirst = sky();
     EXPECT_EQ(driver.play(plans::longRide), Outcome::Won);
     EXPECT_NE(sky(), atFirst);
 }
@@ -179,7 +182,7 @@ TEST_F(Course, AJetSkiThatLeavesTheWaterOrTheLagoonIsBroughtBack) {
     for (const Vec3 astray : {Vec3{-52, home.y + 14, -215}, {330, home.y, -300}}) {
         putBack(driver.vehicle(), {astray});
         driver.wait(8);
-        EXPECT_TRUE(driver.vehicle().get<BoatController>().afloat());
+        EXPECT_TRUE(driver.vehicle().get<platform::BoatController>().afloat());
         EXPECT_LT(glm::distance(driver.vehicle().position(), home), 20);
     }
 }

@@ -61,7 +61,7 @@ public:
     explicit Driver(std::uint64_t seed = 1, const std::filesystem::path& dataFolder = {},
                     std::optional<Hand> hand = std::nullopt);
 
-    World world;
+    platform::World world;
     /// Real seconds of a frame. A slow machine's frames are longer; the game must play the same.
     float frameTime = 1 / FramesASecond;
     std::function<void()> afterFrame;

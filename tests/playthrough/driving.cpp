@@ -23,7 +23,7 @@ public:
     Line(Vec3 start, const Route& route, const Pace& pace) : points_{flat(start)} {
         for (const Vec3 corner : route)
             while (glm::distance(points_.back(), flat(corner)) > Spacing)
-                points_.push_back(approach(points_.back(), flat(corner), Spacing));
+                points_.push_back(platform::approach(points_.back(), flat(corner), Spacing));
         points_.push_back(flat(route.back()));
         ending_ = unit(points_.back() - points_[std::max(last() - 3, 0)]);
 

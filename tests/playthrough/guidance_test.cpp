@@ -182,7 +182,8 @@ private:
         if (glm::length(way) < 2) return;
         ++pointings_;
         constexpr float Looks = 15, AtTheGoal = 6, OverTheKerbs = 1.8f;
-        const RayFilter walls{.layers = maskOf(Layer::World), .ignoring = vehicle, .movables = false};
+        const platform::RayFilter walls{
+            .layers = maskOf(Layer::World), .ignoring = vehicle, .movables = false};
         const auto hit = castRay({vehicle.position() + AxisY * OverTheKerbs, unit(way)},
                                  std::min(glm::length(way), Looks), walls);
         if (hit && glm::distance(hit->point, goal.position()) > AtTheGoal) ++intoWalls_;

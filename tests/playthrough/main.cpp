@@ -17,6 +17,7 @@
 #include "tests/playthrough/soak.h"
 
 using namespace roadshow;
+using platform::Display;
 
 namespace {
 
@@ -284,7 +285,7 @@ bool playAll(const Options& options) {
 }  // namespace
 
 int main(int count, char** arguments) try {
-    prepareHeap();
+    platform::prepareHeap();
     Options options;
     CLI::App app{"Plays Roadshow's levels by touch; all of them unless one is named."};
     CLI::Option* mode = app.add_option("--mode", options.mode, "Only this mode");

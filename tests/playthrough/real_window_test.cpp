@@ -10,6 +10,9 @@
 #include "tests/support/scratch_folder.h"
 
 namespace roadshow {
+
+using platform::Display;
+
 namespace {
 
 /// The game in a window, worked by the X server's own mouse and keyboard; the driver only runs the frames. It

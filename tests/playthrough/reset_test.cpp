@@ -11,6 +11,9 @@
 #include "tests/playthrough/driver.h"
 
 namespace roadshow {
+
+using platform::BoatController;
+
 namespace {
 
 struct BadSpot {
@@ -47,7 +50,7 @@ TEST_P(Reset, PutsTheVehicleUprightOnTheNearestWayFacingAlongIt) {
     const Object vehicle = driver.vehicle();
     const Spot start{vehicle.position(), vehicle.yaw()};
     // On its roof, off the way and turned across it.
-    vehicle.setPosition(start.position + glm::vec3(fromEuler({0, start.yaw, 0}) * bad.shove))
+    vehicle.setPosition(start.position + glm::vec3(platform::fromEuler({0, start.yaw, 0}) * bad.shove))
         .setEuler({0, start.yaw + bad.turn, 170});
     driver.wait(1);
     const Roadbook& book = find("GamePlay").get<Roadbook>();

@@ -11,6 +11,9 @@
 #include "tests/playthrough/plans.h"
 
 namespace roadshow {
+
+using platform::Display;
+
 namespace {
 
 const std::vector<std::string> None;

@@ -6,6 +6,11 @@
 
 namespace roadshow {
 
+using platform::Mat4;
+using platform::Material;
+using platform::RenderRoster;
+using platform::Vec4;
+
 /// A box that the axes line up with.
 struct Box {
     Vec3 low{std::numeric_limits<float>::max()};
@@ -178,7 +183,7 @@ const Material* materialOf(const MeshRenderer& renderer, int slot) {
 
 bool isOpaque(const MeshRenderer& renderer, int slot) {
     const Material* material = materialOf(renderer, slot);
-    return !material || material->blend == Blend::Opaque;
+    return !material || material->blend == platform::Blend::Opaque;
 }
 
 bool isTwoSided(const MeshRenderer& renderer, int slot) {

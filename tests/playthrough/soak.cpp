@@ -10,6 +10,8 @@
 
 namespace roadshow {
 
+using platform::Display;
+
 namespace {
 
 /// As a window does, it lets no frames pile up in the driver.

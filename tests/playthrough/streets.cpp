@@ -32,7 +32,7 @@ std::vector<Lane> lanesOnTheMap() {
         const Vec3 end = flat(street.points.back());
         for (Vec3 from = flat(street.points.front()); glm::distance(from, end) > 1;
              from = lanes.back().from) {
-            const Vec3 to = approach(from, end, Town::Pitch);
+            const Vec3 to = platform::approach(from, end, Town::Pitch);
             lanes.insert(lanes.end(), {{from, to}, {to, from}});
         }
     }

@@ -110,7 +110,7 @@ TEST_F(Yard, TheSwitchesWork) {
     visit("Control room");
     EXPECT_EQ(screen().targetFrameRate, 60);
     press("Shadows");
-    EXPECT_EQ(find("Sun").get<Light>().shadows, Shadows::None);
+    EXPECT_EQ(find("Sun").get<Light>().shadows, platform::Shadows::None);
     press("Lock pointer");
     EXPECT_TRUE(screen().cursorLocked);
     press("Free the pointer");

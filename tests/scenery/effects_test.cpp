@@ -9,6 +9,13 @@
 #include "scenery_fixture.h"
 
 namespace roadshow {
+
+using platform::makeMaterial;
+using platform::Severity;
+using platform::Shadows;
+using platform::sky;
+using platform::Sky;
+
 namespace {
 
 class Weather : public SceneryTest {
@@ -85,7 +92,7 @@ TEST_F(SceneryEffects, ClayHandsItsShaderTheSharedSettingsAndTheChosenCell) {
     frames();
     EXPECT_EQ(bare.onImage(), nullptr);
 
-    resources::addShader(Clay_Shader::ShaderName, std::make_shared<Shader>());
+    platform::resources::addShader(Clay_Shader::ShaderName, std::make_shared<platform::Shader>());
     auto& clay = add<Clay_Shader>();
     add<Clay_Shader>().DotSize = 3;
     const std::pair<float, Vec2> cells[]{
@@ -146,7 +153,7 @@ TEST_F(SceneryEffects, ATextureCatchesUpWhenItsRendererComesBack) {
 
 TEST_F(SceneryEffects, AFollowerWarnsUntilThereIsALightAndThenPointsAtIt) {
     auto warnings = std::make_shared<int>();
-    redirectLog(
+    platform::redirectLog(
         [warnings](Severity severity, const std::string&) { *warnings += severity == Severity::Warning; });
     const Object shadow = prop<SmoothShadowFollow>().setPosition({1, 1, 0}).addChild("smooth");
     frames(2);

@@ -28,7 +28,8 @@ TEST_F(SceneryMotion, SpinnersTurnAboutTheirAxisAtTheirRate) {
     constexpr float Duration = 50.5f;  // Beyond the end of most loops.
     run(Duration);
     for (const auto& [spinner, rate] : rates)
-        EXPECT_TRUE(isNear(spinner.rotation() * Vec3{1}, fromEuler(rate * Duration) * Vec3{1}, 0.01f))
+        EXPECT_TRUE(
+            isNear(spinner.rotation() * Vec3{1}, platform::fromEuler(rate * Duration) * Vec3{1}, 0.01f))
             << spinner.components()[0]->className();
 }
 

@@ -12,6 +12,10 @@
 #include "scenery_fixture.h"
 
 namespace roadshow {
+
+using platform::Animator;
+using platform::NavigationAgent;
+
 namespace {
 
 class SceneryProps : public SceneryTest {
@@ -39,7 +43,7 @@ TEST_F(SceneryProps, TrafficHaltsWhileThePlayerIsClose) {
 }
 
 TEST_F(SceneryProps, FollowersReachWhatTheyFollow) {
-    add<NavigationMesh>().triangles = {{-40, 0, -20}, {0, 0, 60}, {40, 0, -20}};
+    add<platform::NavigationMesh>().triangles = {{-40, 0, -20}, {0, 0, 60}, {40, 0, -20}};
     const Object target = Object::create().setPosition({8, 0, 0});
     auto& dog = add<finding>();
     dog.self().add<NavigationAgent>();
@@ -97,7 +101,7 @@ TEST_F(SceneryProps, TheMesherMakesAModelSolidAndStillUpToItsMarker) {
     before.addChild(std::string{mesher::StopName});
     const Object beyond = pass.XXX.addChild();
     for (Object part : {before, beyond}) {
-        part.add<MeshRenderer>(mesh, makeMaterial());
+        part.add<MeshRenderer>(mesh, platform::makeMaterial());
         part.add<Animator>();
         part.add<Clips>();
     }
@@ -105,7 +109,7 @@ TEST_F(SceneryProps, TheMesherMakesAModelSolidAndStillUpToItsMarker) {
     EXPECT_EQ(pass.count_objects, 2);
     const auto hit = castRay({AxisY, -AxisY}, 2);
     EXPECT_TRUE(hit && hit->object == before);
-    EXPECT_FALSE(before.has<Animator>() || before.has<Clips>() || beyond.has<Collider>());
+    EXPECT_FALSE(before.has<Animator>() || before.has<Clips>() || beyond.has<platform::Collider>());
     EXPECT_TRUE(beyond.has<Animator>());
 }
 

@@ -15,6 +15,10 @@
 #include "scenes/vehicles/jet_ski.h"
 
 namespace roadshow {
+
+using platform::BoatController;
+using platform::Collider;
+
 namespace {
 
 using namespace palette;

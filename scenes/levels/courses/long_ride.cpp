@@ -153,7 +153,7 @@ Curve ride::circuit() {
     points.push_back(rounded.front());
     for (const Vec3 next : rounded)
         while (glm::distance(points.back(), next) > Spacing)
-            points.push_back(approach(points.back(), next, Spacing));
+            points.push_back(platform::approach(points.back(), next, Spacing));
     if (glm::distance(points.back(), points.front()) < Spacing / 2) points.pop_back();
     return Curve{points, Curve::Ends::Closed};
 }

@@ -8,6 +8,9 @@
 #include "scenes/sounds/sounds.h"
 
 namespace roadshow::park {
+
+using platform::aboutAxis;
+
 namespace {
 
 constexpr float Mouth = 7;  // From the lip: far enough for the longest car to have left the ramp.

@@ -42,7 +42,7 @@ private:
         const Vec3 fromMiddle = flat(self().position());
         const float homeward = std::clamp(signedAngle(yawOf(-fromMiddle) - yaw_), -70.0f, 70.0f);
         yaw_ += (glm::length(fromMiddle) > FieldRadius - 10 ? homeward : veer_) * time::frame();
-        roll_ = positiveAngle(roll_ + glm::degrees(speed_ / BaleRadius) * time::frame());
+        roll_ = platform::positiveAngle(roll_ + glm::degrees(speed_ / BaleRadius) * time::frame());
         drum_.setLocalEuler({roll_, yaw_, 0});
     }
 

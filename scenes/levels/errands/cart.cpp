@@ -7,6 +7,8 @@
 
 namespace roadshow::errands {
 
+using platform::Joint;
+
 namespace {
 
 using namespace palette;
@@ -84,7 +86,7 @@ Rig addQuadAndCart(Stage& stage, const Spot& spot) {
     const Object quad = stage.seatPlayer(buildVehicle(VehicleKind::Quad, {}, spot), TowingSeat);
     const Object cart = addCartBody(stage.place, beside(spot, {0, 0, -CartBehind}));
     addHull(cart, {.axles = {CartAxle}, .size = CartSize, .mass = 110});
-    cart.add<Trailer>().wheels = addWheels(cart, {CartAxle});
+    cart.add<platform::Trailer>().wheels = addWheels(cart, {CartAxle});
     auto& hitch = cart.add<Joint>();
     hitch.other = quad;
     hitch.anchor = TowEye;

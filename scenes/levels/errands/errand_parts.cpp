@@ -92,7 +92,7 @@ GameWin& addCheckpointMission(const Stage& stage, Object vehicle) {
 Object addDrivingSet(const Stage& stage) {
     const Object set = stage.root.addChild("DrivingSet").hide();
     whenShown(set, [hud = stage.hud] {
-        game().i = drivingControls().useSteeringWheel ? WheelControls : ButtonControls;
+        game().i = platform::drivingControls().useSteeringWheel ? WheelControls : ButtonControls;
         giveControls(hud, true);
     });
     return set;

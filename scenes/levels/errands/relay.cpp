@@ -40,7 +40,7 @@ struct Relay {
     Object townLeg;     ///< Shown by the checkpoint mission as it hands over to the van.
     Object waitingVan;  ///< Stands in the lane until then.
     Object finish, confetti;
-    Message win;
+    platform::Message win;
 };
 
 Routine farmToTown(Relay relay) {

@@ -94,7 +94,7 @@ private:
             return people_;
         }
         people_ = stage_.root.addChild("People").setShown(!appear);
-        Clip go{.name = "go"};
+        platform::Clip go{.name = "go"};
         for (int place = 0; place < std::ssize(call.people); ++place) {
             const Walk walk = town_.walk(stop, place, seconds);
             go.events.push_back({0, {addWalker(people_, walk), "setOff"}});
@@ -112,7 +112,7 @@ private:
             addCard(stage_, stage_.hud.readouts, "StoryCard",
                     town_.round.passengers.at(town_.round.cardTeller).looks, town_.round.storyCard);
         auto& frames = card.get<Sprite>().frames;
-        frames.resize(std::max(frame, 0) + 1, SpriteFrame{frames.front()});
+        frames.resize(std::max(frame, 0) + 1, platform::SpriteFrame{frames.front()});
         story_.drops.set(story::cardSlot(stage_.level), card);
     }
 

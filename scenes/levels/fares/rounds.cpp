@@ -142,7 +142,7 @@ const Round& roundOf(int level) {
     };
     // clang-format on
     const auto found = std::ranges::find(rounds, level, &Round::level);
-    if (found == std::end(rounds)) throw Missing(formatted("a round for level {}", level));
+    if (found == std::end(rounds)) throw platform::Missing(formatted("a round for level {}", level));
     return *found;
 }
 

@@ -114,7 +114,7 @@ Object addServingAttendant(Object parent, const Spot& stop, Object tukTuk) {
         const Vec3 pump = beside(stop, {3.7f, 1.3f, -2}).position,
                    hand = attendant.toWorld({0.3f, 0.8f, 0.3f});
         hose.setPosition(pump)
-            .setRotation(facing(hand - pump))
+            .setRotation(platform::facing(hand - pump))
             .setLocalScale({1, 1, glm::distance(pump, hand)});
     };
     auto& clips = scene.add<Clips>();

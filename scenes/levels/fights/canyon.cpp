@@ -18,6 +18,9 @@
 #include "scenes/sounds/sounds.h"
 
 namespace roadshow {
+
+using platform::Collider;
+
 namespace {
 
 using namespace fights;

@@ -109,11 +109,11 @@ void watchTheTail(Stage& stage, Object fighter, const Objects& patrols) {
             if (car.shown()) gap = std::min(gap, car.distanceTo(fighter));
         return gap;
     };
-    auto& follow = stage.cameraRig.get<FollowCamera>();
+    auto& follow = stage.cameraRig.get<platform::FollowCamera>();
     everyFrame(stage.root, [=, &follow, lens = stage.camera, distance = follow.distance,
                             height = follow.height, back = 0.0f]() mutable {
         if (game().gamewin || !game().b_IsTimeEnable) return;
-        back = std::lerp(back, nearest() < InView ? 1.0f : 0.0f, smoothing(1.5f, time::frame()));
+        back = std::lerp(back, nearest() < InView ? 1.0f : 0.0f, platform::smoothing(1.5f, time::frame()));
         follow.distance = distance + 7 * back;
         follow.height = height + 8 * back;
         // Looking down past the tuk-tuk, at the street behind it.

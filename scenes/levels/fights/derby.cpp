@@ -20,6 +20,9 @@
 #include "scenes/sounds/sounds.h"
 
 namespace roadshow {
+
+using platform::Vehicle;
+
 namespace {
 
 using namespace fights;
@@ -69,7 +72,7 @@ moveup& addPlatform(Stage& stage, Object fighter) {
     const Object pit = stage.place.addChild("WinPoint", -AxisY * moveup::Lowered);
     auto& lift = stage.root.addChild("Lift").add<moveup>();
     lift.win = addPart(pit, "Platform", platformModel().mesh, AxisY * moveup::Lowered);
-    lift.win.add<MeshCollider>(platformModel().hull);
+    lift.win.add<platform::MeshCollider>(platformModel().hull);
     lift.arrow = stage.spare();
     lift.car = stage.spares(moveup::FirstEnemy + RammingField::SlotCount);
     lift.car[moveup::PlayerCar] = fighter;
@@ -135,7 +138,7 @@ Object addRival(Stage& stage, const Raider& raider, const Spot& spot, Object fig
     car.get<Body>().freeze();
     const auto unparried = [=] {
         const float bearing = signedAngle(yawOf(car.position() - fighter.position()) - fighter.yaw());
-        const bool rams = car.get<SimpleCar>().speed() > RammingSpeed;
+        const bool rams = car.get<platform::SimpleCar>().speed() > RammingSpeed;
         return !car.get<Body>().frozen() && rams && !(isRamming(fighter) && std::abs(bearing) < PloughArc);
     };
     auto& spikes = addSting(car, raider.kind, "myCar", 2.5f, unparried).add<PlayerHealth>();

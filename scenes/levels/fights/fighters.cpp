@@ -90,7 +90,8 @@ void addEngineNoise(Object car) {
     hum.loops = hum.playsWhenShown = true;
     hum.volume = 0.4f;
     hum.range = 45;
-    everyFrame(engine, [=] { engine.get<AudioSource>().pitch = 0.8f + car.get<Vehicle>().speed() / 55; });
+    everyFrame(engine,
+               [=] { engine.get<AudioSource>().pitch = 0.8f + car.get<platform::Vehicle>().speed() / 55; });
 }
 
 /// Whether the player sees a car's body: a bar over one that is out of the view, cut off at its edge, behind
@@ -108,8 +109,8 @@ bool inSight(Vec3 body) {
     if (glm::any(glm::lessThan(share, Vec2{Margin, Low})) ||
         glm::any(glm::greaterThan(share, Vec2{1 - Margin})))
         return false;
-    const RayFilter scenery{.layers = maskOf(Layer::World, Layer::Ground), .movables = false};
-    return !castSight({eye, (body - eye) / distance}, distance, scenery);
+    const platform::RayFilter scenery{.layers = maskOf(Layer::World, Layer::Ground), .movables = false};
+    return !platform::castSight({eye, (body - eye) / distance}, distance, scenery);
 }
 
 }  // namespace
@@ -169,8 +170,8 @@ Object addScore(Stage& stage, int target) {
 Object buildHunter(const Raider& raider, Object parent, const Spot& spot, Object quarry) {
     const Object car = buildSimpleVehicle(raider.kind, parent, spot, raider.paint);
     car.get<Body>().setMass(HunterMass);
-    car.get<SimpleCar>().topSpeed = raider.topSpeed;
-    car.add<SimpleCarDriver>();
+    car.get<platform::SimpleCar>().topSpeed = raider.topSpeed;
+    car.add<platform::SimpleCarDriver>();
     auto& tactics = car.add<Hunter>();
     tactics.quarry = quarry;
     // A pack takes turns, so that a driver can see each charge coming and meet it.
@@ -214,7 +215,7 @@ Template wreckOf(VehicleKind kind) {
         const Object wreck = Object::create("Wreck");
         effects::fire(wreck, {0, size.y * 0.7f, size.z * 0.2f}, 1.5f);
         effects::smoke(wreck, AxisY * (size.y + 1), 1.3f);
-        const auto soot = cached([] { return makeMaterial({.color = rgb(0xb0a69e)}); });
+        const auto soot = cached([] { return platform::makeMaterial({.color = rgb(0xb0a69e)}); });
         addPart(wreck, "Shell", vehicleMesh(kind, rgb(0x6e5648)), -AxisY * 0.1f, soot)
             .setLocalEuler({2, 0, 5});
         wreck.setLayer(Layer::Vehicle).add<Body>(300.0f);
@@ -247,7 +248,7 @@ void winAt(Stage& stage, Object finish, Object fighter, Color color) {
     whenTouched(finish, "myCar",
                 [fighter, rig = stage.cameraRig, beacon = markers::beacon(finish, Vec3{0}, color)] {
                     fighter.get<CarController>().canControl = false;
-                    rig.get<FollowCamera>().height = ClosingCameraHeight;
+                    rig.get<platform::FollowCamera>().height = ClosingCameraHeight;
                     beacon.hide();
                 });
 }

@@ -9,6 +9,9 @@
 #include "scenes/kit/wiring.h"
 
 namespace roadshow::fights {
+
+using platform::Sky;
+
 namespace {
 
 using namespace palette;
@@ -83,7 +86,7 @@ void floodlight(Stage& stage, Weather weather) {
     sky.ambient = rgb(0x868cab);
     sky.sunlight = rgb(0x55503f);
     const auto lit = std::make_shared<const Sky>(sky);
-    setSky(lit);
+    platform::setSky(lit);
     std::ranges::fill(stage.controller.skyboxes, lit);
 }
 

@@ -195,7 +195,7 @@ Routine rideHome(RideHome ride) {
     co_await until([own = ride.own] { return own.shown(); });
 
     // Out of the forklift, the camera, the map and the steering are the road's again for the run home.
-    ride.camera.setLocalPosition(Vec3{0}).setLocalRotation(NoRotation);
+    ride.camera.setLocalPosition(Vec3{0}).setLocalRotation(platform::NoRotation);
     ride.hud.map.get<Minimap>().range = Minimap{}.range;
     ride.hud.steeringSwitch.send("leftr");
 }
@@ -295,7 +295,7 @@ void buildMarket(Stage& stage) {
 
     for (const auto& [kind, from, to] :
          {std::tuple{VehicleKind::Taxi, Cell{1, 2}, Cell{2, 2}}, {VehicleKind::Van, {3, 1}, {3, 0}}})
-        buildSimpleVehicle(kind, stage.place, town.lane(from, to)).add<SimpleCarDriver>().route =
+        buildSimpleVehicle(kind, stage.place, town.lane(from, to)).add<platform::SimpleCarDriver>().route =
             town.route({{0, 2}, {3, 2}, {3, 0}, {0, 0}, {0, 2}});
 
     pickitem& mission = addDeliveries(stage, beside(middle, {0, 0, 7}, 180), jobs, fruitMesh);

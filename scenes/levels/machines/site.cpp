@@ -131,7 +131,7 @@ RuralSite addRuralSite(Stage& stage, WorksitePlan plan, const std::vector<Countr
 
 Object addRoute(Object parent, const Curve& way) {
     const Object route = parent.addChild("Route");
-    auto& waypoints = route.add<Waypoints>();
+    auto& waypoints = route.add<platform::Waypoints>();
     for (const Vec3 point : way.points(4)) waypoints.points.push_back(route.addChild("Waypoint", point));
     for (float distance = 14; distance < way.length() - 30; distance += 42) {
         markers::groundArrow(route, way.spot(distance));

@@ -53,9 +53,10 @@ float headStartOf(int level) {
 /// across the road from there.
 Object addFinishMarker(const Stage& stage, const Road& road, float finish) {
     const Object marker = stage.place.addChild("EndingPoint");
-    const Quat markerRotation = fromEuler({-90, 0, GameController::finishOf(stage.level).yaw});
+    const Quat markerRotation = platform::fromEuler({-90, 0, GameController::finishOf(stage.level).yaw});
     const Object line = marker.addChild("FinishLine").setTag("Point");
-    line.setLocalRotation(glm::inverse(markerRotation) * aboutAxis(AxisY, road.curve().yaw(finish)));
+    line.setLocalRotation(glm::inverse(markerRotation) *
+                          platform::aboutAxis(AxisY, road.curve().yaw(finish)));
     line.add<BoxCollider>(Vec3{2 * road.halfWidth() + 2, 16, 4}, Vec3{0, 6, 2}).setTrigger(true);
     marker.add<MapIcon>();
     return marker;
@@ -105,7 +106,7 @@ Object addRival(Stage& stage, const Road& road) {
     const Object runOut =
         road.object().addChild("RunOut").place(road.curve().spot(road.curve().length() - 130));
     runOut.add<BoxCollider>(Vec3{160, 60, 260}).setTrigger(true);
-    runOut.add<BrakeZone>().targetSpeed = 0;
+    runOut.add<platform::BrakeZone>().targetSpeed = 0;
 
     GameController& controller = stage.controller;
     controller.Enemys[slot] = car;

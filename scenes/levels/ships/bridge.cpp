@@ -5,6 +5,8 @@
 
 namespace roadshow {
 
+using platform::Slider;
+
 namespace {
 
 using ui::Icon;
@@ -142,7 +144,7 @@ Object addPostButton(const Hud& hud, std::string name, const std::string& captio
 Object addStatusRow(Object parent, int row, const std::string& caption) {
     const Object plate =
         ui::plate(ui::anchored(parent, ui::TopLeft), caption, {2, -3.3f - 0.7f * row}, {3.4f, 0.6f});
-    ui::label(plate, caption, {-1.48f, 0}, {.size = 0.32f, .align = Align::Left});
+    ui::label(plate, caption, {-1.48f, 0}, {.size = 0.32f, .align = platform::Align::Left});
     return plate;
 }
 

@@ -15,6 +15,9 @@
 
 namespace roadshow {
 
+using platform::BoatController;
+using platform::Slider;
+
 namespace {
 
 constexpr Seat ShipSeat{
@@ -32,7 +35,7 @@ private:
         const float full = setting > 0 ? shipconrols::FullAhead - Stop : Stop - shipconrols::FullAstern;
         auto& boat = self().get<BoatController>();
         boat.throttle = std::abs(setting) < Slack ? 0 : setting / full;
-        boat.steer = drivingControls().steer;
+        boat.steer = platform::drivingControls().steer;
         boat.canControl = game().b_IsTimeEnable && !game().pause;
     }
 

@@ -10,6 +10,9 @@
 
 namespace roadshow {
 
+using platform::Quad;
+using platform::QuadRenderer;
+
 namespace {
 
 using namespace palette;

@@ -11,7 +11,7 @@ Object addSteamer(Object parent, std::string name, MeshRef mesh, const ships::Bu
                   Vec2 radii) {
     const auto onOval = [&](float bearing) { return centre + heading(bearing) * Vec3{radii.x, 0, radii.y}; };
     const Object ship = ships::addCraft(parent, std::move(name), std::move(mesh), build, {onOval(-90)});
-    ship.get<BoatController>().engine.get<AudioSource>().range = 90;
+    ship.get<platform::BoatController>().engine.get<AudioSource>().range = 90;
     auto& helmsman = ship.add<Helmsman>();
     for (float bearing = -60; bearing < 300; bearing += 30) helmsman.route.push_back(onOval(bearing));
     return ship;

@@ -150,7 +150,7 @@ Object addHarbourFinish(Stage& stage, const Objects& controls) {
     auto& win = stage.gamePlay.add<controloff>();
     win.controls = controls;
     win.controls.insert(win.controls.end(), {stage.hud.tools, stage.spare(), stage.hud.map});
-    win.controls[controloff::CameraRig].add<FollowCamera>();
+    win.controls[controloff::CameraRig].add<platform::FollowCamera>();
 
     const Object finish = addTrigger(stage.root, "Finish", "", {Harbour::Mouth}, {Harbour::MouthWidth, 6, 4});
     put(finish, ghost(props::gantry("FINISH", Harbour::MouthWidth / 2 + 1)), {AxisY * -0.5f}, 2);

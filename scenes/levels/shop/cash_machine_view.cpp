@@ -9,6 +9,8 @@
 
 namespace roadshow {
 
+using platform::digitKey;
+
 namespace {
 
 using ui::Icon;

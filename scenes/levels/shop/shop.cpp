@@ -13,6 +13,8 @@
 
 namespace roadshow {
 
+using platform::Sky;
+
 namespace {
 
 using enum Grocery;
@@ -46,8 +48,8 @@ void lightEvenly(Stage& stage, Weather weather) {
     Sky even = *skyOf(weather);
     even.sunlight = rgb(0x48453c);
     even.ambient = rgb(0xdcdde2);
-    setSky(std::make_shared<const Sky>(even));
-    std::ranges::fill(stage.controller.skyboxes, sky());
+    platform::setSky(std::make_shared<const Sky>(even));
+    std::ranges::fill(stage.controller.skyboxes, platform::sky());
     find("Sun").setEuler({68, 205, 0});
 }
 
@@ -115,7 +117,7 @@ void addWalk(Stage& stage, Object shopper, Object cart, Object bays) {
         tools.show();
         // Sitting down changes both of these, but the list starts at its first stop and the steering stays.
         game().point = 0;
-        game().i = drivingControls().useSteeringWheel ? WheelControls : ButtonControls;
+        game().i = platform::drivingControls().useSteeringWheel ? WheelControls : ButtonControls;
         bays.show();
     });
 }

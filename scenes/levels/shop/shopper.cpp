@@ -7,6 +7,8 @@
 
 namespace roadshow {
 
+using platform::drivingControls;
+
 namespace {
 
 using namespace palette;
@@ -33,7 +35,7 @@ private:
     void onPhysicsStep() override {
         if (drivingControls().throttle > 0 || drivingControls().brake > 0) return;
         auto& body = self().get<Body>();
-        body.setVelocity(body.velocity() - flat(body.velocity()) * smoothing(9, time::Step));
+        body.setVelocity(body.velocity() - flat(body.velocity()) * platform::smoothing(9, time::Step));
     }
 
     void onFrame() override {

@@ -19,6 +19,8 @@
 
 namespace roadshow {
 
+using platform::FollowCamera;
+
 namespace {
 
 using namespace palette;
@@ -168,7 +170,7 @@ void watchCrossings(Stage& stage, Object car) {
         const bool crossing = std::ranges::any_of(Gorges, [z = car.position().z](const Gorge& gorge) {
             return z > gorge.from - 10 && z < gorge.to;
         });
-        back = std::lerp(back, crossing ? 1.0f : 0.0f, smoothing(1.8f, time::frame()));
+        back = std::lerp(back, crossing ? 1.0f : 0.0f, platform::smoothing(1.8f, time::frame()));
         rig.get<FollowCamera>().distance = seat.cameraDistance + 1 + 17 * back;
         rig.get<FollowCamera>().height = seat.cameraHeight + 1.1f + 6 * back;
         camera.setLocalPosition(AxisX * 14.0f * back).setLocalEuler(Vec3{7, -33, 5} * back);

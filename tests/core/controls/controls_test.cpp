@@ -98,7 +98,7 @@ TEST_F(Controls, TheGearLeverHasNeutralBetweenItsEnds) {
     });
     const std::pair<float, int> positions[] = {{0.1f, 1}, {0.35f, 0}, {0.9f, 2}, {0.72f, 2}, {0.5f, 0}};
     for (const auto& [lever, gear] : positions) {
-        find("Lever").get<Slider>().setValue(lever);
+        find("Lever").get<platform::Slider>().setValue(lever);
         EXPECT_EQ(game().Gera, gear) << lever;
         EXPECT_EQ(driver.vehicle().get<CarController>().canControl, gear != 0) << lever;
     }

@@ -8,6 +8,7 @@
 namespace {
 
 using namespace roadshow;
+using platform::Animator;
 
 class RiderTest : public WorldTest {
 protected:

@@ -7,6 +7,9 @@
 #include "tests/support/world_test.h"
 
 namespace roadshow {
+
+using platform::Slider;
+
 namespace {
 
 using ShipThrottle = WorldTest;

@@ -30,7 +30,7 @@ TEST_F(LevelController, SetsUpTheOpponentTheFinishAndTheStateThenWaitsForTheBrie
     const GameController& controller = levelController();
     EXPECT_EQ(controller.Enemys[GameController::EarlyCarRival].get<CarController>().topSpeed, 95);
     EXPECT_EQ(controller.endingpoint.localPosition(), (Vec3{868.5f, 7.95f, 2066.5f}));
-    EXPECT_EQ(sky(), controller.skyboxes[3]);
+    EXPECT_EQ(platform::sky(), controller.skyboxes[3]);
     EXPECT_EQ(game().count, 1);
     EXPECT_EQ(game().fuelamount, 1);
     EXPECT_EQ(time::scale(), PlaySpeed);
@@ -105,7 +105,7 @@ TEST_F(LevelController, CompletingALevelUnlocksTheNextAndGrantsItsReward) {
         EXPECT_EQ(static_cast<bool>(find("Reward")), each.before != each.after);
         // Nothing of the HUD shows round the panel's edges.
         for (const char* part : {"TimerText", "TimerBg", "PauseBtn"})
-            EXPECT_FALSE(find(part).get<Renderer>().enabled()) << part;
+            EXPECT_FALSE(find(part).get<platform::Renderer>().enabled()) << part;
     }
 }
 

@@ -10,10 +10,14 @@
 #include "tests/playthrough/plans.h"
 
 namespace roadshow::plans {
+
+using platform::Ray;
+
 namespace {
 
 /// A point ahead that leads towards another, round whatever stands in the way.
-Vec3 wayRound(const Driver& driver, Vec3 point, RayFilter obstacles = {.layers = maskOf(Layer::World)}) {
+Vec3 wayRound(const Driver& driver, Vec3 point,
+              platform::RayFilter obstacles = {.layers = maskOf(Layer::World)}) {
     const Object car = driver.vehicle();
     obstacles.ignoring = car;
     const Vec3 way = flat(point - car.position());
@@ -79,7 +83,7 @@ float clearanceTowards(const Driver& driver, Vec3 point, const Objects& creature
         if (glm::distance(car, beast) - closing > least) continue;
         for (int step = 0; step < Steps; ++step) {
             car += velocity * Step;
-            beast = approach(beast, car, CreatureSpeed * Step);
+            beast = platform::approach(beast, car, CreatureSpeed * Step);
             least = std::min(least, glm::distance(car, beast));
         }
     }

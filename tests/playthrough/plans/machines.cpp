@@ -17,7 +17,8 @@ bool hintSays(std::string_view words) {
 Route markedRoute(Driver& driver) {
     driver.waitUntil([] { return static_cast<bool>(find("Route")); }, "a marked route");
     Route route;
-    for (const Object point : find("Route").get<Waypoints>().points) route.push_back(point.position());
+    for (const Object point : find("Route").get<platform::Waypoints>().points)
+        route.push_back(point.position());
     return route;
 }
 

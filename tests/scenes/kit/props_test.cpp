@@ -70,7 +70,7 @@ TEST_P(ThinProp, IsSolidJustWhereItIsDrawn) {
     constexpr Vec3 Apart{50, 0, 0};
     const Model model = GetParam().model();
     put(Object::create("Street"), model);
-    Object::create("Drawn").setPosition(Apart).add<MeshCollider>(model.mesh);
+    Object::create("Drawn").setPosition(Apart).add<platform::MeshCollider>(model.mesh);
     frames();
 
     int wrong = 0, solid = 0;

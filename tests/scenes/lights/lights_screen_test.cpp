@@ -6,6 +6,9 @@
 #include "tests/support/overlay_test.h"
 
 namespace roadshow {
+
+using platform::Quad;
+
 namespace {
 
 using LightsScreen = OverlayTest;

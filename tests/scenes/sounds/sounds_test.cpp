@@ -9,7 +9,7 @@ using namespace roadshow::sounds;
 
 using Sounds = WorldTest;
 
-std::vector<float> waveOf(const Sound& sound) {
+std::vector<float> waveOf(const platform::Sound& sound) {
     std::vector<float> wave;
     for (std::size_t index = 0; index < sound.samples.size(); ++index) wave.push_back(sound.at(index));
     return wave;

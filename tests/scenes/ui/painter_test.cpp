@@ -27,7 +27,7 @@ Texture paintedPixelByPixel(const Shape& shape, Color color, int width, int heig
 int differences(const Texture& painted, const Texture& expected) {
     int count = 0;
     for (std::size_t index = 0; index < painted.pixels.size(); ++index) {
-        const Pixel a = painted.pixels[index], b = expected.pixels[index];
+        const platform::Pixel a = painted.pixels[index], b = expected.pixels[index];
         const auto near = [](int one, int other) { return std::abs(one - other) <= 1; };
         const bool seen = a.a > 0 || b.a > 0;
         count += near(a.a, b.a) && (!seen || (near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b))) ? 0 : 1;

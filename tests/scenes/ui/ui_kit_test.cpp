@@ -3,6 +3,9 @@
 #include "tests/support/overlay_test.h"
 
 namespace roadshow {
+
+using platform::Pixel;
+
 namespace {
 
 using UiKit = OverlayTest;
