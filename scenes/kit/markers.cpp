@@ -1,6 +1,7 @@
 #include "scenes/kit/markers.h"
 
 #include "platform/animation/clips.h"
+#include "platform/render/camera.h"
 #include "scenery/spinners.h"
 #include "scenes/kit/model.h"
 
@@ -11,6 +12,25 @@ using platform::Vertex;
 namespace {
 
 constexpr float Lift = 0.14f;  ///< Clears road paint and pavements.
+
+/// Thins a column of light as the camera comes up to it. Seen from afar it shows the way; within a few metres
+/// it would hang in front of the vehicle as a coloured veil over a quarter of the screen.
+class ThinsNearTheEye final : public Component {
+public:
+    explicit ThinsNearTheEye(MaterialRef material) : material_(std::move(material)) {}
+
+private:
+    static constexpr float Gone = 3, Full = 16;  ///< Metres across the ground from the camera.
+
+    void onAfterFrame() override {
+        if (Camera::all().empty()) return;
+        const Vec3 eye = Camera::main().self().position(), foot = self().position();
+        const float across = glm::length(Vec2{eye.x - foot.x, eye.z - foot.z});
+        material_->color.a = std::clamp((across - Gone) / (Full - Gone), 0.0f, 1.0f);
+    }
+
+    MaterialRef material_;
+};
 
 Object addShining(Object parent, std::string name, MeshRef mesh, const Spot& spot,
                   MaterialRef material = {}) {
@@ -64,7 +84,11 @@ Object bay(Object parent, const Spot& spot, Vec2 size, Color color) {
 Object beacon(Object parent, Vec3 at, Color color) {
     const auto column =
         cached(keyOf(color), [&] { return curtain(roundLine(0.9f, 8), 60, color.withAlpha(0.4f)); });
-    return addShining(parent, "Beacon", column, {at}, materials::halo());
+    // Its own material, as each fades by its own distance from the camera.
+    const MaterialRef material = makeMaterial(*materials::halo());
+    const Object part = addShining(parent, "Beacon", column, {at}, material);
+    part.add<ThinsNearTheEye>(material);
+    return part;
 }
 
 Object pointer(Object parent, Vec3 at, Color color) {

@@ -1,4 +1,7 @@
 // The choice of mode, environment and level.
+#include <algorithm>
+#include <cctype>
+
 #include "frontend/modes/level_choice.h"
 #include "frontend/modes/mode_choice.h"
 #include "scenes/kit/wiring.h"
@@ -101,6 +104,14 @@ Object addShortOfCoins(Object page) {
     return notice.hide();
 }
 
+/// A mode's name as a sentence has it: "TUK-TUK" is "Tuk-tuk", as the adverts also say.
+std::string inSentence(std::string_view name) {
+    std::string words(name);
+    std::transform(words.begin() + 1, words.end(), words.begin() + 1,
+                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return words;
+}
+
 /// The screen never hides these again, and after Next it picks one by the car's number, so each also waits
 /// for its own mode.
 Object addModeNote(Object page, int mode) {
@@ -111,7 +122,7 @@ Object addModeNote(Object page, int mode) {
                           ? "Each environment has a course of its own. Coins from the roads buy more."
                           : formatted("{} levels bring their own scenery, so any will do. Each environment "
                                       "is also a Bike mode course.",
-                                      lookOf(mode).name));
+                                      inSentence(lookOf(mode).name)));
     return note;
 }
 

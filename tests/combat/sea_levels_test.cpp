@@ -195,6 +195,21 @@ TEST_F(AtSea, AShipSinksAtTheThirdHitAndCountsOnceWhereverItIsHitAfterwards) {
     EXPECT_EQ(outcomeWithin(5), Outcome::Open);
 }
 
+TEST_F(AtSea, TheRowOfARaiderStillAfloatMovesUpIntoThePlaceOfOneSunk) {
+    start(Battle);
+    driver.tap("ToCannon");
+    const Object first = find("SHARK"), second = find("SQUID");
+    const float top = first.position().y;
+    ASSERT_GT(top, second.position().y);
+    const Object ship = find(EnemyShipNames[FirstShip]);
+    ship.addChild("Funnel").add<SphereCollider>(3.0f);
+    for (int shot = 0; shot < 3; ++shot) hit(ship);
+    driver.wait(1);  // It sinks out of sight first.
+    EXPECT_FALSE(first.active());
+    EXPECT_TRUE(second.active());
+    EXPECT_FLOAT_EQ(second.position().y, top);
+}
+
 TEST_F(AtSea, EveryShellFiredWhileTheRingIsGreenMeetsTheRaiderUnderWay) {
     start(Battle);
     const Object raider = closeIn(driver, 105);

@@ -24,6 +24,28 @@ struct Raider {
 constexpr Raider Raiders[] = {{"SHARK", palette::Red, {-65, 0, -340}},
                               {"SQUID", palette::Purple, {120, 0, -500}}};
 
+/// Moves a raider's row up into the place of one sunk before it, so that the rows under the player's own bar
+/// stay one under another with no gap.
+class ClosesRanks final : public Component {
+public:
+    explicit ClosesRanks(Objects rows) : rows_(std::move(rows)) {
+        for (const Object row : rows_) places_.push_back(row.localPosition().y);
+    }
+
+private:
+    void onAfterFrame() override {
+        std::size_t place = 0;
+        for (const Object row : rows_) {
+            if (!row.shown()) continue;
+            const Vec3 at = row.localPosition();
+            row.setLocalPosition({at.x, places_[place++], at.z});
+        }
+    }
+
+    Objects rows_;
+    std::vector<float> places_;
+};
+
 Object addRaider(Stage& stage, EnemyShip which, Object player) {
     const Raider& raider = Raiders[which];
     const Object ship = addSteamer(stage.place, EnemyShipNames[which], ships::raider(raider.colours),
@@ -69,6 +91,7 @@ void buildSeaBattle(Stage& stage) {
         rows.push_back(bar.holder);
         fills.push_back(bar.fill);
     }
+    bars.add<ClosesRanks>(rows);
     for (const EnemyShip which : {FirstShip, SecondShip}) {
         auto& health = fleet[which].add<shiphealth>();
         health.bar = fills[which].get<Image>();
