@@ -228,7 +228,7 @@ void GameWin::lifterun() {
         default: return;
     }
     hud::showClock(true);
-    driving_ = true;
+    driving_ = handedOn_ = true;
 }
 
 void GameWin::revealSuccessor() {
@@ -280,6 +280,7 @@ void GameWin::unhide1() {
         self().setLocalPosition(flat(self().position()) + AxisY * HandBackHeight);
         hud::showItems(stops, {handBack.firstShown, handBack.firstShown + 1}, true);
         self().get<Body>().release();
+        handedOn_ = true;
     }
 }
 

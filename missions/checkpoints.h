@@ -39,6 +39,10 @@ public:
     // Which checkpoints have been passed.
     bool check = false, check1 = false, check2 = false, check3 = false, check4 = false;
 
+    /// The player has been handed on: to the next vehicle at a hand-over, or back to their own at a
+    /// hand-back. A level's story gives the controls that go with it from then on.
+    bool handedOn() const { return handedOn_; }
+
     void hide();       ///< The controls and the HUD.
     void lifterun();   ///< The hand-over, at black.
     void hide1();      ///< Stands the vehicle on the stage's lifting spot.
@@ -55,7 +59,10 @@ private:
     struct Checkpoint;
     static const Checkpoint Checkpoints[];
 
-    void onStart() override { check = check1 = check2 = check3 = check4 = false; }
+    void onStart() override {
+        check = check1 = check2 = check3 = check4 = false;
+        handedOn_ = false;
+    }
     void onTrigger(const Contact& contact) override;
 
     void pass(const Checkpoint& checkpoint);
@@ -66,6 +73,7 @@ private:
     void revealSuccessor();
 
     bool driving_ = true;  ///< The player has controls of some kind.
+    bool handedOn_ = false;
 };
 
 }  // namespace roadshow

@@ -148,7 +148,7 @@ void pickitem::lifterun() {
     if (!handsOver(level)) return;
     controls[level == 4 ? EarlyVehicle : LateVehicle].show();
     lists().zones[YardMarker].hide();
-    hud::showItems(lists().zones, {RoadMarker, FinishMarker}, true);
+    lists().zones[RoadMarker].show();
 }
 
 const Operations& pickitem::operations() const {

@@ -21,8 +21,8 @@ public:
         Extra,
         ControlCount
     };
-    /// Slots of the zones' list that the hand-over swaps.
-    enum Marker { YardMarker = 5, RoadMarker, FinishMarker };
+    /// Slots of the zones' list that the hand-over swaps: the yard's tally goes, the road's way home comes.
+    enum Marker { YardMarker = 5, RoadMarker };
 
     /// One errand: the names of its two triggers, and its slots in the level's lists.
     struct Delivery {

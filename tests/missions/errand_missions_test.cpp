@@ -53,6 +53,7 @@ TEST_P(HandOvers, PutTheSuccessorInTheVehiclesPlace) {
     enter(checkpoint, "Point");
     EXPECT_TRUE(driver.hasControl()) << "another tag is no checkpoint";
     enter(checkpoint);
+    EXPECT_TRUE(mission->handedOn());
     EXPECT_FALSE(vehicle.shown());
     EXPECT_TRUE(mission->chart[successor].shown());
     EXPECT_TRUE(mission->controls[controlSet].shown());
@@ -79,7 +80,9 @@ TEST_F(Errand, TheLiftStageHandsBackWithSoundAndTheNextCheckpointWins) {
     vehicle.send("animation");
     EXPECT_GT(vehicle.position().y, 50);
     EXPECT_TRUE(mission->stops[8].shown());
+    EXPECT_FALSE(mission->handedOn()) << "not while the scene plays";
     driver.wait(4.2f);
+    EXPECT_TRUE(mission->handedOn());
     EXPECT_TRUE(driver.hasControl());
     EXPECT_NEAR(vehicle.position().y, 0, 0.3f);
     EXPECT_FALSE(listener().paused);
@@ -151,7 +154,7 @@ TEST_F(Errand, AFailedLevelDoesNotFadeOrHandOver) {
     game().gameover = true;
     enter("3complete");
     EXPECT_TRUE(held() && vehicle.shown());
-    EXPECT_FALSE(mission->chart[GameWin::Lifter].shown());
+    EXPECT_FALSE(mission->chart[GameWin::Lifter].shown() || mission->handedOn());
 }
 
 TEST_F(Errand, TheForkMovesCargoOnlyInATriggerAndEachRaiseOnce) {

@@ -89,7 +89,9 @@ Object addJob(const Stage& stage, Object jobs, const Forklift& lifter, const Job
 
 /// What the depot's story works with.
 struct DepotWork {
-    Object work;  ///< Shown by the mission as it hands over to the lifter.
+    Ref<GameWin> ride;
+    Hud hud;
+    Object work;  ///< Comes out as the mission hands over to the lifter.
     Object lifter;
     Object waitingLifter, camera;
     Object fork, tray;
@@ -107,7 +109,8 @@ Routine hoist(Object fork) {
 
 Routine depotRun(Story* story, DepotWork depot) {
     // The quad's ride ends at the depot, where the mission hands over to the lifter.
-    co_await until([work = depot.work] { return work.shown(); });
+    co_await handedOn(depot.ride, depot.hud);
+    depot.work.show();
     depot.waitingLifter.hide();
     Forklift::lookPastRoof(depot.camera);
 
@@ -184,13 +187,14 @@ void buildDepotRun(Stage& stage) {
 
     const Object waitingLifter = buildForklift(stage.place, parked).vehicle;
     waitingLifter.get<Body>().freeze();
-    const Object work = addDrivingSet(stage);
+    const Object work = stage.root.addChild("DepotWork").hide();
     buildVehicleModel(VehicleKind::Quad, work).place(quadBay);
 
     GameWin& ride = addCheckpointMission(stage, quad);
     ride.stops[1] = arrival;
-    ride.controls[GameWin::LifterSet] = work;
     DepotWork depot = addLifter(stage, parked, work);
+    depot.ride = ride;
+    depot.hud = stage.hud;
     depot.waitingLifter = waitingLifter;
     ride.chart[GameWin::Lifter] = depot.lifter;
     stage.root.add<Story>([depot](Story* story) { return depotRun(story, depot); });

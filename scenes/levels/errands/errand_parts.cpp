@@ -4,6 +4,7 @@
 #include "core/hud/guidance.h"
 #include "core/hud/texts.h"
 #include "core/level/outcome_triggers.h"
+#include "core/level/story.h"
 #include "platform/vehicles/car.h"
 #include "scenes/gameplay/objectives.h"
 #include "scenes/kit/markers.h"
@@ -89,13 +90,10 @@ GameWin& addCheckpointMission(const Stage& stage, Object vehicle) {
     return mission;
 }
 
-Object addDrivingSet(const Stage& stage) {
-    const Object set = stage.root.addChild("DrivingSet").hide();
-    whenShown(set, [hud = stage.hud] {
-        game().i = platform::drivingControls().useSteeringWheel ? WheelControls : ButtonControls;
-        giveControls(hud, true);
-    });
-    return set;
+Routine handedOn(Ref<GameWin> mission, Hud hud) {
+    co_await until([mission] { return mission->handedOn(); });
+    game().i = platform::drivingControls().useSteeringWheel ? WheelControls : ButtonControls;
+    giveControls(hud, true);
 }
 
 void typeBriefing(Stage& stage, const std::string& reminder) {

@@ -1,5 +1,6 @@
 // A pickup on a hill road: two collections, a delivery to the fete, and a dash for the finish line.
 #include "core/hud/arrows.h"
+#include "core/level/story.h"
 #include "scenes/kit/buildings.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/nature.h"
@@ -30,7 +31,7 @@ constexpr float Start = 40, Finish = 1680;
 constexpr std::array Hamlets{310.0f, 700.0f, 1060.0f};
 enum Hamlet { ToyShop, Bakery, Fete };  ///< Slots of `Hamlets`.
 /// This level's slots of the mission's `stops`.
-enum Stop { FinishShow = 0, FeteScene = 8, LastLeg = 19, LastLegControls };
+enum Stop { FinishShow = 0, FeteScene = 8, LastLeg = 19 };
 constexpr Vec3 PickupBed{0, 1.04f, -1.45f};
 constexpr float AtBlack = 0.15f;  ///< From the start of the mission's fade.
 constexpr std::array Sides{-1.0f, 1.0f};
@@ -135,6 +136,8 @@ struct Calls {
     Object truck;
     Objects prizes;
     Object unloading;  ///< The fete's scene, for which the mission takes the truck out of sight.
+    Ref<GameWin> run;
+    Hud hud;
 };
 
 Calls addCalls(const Stage& stage, const Curve& route, Object truck) {
@@ -173,12 +176,13 @@ Routine parcelRun(Calls calls) {
     co_await callAt(calls.bakery);
 
     // At the fete the mission fades out, and by black the truck stands in the bay, empty, while a double of
-    // it is unloaded. The mission then sees the last leg through.
+    // it is unloaded. The mission then hands the truck back for the last leg, and sees it through.
     co_await touched(calls.fete, "Player");
     calls.fete.hide();
     co_await seconds(AtBlack);
     for (const Object prize : calls.prizes) prize.hide();
     calls.truck.place(calls.feteBay).send("animation");
+    co_await handedOn(calls.run, calls.hud);
 }
 
 }  // namespace
@@ -210,10 +214,11 @@ void buildParcelRun(Stage& stage) {
         addTrigger(stage.root, "Finish Line", "MissionCollider", route.spot(Finish), {22, 6, 2});
 
     GameWin& run = addCheckpointMission(stage, truck);
-    const Calls calls = addCalls(stage, route, truck);
+    Calls calls = addCalls(stage, route, truck);
+    calls.run = run;
+    calls.hud = stage.hud;
     run.stops[FeteScene] = calls.unloading;
     run.stops[LastLeg] = markGoal(line.hide(), "Now dash for the finish line!");
-    run.stops[LastLegControls] = addDrivingSet(stage);
     run.stops[FinishShow] = addCelebration(stage, route, truck);
     stage.root.add<Story>([calls](Story*) { return parcelRun(calls); });
 }

@@ -37,7 +37,9 @@ Object addFarmLeg(const Stage& stage) {
 
 /// What the relay's story works with.
 struct Relay {
-    Object townLeg;     ///< Shown by the checkpoint mission as it hands over to the van.
+    Ref<GameWin> ride;
+    Hud hud;
+    Object townLeg;     ///< Comes out as the checkpoint mission hands over to the van.
     Object waitingVan;  ///< Stands in the lane until then.
     Object finish, confetti;
     platform::Message win;
@@ -45,7 +47,8 @@ struct Relay {
 
 Routine farmToTown(Relay relay) {
     // The quad's leg ends in the bay behind the van, where the mission hands over under a fade.
-    co_await until([townLeg = relay.townLeg] { return townLeg.shown(); });
+    co_await handedOn(relay.ride, relay.hud);
+    relay.townLeg.show();
     relay.waitingVan.hide();
 
     // The van's leg goes through the town's checkpoints to the market.
@@ -89,15 +92,15 @@ void buildRelay(Stage& stage) {
     addTraffic(stage.place, land.town, {van}, {.cars = 16, .parked = 10, .keepClear = {market.position}});
     addPerson(stage.place, beside(vanBay, {-2.6f, 0, -2}, 150), {1, Outfit::Worker}, Stance::Wave);
 
-    const Object townLeg = addDrivingSet(stage);
     const Object waitingVan = put(stage.place, {vehicleMesh(VehicleKind::Van), Solid::Box}, vanBay);
-    Relay story = addTownLeg(stage, townLeg, land.town, market);
+    Relay story = addTownLeg(stage, stage.root.addChild("TownLeg").hide(), land.town, market);
     story.waitingVan = waitingVan;
 
     GameWin& ride = addCheckpointMission(stage, quad);
     ride.stops[1] = addFarmLeg(stage);
-    ride.controls[GameWin::MachineSet] = townLeg;
     ride.chart[GameWin::Machine] = van;
+    story.ride = ride;
+    story.hud = stage.hud;
     stage.root.add<Story>([story](Story*) { return farmToTown(story); });
 }
 

@@ -206,7 +206,6 @@ void addDriveHome(Stage& stage, pickitem& mission, const Curve& way) {
     mission.controls[stage.level == 4 ? pickitem::EarlyVehicle : pickitem::LateVehicle] = ride.own;
     mission.lists().zones.set(pickitem::RoadMarker,
                               addRunToFinish(stage, way, "Head home through the rings"));
-    mission.lists().zones.set(pickitem::FinishMarker, stage.spare());
     stage.root.add<Story>([ride](Story*) { return rideHome(ride); });
 }
 
