@@ -1,5 +1,6 @@
 // What the HUD lays over the action in the fares and the derby: cards that take the hint line's place and
-// show who speaks, a farewell that reads over the end panel, and health bars only over cars to be seen.
+// show who speaks, a farewell that reads over the end panel, a fuel gauge that keeps clear of the stops'
+// names, and health bars only over cars to be seen.
 #include <gtest/gtest.h>
 
 #include "combat/enemy_cars.h"
@@ -49,6 +50,27 @@ TEST(Farewell, IsSaidInFrontOfTheEndPanelsDimming) {
     ASSERT_TRUE(caption && shield);
     // Smaller z is nearer the player.
     EXPECT_LT(caption.position().z, shield.position().z);
+}
+
+TEST(FuelGauge, StandsAsideOnlyWhileAScenePlaysAtTheKerb) {
+    // The gardener's round begins with a scene at the pumps, where the gauge fills; two at the kerb follow.
+    constexpr int Level = 3;
+    Driver driver;
+    driver.openLevel(TukTukMode, Level);
+    driver.begin();
+    int scenes = 0, framesAtKerb = 0;
+    bool filming = false;
+    driver.afterFrame = [&] {
+        const bool gauge = out(find("Fuel")), filmed = out(find("Caption"));
+        if (filmed && !std::exchange(filming, true)) ++scenes;
+        filming = filmed;
+        const bool atKerb = filmed && scenes > 1;
+        EXPECT_EQ(gauge, !atKerb) << "in scene " << scenes << " at " << time::now();
+        if (atKerb) ++framesAtKerb;
+    };
+    EXPECT_STREQ(nameOf(driver.play(plans::forLevel(TukTukMode, Level))), "won");
+    EXPECT_EQ(scenes, 3);
+    EXPECT_GT(framesAtKerb, 30);
 }
 
 TEST(HealthBars, HangOnlyOverLiveCarsInView) {

@@ -13,7 +13,6 @@ namespace roadshow::fares {
 namespace {
 
 constexpr int CoinsPerStreet = 6;
-constexpr const char* KerbsideScene = "KerbsideScene";
 
 Cell nextJunction(Cell from, char compass) {
     return {from.x + (compass == 'E') - (compass == 'W'), from.z + (compass == 'N') - (compass == 'S')};
@@ -110,7 +109,9 @@ void FareTown::addTukTuk() {
     if (!round.tank) return;
     stage_.useFuel(tukTuk_, round.tank->seconds);
     // On a narrow screen the gauge would lie over the stop's name.
-    showWhile(stage_.root, stage_.hud.fuelGauge.parent(), [] { return !find(KerbsideScene); });
+    showWhile(stage_.root, stage_.hud.fuelGauge.parent(), [shots = kerbsideShots_] {
+        return std::ranges::none_of(*shots, [](Object shot) { return shot && shot.active(); });
+    });
     whenShown(stage_.root, [gauge = stage_.hud.fuelGauge, share = round.tank->atStart] {
         gauge.get<Sprite>().setClipWidth(game().fuelamount = share);
     });
@@ -189,7 +190,7 @@ Object FareTown::addScene(int stop) const {
 Object FareTown::addSceneAt(Object parent, const Spot& spot, bool pumps, const std::string& line) const {
     const Object shot = addShot(parent, beside(spot, {1.9f, 2.1f, 7.5f}).position,
                                 beside(spot, {1.2f, 1.1f, -0.5f}).position, 44);
-    if (!pumps) shot.addChild(KerbsideScene);
+    if (!pumps) kerbsideShots_->push_back(shot);
     auto& chime = shot.add<AudioSource>(pumps ? sounds::cash() : sounds::pickup());
     chime.playsWhenShown = chime.ignoresListener = true;
     auto& lamp = shot.addChild("Lamp", {0, 1.2f, 3}).add<Light>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "scenes/gameplay/stage.h"
 #include "scenes/kit/curve.h"
@@ -51,6 +52,8 @@ private:
     Town town_;
     Object tukTuk_;
     std::map<int, Object> riders_;  ///< By their look.
+    /// The cameras of the scenes at the kerb, whose stop names the fuel gauge would cover on a narrow screen.
+    std::shared_ptr<std::vector<Object>> kerbsideShots_ = std::make_shared<std::vector<Object>>();
 };
 
 }  // namespace roadshow::fares
