@@ -128,7 +128,8 @@ Object addPrizeScene(const Stage& stage, const Curve& route, Hamlet hamlet, Obje
                             .camera = {-2.8f, 4.2f, -7.2f}});
 }
 
-/// The three checkpoints, and the stand-in that is unloaded at the fete.
+/// What the run's story works with: the three checkpoints, the stand-in that is unloaded at the fete, and
+/// the mission that hands the truck back after it.
 struct Calls {
     Call toyShop, bakery;
     Object fete;
