@@ -109,7 +109,8 @@ Routine hoist(Object fork) {
 
 Routine depotRun(Story* story, DepotWork depot) {
     // The quad's ride ends at the depot, where the mission hands over to the lifter.
-    co_await handedOn(depot.ride, depot.hud);
+    co_await until([ride = depot.ride] { return ride->handedOn(); });
+    resumeDriving(depot.hud);
     depot.work.show();
     depot.waitingLifter.hide();
     Forklift::lookPastRoof(depot.camera);

@@ -4,7 +4,6 @@
 #include "core/hud/guidance.h"
 #include "core/hud/texts.h"
 #include "core/level/outcome_triggers.h"
-#include "core/level/story.h"
 #include "platform/vehicles/car.h"
 #include "scenes/gameplay/objectives.h"
 #include "scenes/kit/markers.h"
@@ -90,8 +89,7 @@ GameWin& addCheckpointMission(const Stage& stage, Object vehicle) {
     return mission;
 }
 
-Routine handedOn(Ref<GameWin> mission, Hud hud) {
-    co_await until([mission] { return mission->handedOn(); });
+void resumeDriving(const Hud& hud) {
     game().i = platform::drivingControls().useSteeringWheel ? WheelControls : ButtonControls;
     giveControls(hud, true);
 }

@@ -19,9 +19,9 @@ void addCheckpoints(const Stage& stage, Object parent, const std::vector<Spot>& 
 
 /// The checkpoint mission with the HUD wired, and nothing in the slots that differ from level to level.
 GameWin& addCheckpointMission(const Stage& stage, Object vehicle);
-/// For a story: waits until that mission hands the player on, and gives them the ordinary driving controls
-/// again, the wheel or the buttons as they chose.
-Routine handedOn(Ref<GameWin> mission, Hud hud);
+/// After that mission has handed the player on: the ordinary driving controls again, the wheel or the buttons
+/// as they chose.
+void resumeDriving(const Hud& hud);
 
 /// The briefing types itself out; the pause dialog has `reminder`.
 void typeBriefing(Stage& stage, const std::string& reminder);

@@ -183,7 +183,8 @@ Routine parcelRun(Calls calls) {
     co_await seconds(AtBlack);
     for (const Object prize : calls.prizes) prize.hide();
     calls.truck.place(calls.feteBay).send("animation");
-    co_await handedOn(calls.run, calls.hud);
+    co_await until([run = calls.run] { return run->handedOn(); });
+    resumeDriving(calls.hud);
 }
 
 }  // namespace

@@ -47,7 +47,8 @@ struct Relay {
 
 Routine farmToTown(Relay relay) {
     // The quad's leg ends in the bay behind the van, where the mission hands over under a fade.
-    co_await handedOn(relay.ride, relay.hud);
+    co_await until([ride = relay.ride] { return ride->handedOn(); });
+    resumeDriving(relay.hud);
     relay.townLeg.show();
     relay.waitingVan.hide();
 
