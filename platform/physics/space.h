@@ -48,6 +48,11 @@ public:
     const std::vector<Fixture*>& moved() const { return moved_; }
     void clearMoved();
 
+    /// The library's broadphase holds every fixture too, under bounds that it is given here, and keeps each
+    /// pair of a trigger and what those bounds meet, as they come and go.
+    void pairUp(Fixture& fixture, const btDbvtVolume& reach);
+    const btBroadphasePairArray& pairs();
+
     /// Visits the fixtures whose bounds meet a volume. The visit must leave the space as it is.
     template <class Visit>
     void within(Kind kind, const btDbvtVolume& volume, Visit visit) const {
@@ -81,6 +86,7 @@ private:
     void wakeAround(const Fixture& fixture) const;
 
     btDbvt trees_[2];
+    btDbvtBroadphase pairs_;
     std::vector<Fixture*> moved_;
     int filedSinceBalance_ = 0;
 };
