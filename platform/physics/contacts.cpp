@@ -9,20 +9,6 @@ Vec3 sweptMotion(const Fixture& fixture) {
     return fixture.dynamic() && fixture.body->fast ? fixture.body->motion() : Vec3{0};
 }
 
-const Fixture& fixtureOf(const btBroadphaseProxy& proxy) {
-    return *static_cast<const Fixture*>(proxy.m_clientObject);
-}
-
-// A fast body is swept over its step's motion, so that it does not pass a trigger by unseen.
-bool meets(const Fixture& first, const Fixture& second) {
-    if (first.shape->overlaps(first.pose, *second.shape, second.pose)) return true;
-    const auto sweeps = [](const Fixture& moving, const Fixture& other) {
-        const Vec3 motion = sweptMotion(moving);
-        return motion != Vec3{0} && moving.shape->sweep(moving.pose, motion, *other.shape, other.pose);
-    };
-    return sweeps(first, second) || sweeps(second, first);
-}
-
 bool mayOverlap(const Fixture& first, const Fixture& second) {
     if (first.owner() == second.owner()) return false;
     return first.body || second.body || first.hasMoved || second.hasMoved;
@@ -47,23 +33,33 @@ void Contacts::findOverlaps() {
         const Fixture *first = simulation_.fixture(pair.first), *second = simulation_.fixture(pair.second);
         return !first || !second || first->movedThisStep || second->movedThisStep;
     });
-    Space& space = simulation_.space();
-    for (Fixture* moved : space.moved()) space.pairUp(*moved, moved->sweptBounds(sweptMotion(*moved)));
-    const btBroadphasePairArray& pairs = space.pairs();
-    for (int index = 0; index < pairs.size(); ++index) {
-        const btBroadphaseProxy &one = *pairs[index].m_pProxy0, &two = *pairs[index].m_pProxy1;
-        const Fixture &first = fixtureOf(one), &second = fixtureOf(two);
-        if (!first.movedThisStep && !second.movedThisStep) continue;  // What was found before stands.
-        if (!mayOverlap(first, second)) continue;
-        if (!TestAabbAgainstAabb2(one.m_aabbMin, one.m_aabbMax, two.m_aabbMin, two.m_aabbMax)) continue;
-        if (meets(first, second)) overlaps_.push_back({first.serial, second.serial});
-    }
+    for (const Fixture* moved : simulation_.space().moved()) findOverlapsOf(*moved);
 
     for (Pair pair : overlaps_) {
         const Fixture &first = *simulation_.fixture(pair.first), &second = *simulation_.fixture(pair.second);
         add(first, second, true, {second.object});
         add(second, first, true, {first.object});
     }
+}
+
+// The library's broadphase could pair the triggers with what they meet instead, holding every fixture under
+// the same bounds for the same shape tests. It found the same overlaps (every level ended as before, at the
+// same game times), but ran 8% slower over all levels headless (11.11 s against 10.28 s, the best of three
+// each; up to 19% in the slowest levels), since each fixture that moves is tried there against all the
+// scenery about it, which only the triggers need; here it searches the triggers' tree alone.
+void Contacts::findOverlapsOf(const Fixture& moved) {
+    const Vec3 motion = sweptMotion(moved);
+    const bool swept = motion != Vec3{0};
+    const auto test = [&](const Fixture& other) {
+        if (!mayOverlap(moved, other)) return;
+        if (!swept && other.movedThisStep && other.serial < moved.serial) return;  // Tested from its side.
+        if (moved.shape->overlaps(moved.pose, *other.shape, other.pose) ||
+            (swept && moved.shape->sweep(moved.pose, motion, *other.shape, other.pose)))
+            overlaps_.push_back({moved.serial, other.serial});
+    };
+    const btDbvtVolume reach = moved.sweptBounds(motion);
+    simulation_.space().within(Space::Triggers, reach, test);
+    if (moved.trigger) simulation_.space().within(Space::Solids, reach, test);
 }
 
 bool Contacts::standing(const Report& report) const {

@@ -11,7 +11,7 @@ namespace platform::physics {
 /// many of their colliders touch, and the reports go out in the order in which the objects were made.
 class Contacts {
 public:
-    explicit Contacts(Simulation& simulation) : simulation_(simulation) {}
+    explicit Contacts(const Simulation& simulation) : simulation_(simulation) {}
 
     /// `normal` points from the second to the first.
     void addCollision(const Fixture& first, const Fixture& second, Vec3 point, Vec3 normal, float speed);
@@ -33,10 +33,11 @@ private:
         auto key() const { return std::tuple{receiver.id(), contact.other.id(), overlap}; }
     };
 
+    void findOverlapsOf(const Fixture& moved);
     void add(const Fixture& fixture, const Fixture& other, bool overlap, const Contact& contact);
     bool standing(const Report& report) const;
 
-    Simulation& simulation_;
+    const Simulation& simulation_;
     std::vector<Pair> overlaps_;
     std::vector<Report> current_;
     std::vector<Report> previous_;

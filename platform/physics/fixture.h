@@ -39,7 +39,6 @@ public:
     Pose offset;  ///< From its body's object.
     btDbvtVolume bounds;
     btDbvtNode* leaf = nullptr;
-    btBroadphaseProxy* proxy = nullptr;  ///< In the broadphase that pairs triggers with what they meet.
     Actor* body = nullptr;
     /// Stands in for a solid collider without a body, for as long as a moving body is near it.
     std::unique_ptr<Actor> standIn;

@@ -11,9 +11,6 @@ namespace {
 constexpr float Slack = 1.5f;  ///< How far a moving fixture may stray before it is filed anew.
 constexpr float WakingReach = 0.3f;
 constexpr int Unbalancing = 32;  ///< New fixtures, after which the trees are looked at again.
-// In the broadphase, a trigger pairs with anything, a solid only with a trigger.
-constexpr int TriggerGroup = 1;
-constexpr int SolidGroup = 2;
 
 }  // namespace
 
@@ -31,7 +28,6 @@ void Space::file(Fixture& fixture) {
 }
 
 void Space::remove(Fixture& fixture) {
-    if (fixture.proxy) pairs_.destroyProxy(std::exchange(fixture.proxy, nullptr), nullptr);
     if (!fixture.leaf) return;
     trees_[fixture.trigger].remove(std::exchange(fixture.leaf, nullptr));
     if (fixture.body || fixture.standIn) wakeAround(fixture);
@@ -57,18 +53,6 @@ void Space::rebalance() {
 void Space::clearMoved() {
     for (Fixture* fixture : moved_) fixture->movedThisStep = false;
     moved_.clear();
-}
-
-void Space::pairUp(Fixture& fixture, const btDbvtVolume& reach) {
-    if (fixture.proxy) return pairs_.setAabb(fixture.proxy, reach.Mins(), reach.Maxs(), nullptr);
-    const int group = fixture.trigger ? TriggerGroup : SolidGroup;
-    const int mask = fixture.trigger ? TriggerGroup | SolidGroup : TriggerGroup;
-    fixture.proxy = pairs_.createProxy(reach.Mins(), reach.Maxs(), 0, &fixture, group, mask, nullptr);
-}
-
-const btBroadphasePairArray& Space::pairs() {
-    pairs_.calculateOverlappingPairs(nullptr);
-    return pairs_.getOverlappingPairCache()->getOverlappingPairArray();
 }
 
 void Space::wakeAround(const Fixture& fixture) const {

@@ -29,7 +29,8 @@ private:
 /// Finds fixtures by where they are, and knows which have moved, so that those at rest cost nothing. The
 /// library's world holds only the bodies and the scenery near them, for the solver; these trees serve the ray
 /// casts, the swept test and the triggers, and find the scenery that it calls up. Each was measured against
-/// the library's own (see `castRay`, the simulation's swept test and its scenery), but for the triggers.
+/// the library's own (see `castRay`, the simulation's swept test and its scenery, and the triggers'
+/// overlaps).
 class Space {
 public:
     enum Kind { Solids, Triggers };
@@ -47,11 +48,6 @@ public:
 
     const std::vector<Fixture*>& moved() const { return moved_; }
     void clearMoved();
-
-    /// The library's broadphase holds every fixture too, under bounds that it is given here, and keeps each
-    /// pair of a trigger and what those bounds meet, as they come and go.
-    void pairUp(Fixture& fixture, const btDbvtVolume& reach);
-    const btBroadphasePairArray& pairs();
 
     /// Visits the fixtures whose bounds meet a volume. The visit must leave the space as it is.
     template <class Visit>
@@ -86,7 +82,6 @@ private:
     void wakeAround(const Fixture& fixture) const;
 
     btDbvt trees_[2];
-    btDbvtBroadphase pairs_;
     std::vector<Fixture*> moved_;
     int filedSinceBalance_ = 0;
 };
