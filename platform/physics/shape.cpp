@@ -77,6 +77,9 @@ private:
     std::unordered_map<const Mesh*, std::shared_ptr<PreparedMesh>> meshes_;
 };
 
+// The library's own ray test of a convex shape was tried on boxes and spheres in place of these two, and took
+// 7% longer over all levels headless (10.87 s against 10.13 s, the best of three each), and its hits were not
+// these: the driver's game times changed in a third of the levels (one took 64 s instead of 41 s).
 std::optional<Impact> hitBox(Vec3 half, const Ray& ray, float length) {
     Impact entry{-1, {}};
     float exit = length;
