@@ -8,6 +8,10 @@ namespace platform {
 
 /// The running sight blockers, by the squares of ground that they stand on, so that a cast tries only those
 /// near it.
+///
+/// The library's tree of bounds was tried in place of the squares, kept balanced as the level is built, and
+/// found the same blockers, but all levels headless ran 2.5% slower (10.79 s against 10.53 s, the best of
+/// three each; the car's levels 5%).
 class SightBlockers final : public System {
 public:
     static constexpr float SquareSize = 16;
