@@ -31,6 +31,10 @@ bool isShot(const Actor& actor) {
 
 // A body that slides over a mesh also meets the edges between its triangles, and would trip on them: such a
 // contact is given its triangle's normal. `normal` points away from the mesh.
+// The library's own mending of the contacts at inner edges was tried in place of this, and all levels
+// headless ran 2% slower (10.70 s against 10.48 s and 10.80 s against 10.58 s, the best of three each) and
+// loaded 8% slower (its edge tables are built for each mesh); every level was still won, but the driver's
+// game times changed in 10 levels and the person-like driver's in 29.
 Vec3 smoothed(Vec3 normal, const Fixture& mesh, int slot, int triangle) {
     if (mesh.shape->form().kind != Form::Kind::Triangles) return normal;
     const Vec3 face = mesh.pose.rotation * mesh.shape->faceNormal(slot, triangle);
