@@ -27,7 +27,10 @@ Vec3 middleOf(const std::vector<Fixture*>& solids) {
 
 Actor::Actor() : rigid(1, nullptr, nullptr) {
     rigid.setUserPointer(this);
+    // The library pulls each body by its own gravity, which the world leaves as it is when it takes the body
+    // in again: one that floats stays floating.
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
+    rigid.setGravity(toBullet(Gravity));
     rigid.setSleepingThresholds(RestingSpeed, 2 * RestingSpeed);
 }
 
@@ -268,7 +271,6 @@ void Actor::beginStep() {
 }
 
 void Actor::applyForces() {
-    if (gravity) rigid.applyCentralForce(toBullet(Gravity * mass));
     for (const Push& push : pushes_)
         rigid.applyForce(toBullet(push.force),
                          toBullet(push.point ? *push.point - pose_.toWorld(centre_) : Vec3{0}));

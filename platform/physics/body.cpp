@@ -46,6 +46,7 @@ bool Body::hasGravity() const {
 
 void Body::setGravity(bool on) {
     actor_->gravity = on;
+    actor_->rigid.setGravity(toBullet(on ? physics::Gravity : Vec3{0}));
     actor_->wake();
 }
 
