@@ -32,6 +32,7 @@ Actor::Actor() : rigid(1, nullptr, nullptr) {
     rigid.setFlags(BT_DISABLE_WORLD_GRAVITY);
     rigid.setGravity(toBullet(Gravity));
     rigid.setSleepingThresholds(RestingSpeed, 2 * RestingSpeed);
+    takeInDrag();
 }
 
 Actor::Actor(Fixture& fixture) : Actor() {
@@ -106,6 +107,13 @@ void Actor::stop() {
     pushes_.clear();
     torque_ = Vec3{0};
     glideLeft_ = 0;
+}
+
+// The library slows a body by the share of its speed that it would lose in a second, taken over each step as
+// (1 - share) to the power of the step. This share divides the speed by (1 + drag * step) at each step.
+void Actor::takeInDrag() {
+    const auto share = [](float drag) { return 1 - std::pow(1 + drag * time::Step, -1 / time::Step); };
+    rigid.setDamping(share(drag), share(angularDrag));
 }
 
 void Actor::wake() {
@@ -276,9 +284,8 @@ void Actor::applyForces() {
                          toBullet(push.point ? *push.point - pose_.toWorld(centre_) : Vec3{0}));
     rigid.applyTorque(toBullet(std::exchange(torque_, Vec3{0})));
     pushes_.clear();
-    rigid.setLinearVelocity(rigid.getLinearVelocity() * rigid.getLinearFactor() / (1 + drag * time::Step));
-    rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor() /
-                             (1 + angularDrag * time::Step));
+    rigid.setLinearVelocity(rigid.getLinearVelocity() * rigid.getLinearFactor());
+    rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor());
 }
 
 void Actor::endStep() {

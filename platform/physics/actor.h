@@ -34,6 +34,8 @@ public:
     void wake();
     void push(Vec3 force, std::optional<Vec3> worldPoint = {});
     void twist(Vec3 torque);
+    /// Has the library slow it by `drag` and `angularDrag`, once they have changed.
+    void takeInDrag();
 
     /// Its object's pose as of the last step, and how far that step took it.
     const Pose& pose() const { return pose_; }

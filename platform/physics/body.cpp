@@ -34,10 +34,12 @@ void Body::setCentreOfMass(Vec3 localPoint) {
 
 void Body::setDrag(float drag) {
     actor_->drag = drag;
+    actor_->takeInDrag();
 }
 
 void Body::setAngularDrag(float drag) {
     actor_->angularDrag = drag;
+    actor_->takeInDrag();
 }
 
 bool Body::hasGravity() const {
