@@ -284,6 +284,7 @@ void Actor::applyForces() {
                          toBullet(push.point ? *push.point - pose_.toWorld(centre_) : Vec3{0}));
     rigid.applyTorque(toBullet(std::exchange(torque_, Vec3{0})));
     pushes_.clear();
+    // The library holds the forces and the contacts to the body's locks, but not a speed that was set whole.
     rigid.setLinearVelocity(rigid.getLinearVelocity() * rigid.getLinearFactor());
     rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor());
 }
