@@ -1,6 +1,9 @@
 // The chase: through the town from ring to ring, with the police on the player's tail.
+#include <optional>
+
 #include "combat/hazards.h"
 #include "combat/hunter.h"
+#include "platform/render/camera.h"
 #include "platform/vehicles/follow_camera.h"
 #include "scenes/gameplay/objectives.h"
 #include "scenes/kit/markers.h"
@@ -22,8 +25,12 @@ constexpr Raider PatrolCar{VehicleKind::Police, palette::Navy, 60};
 constexpr Cell Start{1, 0};
 /// The junctions at which the way out turns, and the one at which it ends.
 constexpr Cell Turns[] = {{1, 2}, {0, 2}, {0, 4}, {2, 4}, {2, 1}, {4, 1}, {4, 3}, {3, 3}, {3, 4}};
-/// Metres: while a patrol car is this close, the camera rises to show it.
+/// Metres: while a patrol car is this close, the pursuit line turns gold.
 constexpr float InView = 45;
+/// Metres: while a patrol car is this close behind, the camera stands back to show it...
+constexpr float InShot = 30;
+/// ...this far behind it, looking down at it by so many degrees, with a view so many degrees high.
+constexpr float StandOff = 7, ChaserDepression = 33, WideView = 66;
 
 /// A patrol car that joins in once the player has taken so many turns, at `share` of the street that the
 /// player has just come along: behind it, and coming after it.
@@ -100,8 +107,20 @@ Objects addWayOut(Stage& stage, const Town& town, Object fighter) {
     return marks;
 }
 
-/// While a patrol car is close behind, the camera stands higher and further back, so that it is in the
-/// picture behind the tuk-tuk; and a line under the minimap says how close it is.
+/// How far behind the tuk-tuk a patrol car is, along its way, if it is on the street behind it: where a
+/// camera that stands back far enough can see it. Nothing for one beside, ahead or round a corner.
+std::optional<float> tailing(Object fighter, Object car) {
+    const Vec3 back = flat(fighter.position() - car.position());
+    const Vec3 ahead = unit(flat(fighter.forward()));
+    const float gap = glm::dot(back, ahead);
+    const float aside = glm::length(back - ahead * gap);
+    if (gap <= 0 || aside > 4 + 0.25f * gap) return std::nullopt;
+    return gap;
+}
+
+/// While a patrol car is close behind on the same street, the camera stands back past it and higher, and
+/// looks a little wider, so that the car is at the foot of the picture behind the tuk-tuk and the street
+/// ahead is still in view; and a line under the minimap says how close the police are.
 void watchTheTail(Stage& stage, Object fighter, const Objects& patrols) {
     const auto nearest = [=] {
         float gap = std::numeric_limits<float>::infinity();
@@ -109,15 +128,30 @@ void watchTheTail(Stage& stage, Object fighter, const Objects& patrols) {
             if (car.shown()) gap = std::min(gap, car.distanceTo(fighter));
         return gap;
     };
+    const auto nearestBehind = [=] {
+        float gap = 0;
+        for (const Object car : patrols)
+            if (const auto behind = car.shown() ? tailing(fighter, car) : std::nullopt;
+                behind && *behind < InShot)
+                gap = gap > 0 ? std::min(gap, *behind) : *behind;
+        return gap;
+    };
     auto& follow = stage.cameraRig.get<platform::FollowCamera>();
-    everyFrame(stage.root, [=, &follow, lens = stage.camera, distance = follow.distance,
-                            height = follow.height, back = 0.0f]() mutable {
+    auto& lens = stage.camera.get<Camera>();
+    everyFrame(stage.root, [=, &follow, &lens, distance = follow.distance, height = follow.height,
+                            fieldOfView = lens.fieldOfView, reach = 0.0f]() mutable {
         if (game().gamewin || !game().b_IsTimeEnable) return;
-        back = std::lerp(back, nearest() < InView ? 1.0f : 0.0f, platform::smoothing(1.5f, time::frame()));
-        follow.distance = distance + 7 * back;
-        follow.height = height + 8 * back;
-        // Looking down past the tuk-tuk, at the street behind it.
-        lens.setLocalEuler({4 * back, 0, 0});
+        // It stands back at once for a car that comes up, and comes in again slowly once it has dropped away.
+        const float gap = nearestBehind();
+        reach = std::lerp(reach, gap, platform::smoothing(gap > reach ? 3.0f : 0.8f, time::frame()));
+        const float back = std::max(0.0f, reach + StandOff - distance);
+        const float share = clamp01(back / 12);
+        follow.distance = distance + back;
+        // High enough to look down past the patrol car's roof at the tuk-tuk, and at the patrol car from a
+        // little above its bonnet.
+        follow.height = std::lerp(height, 0.8f + StandOff * std::tan(glm::radians(ChaserDepression)), share);
+        lens.fieldOfView = fieldOfView + (WideView - fieldOfView) * share;
+        stage.camera.setLocalEuler({7 * share, 0, 0});
     });
 
     // Under the health bar.
