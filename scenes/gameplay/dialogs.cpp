@@ -13,7 +13,7 @@ namespace {
 
 using ui::Icon;
 
-constexpr Vec2 Size{8.6f, 5.6f};
+constexpr Vec2 Size = DialogSize;
 constexpr float ButtonRow = -1.7f;
 constexpr float RewardRow = -0.42f;
 /// The menus show no number for a level beyond these.

@@ -4,7 +4,9 @@
 
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/overlay.h"
 #include "platform/window/screen.h"
+#include "scenes/gameplay/dialogs.h"
 
 namespace roadshow {
 
@@ -114,12 +116,36 @@ Object alignFrame(Object frame, const Spot& spot, Vec3 localPosition, Vec3 local
     return frame.setRotation(rotation).setPosition(spot.position - rotation * localPosition);
 }
 
+namespace {
+
+/// Where on the screen a subject stands clear of the end panel, in shares of the half-width and
+/// half-height from the middle (negative: left, down), and whether that is below the panel.
+struct BesidePanel {
+    Vec2 at;
+    bool below;
+};
+
+BesidePanel besideEndPanel(float aspect) {
+    // In the overlay's units: room for a vehicle seen from a few metres off.
+    constexpr float Subject = 2.8f, Foot = -4.15f;
+    const float halfWidth = overlay::HalfHeight * aspect;
+    const float margin = halfWidth - EndDialogHalfWidth;
+    // On a wide screen, a little right of the middle of the room to the left of the panel, since a vehicle
+    // seen from behind its shoulder reaches out further to the left; on a narrow one, where the
+    // panel leaves only a sliver at the sides, in the band along the bottom, under the panel.
+    if (margin >= Subject) return {{-(halfWidth - 0.6f * margin) / halfWidth, 0}, false};
+    return {{-0.4f, Foot / overlay::HalfHeight}, true};
+}
+
+}  // namespace
+
 void keepSubjectLeft(Object lens, float pitch) {
     everyFrame(lens, [lens, pitch] {
-        constexpr float FromLeftEdge = 0.2f;
         const float halfHeight = std::tan(glm::radians(lens.get<Camera>().fieldOfView / 2));
-        const float halfWidth = halfHeight * screen().size().x / std::max(screen().size().y, 1.0f);
-        lens.setLocalEuler({pitch, glm::degrees(std::atan((1 - 2 * FromLeftEdge) * halfWidth)), 0});
+        const float aspect = screen().size().x / std::max(screen().size().y, 1.0f);
+        const BesidePanel place = besideEndPanel(aspect);
+        const float tilt = place.below ? std::min(pitch, glm::degrees(std::atan(place.at.y * halfHeight))) : pitch;
+        lens.setLocalEuler({tilt, glm::degrees(std::atan(-place.at.x * halfHeight * aspect)), 0});
     });
 }
 

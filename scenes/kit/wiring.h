@@ -37,9 +37,9 @@ Object alignFrame(Object frame, const Spot& spot, Vec3 localPosition, Vec3 local
 /// A camera that covers the driving view while it is active. Both points are in the parent's space.
 Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView = 50);
 
-/// Turns a camera's object, every frame, so that what its parent faces stands a fifth of the picture's
-/// width from the left edge, on a narrow screen as on a wide one: beside the dialog that comes up in the
-/// middle once a level ends, not under it. The pitch tilts it up (negative) or down.
+/// Turns a camera's object, every frame, so that what its parent faces stands clear of the panel that comes
+/// up in the middle once a level ends: to its left on a wide screen, below it on a narrow one. The pitch tilts
+/// it up (negative) or down; below the panel, it tilts up at least as far as that takes.
 void keepSubjectLeft(Object lens, float pitch);
 
 }  // namespace roadshow

@@ -111,9 +111,10 @@ Object addRival(Stage& stage, const Road& road) {
     GameController& controller = stage.controller;
     controller.Enemys[slot] = car;
     const Object pointer = markers::pointer(car, {0, 2, 0}, palette::Red).hide();
-    // It grows with the distance, so that it can be picked out far up the road, in rain and at night.
+    // It grows with the distance, to keep about one size on the screen, so that the rival can be picked out
+    // far up the road, over a crest, in rain and at night: the one to hunt down.
     everyFrame(pointer, [pointer] {
-        pointer.setLocalScale(std::clamp(pointer.distanceTo(Camera::main().self()) / 50, 0.5f, 3.0f));
+        pointer.setLocalScale(std::clamp(pointer.distanceTo(Camera::main().self()) / 30, 0.5f, 14.0f));
     });
     controller.Enemys[GameController::CarLevelExtra] = controller.Enemys[GameController::BikeLevelExtra] =
         pointer;
@@ -171,7 +172,9 @@ void addCelebration(const Stage& stage, const Curve& route, float finish, Object
     // It starts behind the winner on the side of the open road, above the heads of the crowd, and circles
     // slowly forward: the stands and barriers stay on the far side of the winner all the while the dialog
     // is up, and it drifts out no faster than the road is wide.
-    const Object orbit = player.addChild("WinnerCamera", {-6.5f, 3.2f, -3.5f}).hide();
+    // A car stands further off than a bike, so that it fits beside the dialog, or under it on a narrow screen.
+    const float reach = std::clamp(vehicleInfo(stage.chosenKind()).size.z / 2.6f, 1.0f, 1.5f);
+    const Object orbit = player.addChild("WinnerCamera", Vec3{-6.5f, 3.2f, -3.5f} * reach).hide();
     // Tilted up from the winner's wheels to take in the fireworks, and turned to leave the winner low on
     // the left, clear of the dialog that comes up in the middle, on a narrow screen as on a wide one.
     const Object lens = orbit.addChild("Lens");
