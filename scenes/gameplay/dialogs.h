@@ -21,7 +21,8 @@ struct Dialogs {
 /// The size of every dialog, in the overlay's units, without the ribbon over its top edge.
 inline constexpr Vec2 DialogSize{8.6f, 5.6f};
 /// How far an end panel in the middle of the screen reaches out to either side with its shadow, and down.
-inline constexpr float EndDialogHalfWidth = DialogSize.x / 2 + 0.15f, EndDialogFoot = -DialogSize.y / 2 - 0.15f;
+inline constexpr float EndDialogHalfWidth = DialogSize.x / 2 + 0.15f,
+                       EndDialogFoot = -DialogSize.y / 2 - 0.15f;
 
 /// The overlay's level just above the end panels and their dimming, for a line that is to be read over them.
 inline constexpr float AboveEndDialogs = 4.5f;

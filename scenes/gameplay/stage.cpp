@@ -18,6 +18,7 @@
 #include "scenes/gameplay/player_seat.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
+#include "scenes/kit/wiring.h"
 #include "scenes/sounds/sounds.h"
 #include "scenes/ui/loading_overlay.h"
 #include "scenes/ui/ui_kit.h"
@@ -46,6 +47,35 @@ private:
     int chosen_;
 };
 
+/// Once a level is over and the player looks on through the follow camera, its lens turns a little, and on
+/// from there each frame, to bring the vehicle out from under the end panel: beside it, or below it.
+void turnFromUnderEndPanel(Object lens, const platform::FollowCamera& follow) {
+    everyFrame(lens, [lens, &follow, turn = Vec2{0}, settled = platform::NoRotation]() mutable {
+        const auto& camera = lens.get<Camera>();
+        const bool over = game().gamewin || game().gameover;
+        if (!over || !follow.target || &Camera::main() != &camera) {
+            if (turn != Vec2{0}) lens.setLocalRotation(settled);
+            turn = Vec2{0};
+            settled = lens.localRotation();
+            return;
+        }
+        const Vec3 seen =
+            glm::conjugate(lens.rotation()) * (follow.target.toWorld(AxisY * 0.6f) - lens.position());
+        if (seen.z <= 1) return;
+        const float halfHeight = std::tan(glm::radians(camera.fieldOfView / 2));
+        const float halfWidth = halfHeight * screen().aspect();
+        const Vec2 at{seen.x / seen.z, seen.y / seen.z};
+        const BesidePanel place = besideEndPanel();
+        const Vec2 wanted{place.at.x * halfWidth, place.below ? place.at.y * halfHeight : at.y};
+        // Turning by the lens's own yaw moves what it sees to the left; pitching down moves it up.
+        const Vec2 error{glm::degrees(std::atan(wanted.y) - std::atan(at.y)),
+                         glm::degrees(std::atan(at.x) - std::atan(wanted.x))};
+        // No further than keeps the view on the vehicle's surroundings, whatever the vehicle does.
+        turn = glm::clamp(turn + error * platform::smoothing(2.5f, time::frame()), Vec2{-16, 0}, Vec2{0, 24});
+        lens.setLocalRotation(settled * platform::fromEuler({turn.x, turn.y, 0}));
+    });
+}
+
 }  // namespace
 
 // The controller is the scene's first component, so it hides the level roots before anything in them starts.
@@ -64,6 +94,7 @@ Stage::Stage(const std::string& title)
     cameraRig.add<platform::FollowCamera>();
     camera = cameraRig.addChild("VelkMainCamera");
     camera.add<Camera>();
+    turnFromUnderEndPanel(camera, cameraRig.get<platform::FollowCamera>());
     bonnetCamera_ = Object::create("BonnetCamera").hide();
     auto& bonnet = bonnetCamera_.add<Camera>();
     bonnet.depth = 1;

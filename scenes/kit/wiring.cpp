@@ -116,35 +116,28 @@ Object alignFrame(Object frame, const Spot& spot, Vec3 localPosition, Vec3 local
     return frame.setRotation(rotation).setPosition(spot.position - rotation * localPosition);
 }
 
-namespace {
-
-/// Where on the screen a subject stands clear of the end panel, in shares of the half-width and
-/// half-height from the middle (negative: left, down), and whether that is below the panel.
-struct BesidePanel {
-    Vec2 at;
-    bool below;
-};
-
-BesidePanel besideEndPanel(float aspect) {
+BesidePanel besideEndPanel() {
+    const float aspect = screen().size().x / std::max(screen().size().y, 1.0f);
     // In the overlay's units: room for a vehicle seen from a few metres off.
-    constexpr float Subject = 2.8f, Foot = -4.15f;
+    constexpr float Subject = 2.8f;
+    // A little nearer the bottom than the top of the band under the panel, as its tallest part is on top.
+    const float foot = std::lerp(EndDialogFoot, -overlay::HalfHeight, 0.6f);
     const float halfWidth = overlay::HalfHeight * aspect;
     const float margin = halfWidth - EndDialogHalfWidth;
     // On a wide screen, a little right of the middle of the room to the left of the panel, since a vehicle
     // seen from behind its shoulder reaches out further to the left; on a narrow one, where the
     // panel leaves only a sliver at the sides, in the band along the bottom, under the panel.
     if (margin >= Subject) return {{-(halfWidth - 0.6f * margin) / halfWidth, 0}, false};
-    return {{-0.4f, Foot / overlay::HalfHeight}, true};
+    return {{-0.4f, foot / overlay::HalfHeight}, true};
 }
-
-}  // namespace
 
 void keepSubjectLeft(Object lens, float pitch) {
     everyFrame(lens, [lens, pitch] {
         const float halfHeight = std::tan(glm::radians(lens.get<Camera>().fieldOfView / 2));
         const float aspect = screen().size().x / std::max(screen().size().y, 1.0f);
-        const BesidePanel place = besideEndPanel(aspect);
-        const float tilt = place.below ? std::min(pitch, glm::degrees(std::atan(place.at.y * halfHeight))) : pitch;
+        const BesidePanel place = besideEndPanel();
+        const float tilt =
+            place.below ? std::min(pitch, glm::degrees(std::atan(place.at.y * halfHeight))) : pitch;
         lens.setLocalEuler({tilt, glm::degrees(std::atan(-place.at.x * halfHeight * aspect)), 0});
     });
 }

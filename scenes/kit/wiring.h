@@ -37,9 +37,18 @@ Object alignFrame(Object frame, const Spot& spot, Vec3 localPosition, Vec3 local
 /// A camera that covers the driving view while it is active. Both points are in the parent's space.
 Object addShot(Object parent, Vec3 from, Vec3 at, float fieldOfView = 50);
 
+/// Where on the screen a subject stands clear of the panel that comes up in the middle once a level ends, in
+/// shares of the half-width and half-height from the middle (negative: left, down): to its left on a wide
+/// screen, and below it on a narrow one, where the panel leaves only a sliver at the sides.
+struct BesidePanel {
+    Vec2 at;
+    bool below;
+};
+BesidePanel besideEndPanel();
+
 /// Turns a camera's object, every frame, so that what its parent faces stands clear of the panel that comes
-/// up in the middle once a level ends: to its left on a wide screen, below it on a narrow one. The pitch tilts
-/// it up (negative) or down; below the panel, it tilts up at least as far as that takes.
+/// up in the middle once a level ends: to its left on a wide screen, below it on a narrow one. The pitch
+/// tilts it up (negative) or down; below the panel, it tilts up at least as far as that takes.
 void keepSubjectLeft(Object lens, float pitch);
 
 }  // namespace roadshow
