@@ -10,6 +10,10 @@ namespace roadshow {
 ///
 /// Taken: the top left corner down to y 0.5, the top edge, the top right corner down to y 2.5, and under the
 /// thumbs 5.3 by 3 on the left and 4.6 by 3.4 on the right.
+/// In the overlay's units, how far in from the left edge the minimap reaches, and from the right edge the
+/// row of tools under the pause button: a panel at the top at their height must keep between them.
+inline constexpr float MinimapReach = 3.0f, ToolRowReach = 4.8f;
+
 struct Hud {
     Object root;
 

@@ -4,6 +4,8 @@
 #include "missions/racing_driver.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/ui/overlay.h"
+#include "platform/window/screen.h"
 #include "scenery/camera_drifts.h"
 #include "scenes/gameplay/objectives.h"
 #include "scenes/gameplay/wrong_way.h"
@@ -136,10 +138,45 @@ void addPlace(Object bars, const Curve& route, Object player, Object rival) {
     });
 }
 
+/// The rival's name over it, on the screen, while it is far up the road: the one to catch, wherever it is
+/// among the hills and the houses and however dark the night. Nearer, the car and its marker speak for
+/// themselves.
+void addRivalTag(const Stage& stage, Object rival) {
+    constexpr float Far = 220;  // Metres.
+    const Object holder = ui::group(stage.hud.readouts, "RivalTag");
+    const Object tag = ui::group(holder, "Tag").hide();
+    // Over it, pointing down at it, since the player's own vehicle stands in front of the road's far end.
+    ui::icon(tag, ui::Icon::Down, {0, 0.35f}, 0.42f, ui::Red);
+    ui::title(tag, rival.name(), {0, 0.75f}, 0.34f, ui::White);
+    everyFrame(holder, [tag, rival] {
+        const Camera& camera = Camera::main();
+        const float distance = glm::distance(camera.self().position(), rival.position());
+        const std::optional<Vec2> seen =
+            distance > Far && game().b_IsTimeEnable ? camera.worldToScreen(rival.position()) : std::nullopt;
+        const Vec2 size = screen().size();
+        const Vec2 point = seen.value_or(-size);
+        const Vec2 share = point / size;
+        // Not at the very edges, nor up among the bars at the top.
+        tag.setShown(share.x > 0.05f && share.x < 0.95f && share.y > 0.15f && share.y < 0.62f);
+        if (!tag.shown()) return;
+        const float units = 2 * overlay::HalfHeight / std::max(size.y, 1.0f);
+        tag.setLocalPosition(Vec3{(point - size / 2.0f) * units, 0});
+    });
+}
+
 void addProgressBars(const Stage& stage, const Curve& route, Object player, Object rival) {
-    const Object bars =
-        ui::panel(ui::anchored(stage.hud.readouts, ui::Top), "Progress", {0, -1.72f}, {5.9f, 1},
-                  {.color = ui::Mist.withAlpha(0.7f), .corner = 0.4f, .raised = false});
+    constexpr Vec2 Size{5.9f, 1};
+    const Object bars = ui::panel(ui::anchored(stage.hud.readouts, ui::Top), "Progress", {0, -1.72f}, Size,
+                                  {.color = ui::Mist.withAlpha(0.7f), .corner = 0.4f, .raised = false});
+    // On a narrow screen the minimap and the tools leave less room than that: the bars move over to the
+    // left, where there is more of it, and shrink if they must.
+    everyFrame(bars, [bars, Size] {
+        const float halfWidth = overlay::HalfHeight * screen().aspect();
+        const float left = MinimapReach - halfWidth, right = halfWidth - ToolRowReach;
+        const float scale = std::min(1.0f, (right - left) / Size.x);
+        const float x = std::clamp(0.0f, left + scale * Size.x / 2, right - scale * Size.x / 2);
+        bars.setLocalPosition({x, bars.localPosition().y, 0}).setLocalScale(scale);
+    });
     const auto addBar = [&](const char* name, float y, Color color, ui::Icon icon) {
         return ui::slider(bars, name, {-0.35f, y},
                           {.length = 8.6f, .displayOnly = true, .color = color, .icon = icon})
@@ -171,8 +208,8 @@ void addCelebration(const Stage& stage, const Curve& route, float finish, Object
 
     // It starts behind the winner on the side of the open road, above the heads of the crowd, and circles
     // slowly forward: the stands and barriers stay on the far side of the winner all the while the dialog
-    // is up, and it drifts out no faster than the road is wide.
-    // A car stands further off than a bike, so that it fits beside the dialog, or under it on a narrow screen.
+    // is up, and it drifts out no faster than the road is wide. It stands further off from a car than from
+    // a bike, so that the car too fits beside the dialog, or under it on a narrow screen.
     const float reach = std::clamp(vehicleInfo(stage.chosenKind()).size.z / 2.6f, 1.0f, 1.5f);
     const Object orbit = player.addChild("WinnerCamera", Vec3{-6.5f, 3.2f, -3.5f} * reach).hide();
     // Tilted up from the winner's wheels to take in the fireworks, and turned to leave the winner low on
@@ -219,6 +256,7 @@ void buildRace(Stage& stage) {
     addFinishEffect(stage, road, finish, player);
     addCoinRuns(stage.root, route, StartLine + 90, finish - 80, 190, std::array{Lane, 0.0f, Lane + 1, -Lane});
     addProgressBars(stage, route, player, rival);
+    addRivalTag(stage, rival);
     addCelebration(stage, route, finish, player, rival);
     warnOfWrongWay(stage, route, player);
 
