@@ -72,7 +72,7 @@ void HintLine::onAfterFrame() {
     if (label->text == Hint::current() && free == fittedTo_) return;
     label->text = Hint::current();
     fittedTo_ = free;
-    label->wrapWidth = std::min(widest, free.y - free.x - PlateMargin.x);
+    wrapEvenly(std::min(widest, free.y - free.x - PlateMargin.x));
     const Vec2 words = label->extent();
     // As near the middle as the room allows.
     const float half = (words.x + PlateMargin.x) / 2;
@@ -80,6 +80,21 @@ void HintLine::onAfterFrame() {
     label->self().setLocalPosition({x, 0, label->self().localPosition().z});
     plate.setShown(!label->text.empty()).setLocalPosition({x, -words.y / 2, plate.localPosition().z});
     plate.get<Sprite>().size = words + PlateMargin;
+}
+
+void HintLine::wrapEvenly(float longest) {
+    label->wrapWidth = 0;
+    const Vec2 oneLine = label->extent();
+    label->wrapWidth = longest;
+    if (oneLine.x <= longest) return;
+    // Lines of about one length read better than full ones over a last word or two.
+    const float lines = std::round(label->extent().y / oneLine.y);
+    constexpr float Step = 1.05f;
+    for (float tried = oneLine.x / lines; tried < longest; tried *= Step) {
+        label->wrapWidth = tried;
+        if (std::round(label->extent().y / oneLine.y) <= lines) return;
+    }
+    label->wrapWidth = longest;
 }
 
 Vec2 HintLine::room() const {

@@ -48,6 +48,8 @@ public:
 
 private:
     void onAfterFrame() override;
+    /// Breaks the words into as few lines as fit in `longest`, of about one length.
+    void wrapEvenly(float longest);
     /// The free room at the hint's height, from left to right, in the line's own x.
     Vec2 room() const;
 
