@@ -5,6 +5,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/minimap.h"
+#include "platform/ui/overlay.h"
 #include "platform/ui/sprite.h"
 #include "platform/window/screen.h"
 
@@ -67,11 +68,49 @@ std::string_view Hint::current() {
 }
 
 void HintLine::onAfterFrame() {
-    if (label->text == Hint::current()) return;
+    const Vec2 free = room();
+    if (label->text == Hint::current() && free == fittedTo_) return;
     label->text = Hint::current();
+    fittedTo_ = free;
+    wrapEvenly(std::min(widest, free.y - free.x - PlateMargin.x));
     const Vec2 words = label->extent();
-    plate.setShown(!label->text.empty()).setLocalPosition({0, -words.y / 2, plate.localPosition().z});
+    // As near the middle as the room allows.
+    const float half = (words.x + PlateMargin.x) / 2;
+    const float x = std::clamp(0.0f, free.x + half, std::max(free.x + half, free.y - half));
+    label->self().setLocalPosition({x, 0, label->self().localPosition().z});
+    plate.setShown(!label->text.empty()).setLocalPosition({x, -words.y / 2, plate.localPosition().z});
     plate.get<Sprite>().size = words + PlateMargin;
+}
+
+void HintLine::wrapEvenly(float longest) {
+    label->wrapWidth = 0;
+    const Vec2 oneLine = label->extent();
+    label->wrapWidth = longest;
+    if (oneLine.x <= longest) return;
+    // Lines of about one length read better than full ones over a last word or two.
+    const float lines = std::round(label->extent().y / oneLine.y);
+    constexpr float Step = 1.05f;
+    for (float tried = oneLine.x / lines; tried < longest; tried *= Step) {
+        label->wrapWidth = tried;
+        if (std::round(label->extent().y / oneLine.y) <= lines) return;
+    }
+    label->wrapWidth = longest;
+}
+
+Vec2 HintLine::room() const {
+    constexpr float Gap = 0.15f;
+    const float middle = self().position().x;
+    Vec2 free{-overlay::halfWidth() + Gap, overlay::halfWidth() - Gap};
+    for (const auto& [object, halfWidth] : beside) {
+        const float reach = halfWidth * object.worldScale().x;
+        if (!object.active() || reach < Gap) continue;
+        const float x = object.position().x - middle;
+        if (x < 0)
+            free.x = std::max(free.x, x + reach + Gap);
+        else
+            free.y = std::min(free.y, x - reach - Gap);
+    }
+    return free;
 }
 
 Vec3 GuideArrow::ahead(Vec3 from, Vec3 goal, Object vehicle) {

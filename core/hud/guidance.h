@@ -31,14 +31,29 @@ private:
     void onDisable() override;
 };
 
-/// Shows the current hint.
+/// Shows the current hint, centred under the clock where it fits between what stands beside it at its height,
+/// and otherwise moved and wrapped into the room between them, so that it never lies over a button.
 class HintLine final : public Component {
 public:
+    /// Something at the hint's height, with its half width in its own units; counted while it is shown.
+    struct Beside {
+        Object object;
+        float halfWidth;
+    };
+
     Ref<Text> label;
-    Object plate;  ///< A sprite behind it, which is fitted to the words.
+    Object plate;         ///< A sprite behind it, which is fitted to the words.
+    float widest = 6.9f;  ///< The longest a line may be, where there is room for it.
+    std::vector<Beside> beside;
 
 private:
     void onAfterFrame() override;
+    /// Breaks the words into as few lines as fit in `longest`, of about one length.
+    void wrapEvenly(float longest);
+    /// The free room at the hint's height, from left to right, in the line's own x.
+    Vec2 room() const;
+
+    Vec2 fittedTo_{0};
 };
 
 /// Floats over the player's vehicle and points the way to the nearest goal while the clock runs: along the

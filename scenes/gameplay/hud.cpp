@@ -163,8 +163,15 @@ void addReadouts(Hud& hud) {
     line.plate = ui::plate(hud.guidance, "HintPlate", Vec2{0}, Vec2{0.6f}).hide();
     // Shop signs and banners pass behind it, and must not be read through it.
     line.plate.get<Sprite>().color = ui::Ink.withAlpha(0.88f);
-    line.label = ui::label(hud.guidance, "", Vec2{0}, {.size = 0.44f, .wrap = 6.9f}).get<Text>();
+    line.label = ui::label(hud.guidance, "", Vec2{0}, {.size = 0.44f, .wrap = line.widest}).get<Text>();
     line.label->hangsFromTop = true;
+    // On a narrow screen the minimap and the row of small buttons come close to the middle at its height.
+    constexpr float MapReach = 1.4f, ButtonReach = 0.5f;
+    line.beside = {{hud.map, MapReach},
+                   {hud.steeringSwitch, ButtonReach},
+                   {hud.cameraButton, ButtonReach},
+                   {hud.hornButton, ButtonReach},
+                   {hud.resetButton, ButtonReach}};
 
     hud.readouts = ui::group(hud.root, "Readouts").hide();
 }

@@ -16,11 +16,11 @@ struct Finish {
     float mottle{};  ///< Strength of the broad blotches.
     float grain{};   ///< Strength of the fine speckle.
     int slabs = 0;
-    float stones = 0;  ///< How many pebbles, or on concrete, stains and chips, against dirt's.
+    float stones = 0;  ///< How many pebbles (clumps on grass; stains and chips on concrete), against dirt's.
 };
 
 constexpr Finish Finishes[] = {
-    {palette::Grass, 9, 0.1f, 0.09f},
+    {palette::Grass, 9, 0.14f, 0.09f, 0, 0.7f},
     {palette::Sand.shaded(0.91f), 9, 0.13f, 0.07f, 0, 0.8f},
     {palette::Snow.shaded(0.9f), 12, 0.08f, 0.03f},
     {palette::Asphalt, 6, 0.05f, 0.09f},

@@ -1,15 +1,18 @@
 // What the HUD lays over the action in the fares and the derby: cards that take the hint line's place and
 // show who speaks, a farewell that reads over the end panel, a fuel gauge that keeps clear of the stops'
-// names, and health bars only over cars to be seen.
+// names, health bars only over cars to be seen, and a hint line that keeps off the buttons on a narrow
+// screen.
 #include <gtest/gtest.h>
 
 #include "combat/enemy_cars.h"
 #include "combat/hunter.h"
+#include "platform/input/touch_area.h"
 #include "platform/render/camera.h"
 #include "platform/ui/sprite.h"
 #include "platform/window/screen.h"
 #include "scenes/levels/fares/rounds.h"
 #include "tests/playthrough/plans.h"
+#include "tests/playthrough/referee.h"
 
 namespace roadshow {
 namespace {
@@ -96,6 +99,41 @@ TEST(HealthBars, HangOnlyOverLiveCarsInView) {
     };
     EXPECT_STREQ(nameOf(driver.play(plans::forLevel(TukTukMode, Level))), "won");
     EXPECT_GT(barsSeen, 100);
+}
+
+/// Where an overlay object lies, from its low corner to its high one.
+std::pair<Vec2, Vec2> spanOf(Object object, Vec2 size, Vec2 pivot = Vec2{0.5f}) {
+    const Vec2 scaled = size * Vec2{object.worldScale()}, low = Vec2{object.position()} - pivot * scaled;
+    return {low, low + scaled};
+}
+
+bool meet(const std::pair<Vec2, Vec2>& one, const std::pair<Vec2, Vec2>& other) {
+    return glm::all(glm::lessThan(one.first, other.second)) &&
+           glm::all(glm::lessThan(other.first, one.second));
+}
+
+TEST(HintLine, KeepsOffTheButtonsOnANarrowScreen) {
+    // With the steering switch out beside the camera, horn and reset, and a long hint.
+    constexpr int Level = 11;
+    Driver driver;
+    screen().width = 1024;
+    screen().height = 768;
+    driver.openLevel(TukTukMode, Level);
+    driver.begin();
+    const Object plate = find("HintPlate");
+    ASSERT_TRUE(plate);
+    int framesOut = 0;
+    driver.afterFrame = [&] {
+        if (!out(plate)) return;
+        ++framesOut;
+        const auto& sprite = plate.get<Sprite>();
+        const auto hint = spanOf(plate, sprite.size, sprite.pivot);
+        for (const Object button : reachableButtons())
+            EXPECT_FALSE(meet(hint, spanOf(button, Vec2{button.get<TouchArea>().size})))
+                << "the hint over " << button.name() << " at " << time::now();
+    };
+    EXPECT_STREQ(nameOf(driver.play(plans::forLevel(TukTukMode, Level))), "won");
+    EXPECT_GT(framesOut, 300);
 }
 
 }  // namespace

@@ -67,12 +67,13 @@ void addRidersLoop(Object parent) {
     add(cornerAt(1) - heading(yawAfter(0)) * 25.0f, yawAfter(0), "turn_straight");
 }
 
-/// In pairs all round the circuit, one of each kind.
+/// In pairs all round the circuit, one of each kind. The first pair waits some way past the start line, where
+/// it is seen up the road rather than beside the player, under the steering buttons.
 void addRiders(Object parent, const Curve& line) {
     for (int number = 0; number < Riders; ++number) {
         const int corner = number / 2 * 3;
         const bool second = number % 2 != 0;
-        const Vec3 middle = glm::mix(cornerAt(corner), cornerAt(corner + 1), corner == 0 ? 0.64f : 0.3f);
+        const Vec3 middle = glm::mix(cornerAt(corner), cornerAt(corner + 1), corner == 0 ? 0.7f : 0.3f);
         const Spot spot = line.spot(line.nearest(middle).distance + (second ? 14 : 0), second ? 2.5f : -2.5f);
         const Object bike =
             buildVehicle(bikeKind(number % BikeCount), parent, {spot.position, yawAfter(corner)},
