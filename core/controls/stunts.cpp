@@ -80,7 +80,7 @@ void damager::onTrigger(const Contact& contact) {
         body.setAngularVelocity(Vec3{5});
     } else if (contact.other.hasTag("up")) {
         body.setAngularVelocity(Vec3{1});
-        takeHit();
+        takeHit(contact.other);
     }
     if (barprogress > 0) return;
     man.hide();
@@ -91,11 +91,18 @@ void damager::onTrigger(const Contact& contact) {
 void damager::onCollision(const Contact& contact) {
     const std::string& obstacle = contact.other.tag();
     if (obstacle == "down") self().get<Body>().setAngularVelocity({2, 2, 0});
-    if (obstacle == "force" || obstacle == "Head" || obstacle == "down") takeHit();
+    if (obstacle == "force" || obstacle == "Head" || obstacle == "down") takeHit(contact.other);
     if (barprogress <= 0) wreck(0.5f);
 }
 
-void damager::takeHit() {
+void damager::takeHit(Object by) {
+    // One crash is one hit. A vehicle that bounces back onto a trap, or is pinned by a moving one, touches
+    // it again and again in a moment; only a fresh run at it, or another trap, costs another quarter.
+    constexpr double SameCrash = 1;
+    const bool fresh = by != lastHitBy || time::now() > lastBump + SameCrash;
+    lastHitBy = by;
+    lastBump = time::now();
+    if (!fresh) return;
     barprogress -= 0.25f;
     bar.get<Sprite>().setClipWidth(clamp01(barprogress));
 }

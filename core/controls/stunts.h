@@ -69,12 +69,14 @@ private:
     void onFrame() override;
     void onTrigger(const Contact& contact) override;
     void onCollision(const Contact& contact) override;
-    void takeHit();
+    void takeHit(Object by);
     void wreck(float failDelay);
     void moveLines(bool up);
 
     bool fir = false;   ///< The fire is due.
     bool jump = false;  ///< The lines are due to rise.
+    Object lastHitBy;   ///< The trap of the crash under way, if any,
+    double lastBump = 0;  ///< and when the vehicle last touched it.
 };
 
 }  // namespace roadshow

@@ -2,6 +2,7 @@
 
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/ui/sprite.h"
 #include "scenes/kit/wiring.h"
 #include "tests/support/world_test.h"
 
@@ -78,6 +79,26 @@ TEST_F(Stunts, AJumpRaisesTheLevelsLinesForTwoSeconds) {
         run(1.5f);
         EXPECT_LT(glm::distance(heights(), lowered), 0.01f) << level;
     }
+}
+
+TEST_F(Stunts, ACrashCostsOneHitHoweverOftenTheVehicleBouncesBackOntoTheTrap) {
+    auto& damage = vehicle.add<damager>();
+    damage.bar = Object::create();
+    damage.bar.add<Sprite>();
+    frames();
+    const Object barrels = Object::create().setTag("force"), crusher = Object::create().setTag("Head");
+    const auto bump = [&](Object trap) {
+        notify(vehicle, &Component::onCollision, Contact{trap});
+        run(0.3f);
+    };
+
+    for (int bounce = 0; bounce < 5; ++bounce) bump(barrels);
+    EXPECT_EQ(damage.barprogress, 0.75f) << "bounces";
+    bump(crusher);
+    EXPECT_EQ(damage.barprogress, 0.5f) << "another trap";
+    run(1.2f);
+    bump(crusher);
+    EXPECT_EQ(damage.barprogress, 0.25f) << "a fresh run at the same trap";
 }
 
 TEST_F(Stunts, AVehicleFloatsBetweenEachPairOfGates) {
