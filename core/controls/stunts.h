@@ -73,9 +73,9 @@ private:
     void wreck(float failDelay);
     void moveLines(bool up);
 
-    bool fir = false;   ///< The fire is due.
-    bool jump = false;  ///< The lines are due to rise.
-    Object lastHitBy;   ///< The trap of the crash under way, if any,
+    bool fir = false;     ///< The fire is due.
+    bool jump = false;    ///< The lines are due to rise.
+    Object lastHitBy;     ///< The trap of the crash under way, if any,
     double lastBump = 0;  ///< and when the vehicle last touched it.
 };
 

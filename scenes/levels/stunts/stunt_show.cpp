@@ -39,7 +39,7 @@ struct Station {
 
 using enum Feature;
 constexpr Station Lap[] = {{70, Jump},          {150, Spikes, 1},  {185, Spikes, -1},  {220, Barrels, 1},
-                           {262, Barrels, 1},  {310, Jump},       {385, Bollards, 1}, {425, Barrels, 1},
+                           {262, Barrels, 1},   {310, Jump},       {385, Bollards, 1}, {425, Barrels, 1},
                            {470, Jump},         {555, Crusher, 1}, {590, Crusher, -1}, {625, Spikes, 1},
                            {660, Bollards, -1}, {700, Barrels, 1}, {750, Jump},        {822, Bollards, -1},
                            {858, Sweeper}};
