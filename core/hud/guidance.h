@@ -38,7 +38,7 @@ public:
     /// Something at the hint's height, with its half width in its own units; counted while it is shown.
     struct Beside {
         Object object;
-        float halfWidth;
+        float halfWidth = 0;
     };
 
     Ref<Text> label;
