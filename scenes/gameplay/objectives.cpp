@@ -4,7 +4,9 @@
 #include "missions/rings.h"
 #include "platform/physics/body.h"
 #include "platform/physics/collider.h"
+#include "platform/render/camera.h"
 #include "platform/vehicles/car.h"
+#include "platform/vehicles/follow_camera.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/wiring.h"
 #include "scenes/sounds/sounds.h"
@@ -35,22 +37,88 @@ Object addFinish(Stage& stage, const Spot& spot, Vec3 size, std::string hint) {
     return finish;
 }
 
-void addClosingShot(const Stage& stage, Object subject, Vec3 eye) {
+namespace {
+
+/// Over every other shot and close-up of a level: the closing shot is the last word.
+constexpr float ClosingShotDepth = 7;
+
+/// What a closing shot looks at, and from where in its frame as it is when the level is won.
+struct ClosingSight {
+    Object subject;
+    Vec3 eye;
+    float focusHeight;
+};
+
+void standClosingShot(Object root, std::function<ClosingSight()> sight) {
     constexpr float Clearance = 0.6f;
-    const Object stand = stage.root.addChild("ClosingShot");
-    keepSubjectLeft(addShot(stand, Vec3{0}, AxisZ, 55), -6);
-    showWhile(stage.root, stand.hide(), [] { return game().gamewin; });
+    const Object stand = root.addChild("ClosingShot");
+    const Object lens = addShot(stand, Vec3{0}, AxisZ, 55);
+    lens.get<Camera>().depth = ClosingShotDepth;
+    keepSubjectLeft(lens, -6);
+    showWhile(root, stand.hide(), [] { return game().gamewin; });
+    const auto seen = std::make_shared<ClosingSight>();
+    // Where it may stand from the subject, in the world: over either shoulder, a little higher or not. It
+    // keeps there, so that a vehicle that rolls on past the line stays in the picture, and it keeps to the
+    // first place it found clear for as long as that stays clear.
+    const auto places = std::make_shared<std::vector<Vec3>>();
+    const auto chosen = std::make_shared<std::size_t>(0);
+    const auto standBy = [=](float share) {
+        const Vec3 focus = seen->subject.toWorld(AxisY * seen->focusHeight);
+        const auto clear = [&](std::size_t place) {
+            const Vec3 wanted = seen->subject.position() + (*places)[place];
+            const platform::Ray ray{focus, unit(wanted - focus)};
+            return !castRay(ray, glm::distance(wanted, focus),
+                            {.layers = maskOf(Layer::World), .movables = false});
+        };
+        if (!clear(*chosen)) {
+            std::size_t place = 0;
+            while (place < places->size() && !clear(place)) ++place;
+            *chosen = place < places->size() ? place : 0;
+        }
+        Vec3 wanted = seen->subject.position() + (*places)[*chosen];
+        // Hemmed in on every side: it comes in short of the wall.
+        const platform::Ray ray{focus, unit(wanted - focus)};
+        if (const auto wall = castRay(ray, glm::distance(wanted, focus),
+                                      {.layers = maskOf(Layer::World), .movables = false}))
+            wanted = focus + ray.direction * std::max(wall->distance - Clearance, 2.0f);
+        wanted = glm::mix(stand.position(), wanted, share);
+        stand.setPosition(wanted).setRotation(platform::facing(focus - wanted));
+    };
     whenShown(stand, [=] {
-        const Vec3 focus = subject.toWorld(AxisY * 1.0f);
-        Vec3 wanted = subject.position() + platform::aboutAxis(AxisY, subject.yaw()) * eye;
-        const float reach = glm::distance(wanted, focus);
-        const platform::Ray sight{focus, unit(wanted - focus)};
-        if (const auto wall = castRay(sight, reach, {.layers = maskOf(Layer::World), .movables = false}))
-            wanted = focus + sight.direction * std::max(wall->distance - Clearance, 2.0f);
-        stand.setPosition(wanted);
+        *seen = sight();
+        if (!seen->subject) return;
+        // Under the panel on a narrow screen the band left for the subject is low, so it stands further off,
+        // no higher: under whatever hangs over the subject's head, as bunting does indoors.
+        const float back = besideEndPanel().below ? 1.6f : 1.0f;
+        const Vec3 eye = seen->eye * Vec3{back, 1, back};
+        const Quat turn = platform::aboutAxis(AxisY, seen->subject.yaw());
+        places->clear();
+        for (const float side : {1.0f, -1.0f})
+            for (const float rise : {0.0f, 0.3f})
+                places->push_back(turn * (eye * Vec3{side, 1, 1} + AxisY * (rise * glm::length(eye))));
+        *chosen = 0;
+        standBy(1);
     });
     everyFrame(stand, [=] {
-        stand.setRotation(platform::facing(subject.toWorld(AxisY * 1.0f) - stand.position()));
+        if (seen->subject && stand.shown()) standBy(platform::smoothing(3, time::frame()));
+    });
+}
+
+}  // namespace
+
+void addClosingShot(const Stage& stage, Object subject, Vec3 eye) {
+    standClosingShot(stage.root, [=] { return ClosingSight{subject, eye, 1.0f}; });
+}
+
+void addSeatClosingShot(const Stage& stage) {
+    const Object rig = stage.cameraRig;
+    standClosingShot(stage.root, [rig] {
+        // From behind the shoulder of whatever the player sits in then, as far off as its follow camera
+        // rides, so that a digger stands as far back as it is big.
+        const auto& follow = rig.get<platform::FollowCamera>();
+        const float reach = std::max(follow.distance, 5.0f);
+        return ClosingSight{follow.target, Vec3{-0.95f * reach, follow.height * 1.1f, -1.25f * reach},
+                            std::min(follow.height * 0.35f, 1.6f)};
     });
 }
 

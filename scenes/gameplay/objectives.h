@@ -39,8 +39,12 @@ struct RingCourse {
 Objects addRings(Stage& stage, const RingCourse& course, Object then);
 
 /// From the moment the level is won, a camera that stands at `eye` from the subject, in the subject's frame
-/// as it is then, and keeps it beside the dialog. It comes in closer where a wall would stand in front.
+/// as it is then, and keeps it beside the dialog, going along as it rolls on. It comes in closer where a wall
+/// would stand in front, and stands further off on a narrow screen, where the subject goes under the dialog.
 void addClosingShot(const Stage& stage, Object subject, Vec3 eye);
+/// A closing shot of whatever vehicle or machine the player sits in when the level is won, for a level that
+/// frames its end no other way.
+void addSeatClosingShot(const Stage& stage);
 
 /// Stands a vehicle, at rest, on a spot of the world.
 void putBack(Object vehicle, const Spot& spot);

@@ -15,6 +15,7 @@
 #include "platform/vehicles/follow_camera.h"
 #include "platform/window/screen.h"
 #include "scenes/adverts/adverts.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/gameplay/player_seat.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
@@ -244,6 +245,11 @@ Objects Stage::spares(int count) const {
 void Stage::finish() {
     // The guide's beacon, for goals that have none of their own.
     guide.get<GuideArrow>().beacon = markers::beacon(Object::create("GoalBeacon")).hide();
+    // Every level ends on what it was about; the player's own vehicle, where the level framed nothing else.
+    const bool framed = std::ranges::any_of(platform::topObjects(), [](Object top) {
+        return top.findDescendant("ClosingShot") || top.findDescendant("WinnerCamera");
+    });
+    if (!framed) addSeatClosingShot(*this);
     const auto opponent = GameController::opponentOf(level);
     if (opponent && !controller.Enemys[*opponent].has<CarController>()) addOpponent(offstage_, {});
 }
