@@ -88,8 +88,11 @@ void standClosingShot(Object root, std::function<ClosingSight()> sight) {
         *seen = sight();
         if (!seen->subject) return;
         // Under the panel on a narrow screen the band left for the subject is low, so it stands further off,
-        // no higher: under whatever hangs over the subject's head, as bunting does indoors.
-        const float back = besideEndPanel().below ? 1.6f : 1.0f;
+        // no higher: under whatever hangs over the subject's head, as bunting does indoors. It looks at a
+        // point nearer the wheels there, as the band's middle lies low and the subject stands up from it.
+        const bool below = besideEndPanel().below;
+        const float back = below ? 1.6f : 1.0f;
+        if (below) seen->focusHeight *= 0.55f;
         const Vec3 eye = seen->eye * Vec3{back, 1, back};
         const Quat turn = platform::aboutAxis(AxisY, seen->subject.yaw());
         places->clear();
