@@ -2,6 +2,7 @@
 
 #include "core/level/outcome.h"
 #include "scenes/gameplay/dialogs.h"
+#include "scenes/kit/wiring.h"
 #include "scenes/sounds/sounds.h"
 
 namespace roadshow::fares {
@@ -110,9 +111,15 @@ Object addPriceNotice(Stage& stage, int price) {
 void addCaption(Stage& stage, Object shot, const std::string& line) {
     // A farewell is still being said as the level's end panel slides in, and must be read over its dimming.
     const Object layer = ui::layer(stage.hud.root, "Captions", AboveEndDialogs);
-    const Object caption = ui::plate(layer, "Caption", {0, -4.05f}, {12.4f, 1.1f}).hide();
-    ui::label(caption, line, Vec2{0}, {.size = 0.46f, .wrap = 11.8f});
-    showWhile(stage.root, caption, [shot] { return shot.active(); });
+    const Object across = ui::plate(layer, "Caption", {0, -4.05f}, {12.4f, 1.1f}).hide();
+    ui::label(across, line, Vec2{0}, {.size = 0.46f, .wrap = 11.8f});
+    // On a narrow screen the end's closing shot has the vehicle low on the left, under the panel; the line
+    // then keeps to the right of it, in two rows.
+    const Object aside = ui::plate(layer, "Caption", {2.85f, -4.2f}, {7.3f, 1.3f}).hide();
+    ui::label(aside, line, Vec2{0}, {.size = 0.42f, .wrap = 7});
+    const auto beside = [] { return game().gamewin && besideEndPanel().below; };
+    showWhile(stage.root, across, [shot, beside] { return shot.active() && !beside(); });
+    showWhile(stage.root, aside, [shot, beside] { return shot.active() && beside(); });
 }
 
 void clearOnArrival(Object sign) {
