@@ -45,8 +45,8 @@ constexpr float ClosingShotDepth = 7;
 /// What a closing shot looks at, and from where in its frame as it is when the level is won.
 struct ClosingSight {
     Object subject;
-    Vec3 eye;
-    float focusHeight;
+    Vec3 eye{0};
+    float focusHeight = 0;
 };
 
 void standClosingShot(Object root, std::function<ClosingSight()> sight) {
