@@ -1,5 +1,7 @@
 #include "scenes/gameplay/objectives.h"
 
+#include <optional>
+
 #include "core/level/outcome_triggers.h"
 #include "missions/rings.h"
 #include "platform/physics/body.h"
@@ -49,62 +51,80 @@ struct ClosingSight {
     float focusHeight = 0;
 };
 
-void standClosingShot(Object root, std::function<ClosingSight()> sight) {
-    constexpr float Clearance = 0.6f;
-    const Object stand = root.addChild("ClosingShot");
-    const Object lens = addShot(stand, Vec3{0}, AxisZ, 55);
-    lens.get<Camera>().depth = ClosingShotDepth;
-    keepSubjectLeft(lens, -6);
-    showWhile(root, stand.hide(), [] { return game().gamewin; });
-    const auto seen = std::make_shared<ClosingSight>();
-    // Where it may stand from the subject, in the world: over either shoulder, a little higher or not. It
-    // keeps there, so that a vehicle that rolls on past the line stays in the picture, and it keeps to the
-    // first place it found clear for as long as that stays clear.
-    const auto places = std::make_shared<std::vector<Vec3>>();
-    const auto chosen = std::make_shared<std::size_t>(0);
-    const auto standBy = [=](float share) {
-        const Vec3 focus = seen->subject.toWorld(AxisY * seen->focusHeight);
-        const auto clear = [&](std::size_t place) {
-            const Vec3 wanted = seen->subject.position() + (*places)[place];
-            const platform::Ray ray{focus, unit(wanted - focus)};
-            return !castRay(ray, glm::distance(wanted, focus),
-                            {.layers = maskOf(Layer::World), .movables = false});
-        };
-        if (!clear(*chosen)) {
-            std::size_t place = 0;
-            while (place < places->size() && !clear(place)) ++place;
-            *chosen = place < places->size() ? place : 0;
-        }
-        Vec3 wanted = seen->subject.position() + (*places)[*chosen];
-        // Hemmed in on every side: it comes in short of the wall.
-        const platform::Ray ray{focus, unit(wanted - focus)};
-        if (const auto wall = castRay(ray, glm::distance(wanted, focus),
-                                      {.layers = maskOf(Layer::World), .movables = false}))
-            wanted = focus + ray.direction * std::max(wall->distance - Clearance, 2.0f);
-        wanted = glm::mix(stand.position(), wanted, share);
-        stand.setPosition(wanted).setRotation(platform::facing(focus - wanted));
-    };
-    whenShown(stand, [=] {
-        *seen = sight();
-        if (!seen->subject) return;
+/// The last shot of a won level. It stands on its own object, which is shown once the level is won: then it
+/// learns what to look at, and from then on it keeps to a place over the subject's shoulder from which the
+/// subject is in clear sight.
+class ClosingShot final : public Component {
+public:
+    explicit ClosingShot(std::function<ClosingSight()> sight) : sight_(std::move(sight)) {}
+
+private:
+    static constexpr float Clearance = 0.6f;
+
+    void onEnable() override {
+        seen_ = sight_();
+        if (!seen_.subject) return;
         // Under the panel on a narrow screen the band left for the subject is low, so it stands further off,
         // no higher: under whatever hangs over the subject's head, as bunting does indoors. It looks at a
         // point nearer the wheels there, as the band's middle lies low and the subject stands up from it.
         const bool below = besideEndPanel().below;
         const float back = below ? 1.6f : 1.0f;
-        if (below) seen->focusHeight *= 0.55f;
-        const Vec3 eye = seen->eye * Vec3{back, 1, back};
-        const Quat turn = platform::aboutAxis(AxisY, seen->subject.yaw());
-        places->clear();
+        if (below) seen_.focusHeight *= 0.55f;
+        const Vec3 eye = seen_.eye * Vec3{back, 1, back};
+        const Quat turn = platform::aboutAxis(AxisY, seen_.subject.yaw());
+        // Where it may stand from the subject, in the world: over either shoulder, a little higher or not. It
+        // keeps there, so that a vehicle that rolls on past the line stays in the picture.
+        places_.clear();
         for (const float side : {1.0f, -1.0f})
             for (const float rise : {0.0f, 0.3f})
-                places->push_back(turn * (eye * Vec3{side, 1, 1} + AxisY * (rise * glm::length(eye))));
-        *chosen = 0;
+                places_.push_back(turn * (eye * Vec3{side, 1, 1} + AxisY * (rise * glm::length(eye))));
+        chosen_ = 0;
         standBy(1);
-    });
-    everyFrame(stand, [=] {
-        if (seen->subject && stand.shown()) standBy(platform::smoothing(3, time::frame()));
-    });
+    }
+
+    void onFrame() override {
+        if (seen_.subject) standBy(platform::smoothing(3, time::frame()));
+    }
+
+    Vec3 focus() const { return seen_.subject.toWorld(AxisY * seen_.focusHeight); }
+
+    /// How far from the focus towards this place the way is clear of the world, if a wall is in it.
+    std::optional<float> wallBefore(Vec3 wanted) const {
+        const platform::Ray ray{focus(), unit(wanted - focus())};
+        const auto wall =
+            castRay(ray, glm::distance(wanted, focus()), {.layers = maskOf(Layer::World), .movables = false});
+        return wall ? std::optional{wall->distance} : std::nullopt;
+    }
+
+    /// Moves by `share` of the way to its place: the first clear one, kept for as long as it stays clear.
+    void standBy(float share) {
+        const Vec3 from = seen_.subject.position();
+        if (wallBefore(from + places_[chosen_])) {
+            std::size_t place = 0;
+            while (place < places_.size() && wallBefore(from + places_[place])) ++place;
+            chosen_ = place < places_.size() ? place : 0;
+        }
+        Vec3 wanted = from + places_[chosen_];
+        // Hemmed in on every side: it comes in short of the wall.
+        if (const auto wall = wallBefore(wanted))
+            wanted = focus() + unit(wanted - focus()) * std::max(*wall - Clearance, 2.0f);
+        wanted = glm::mix(self().position(), wanted, share);
+        self().setPosition(wanted).setRotation(platform::facing(focus() - wanted));
+    }
+
+    std::function<ClosingSight()> sight_;
+    ClosingSight seen_;
+    std::vector<Vec3> places_;
+    std::size_t chosen_ = 0;
+};
+
+void standClosingShot(Object root, std::function<ClosingSight()> sight) {
+    const Object stand = root.addChild("ClosingShot");
+    const Object lens = addShot(stand, Vec3{0}, AxisZ, 55);
+    lens.get<Camera>().depth = ClosingShotDepth;
+    keepSubjectLeft(lens, -6);
+    showWhile(root, stand.hide(), [] { return game().gamewin; });
+    stand.add<ClosingShot>(std::move(sight));
 }
 
 }  // namespace
