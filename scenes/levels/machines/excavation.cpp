@@ -4,6 +4,7 @@
 #include "missions/digging.h"
 #include "platform/animation/particles.h"
 #include "platform/physics/body.h"
+#include "scenes/gameplay/objectives.h"
 #include "scenes/kit/effects.h"
 #include "scenes/kit/markers.h"
 #include "scenes/kit/people.h"
@@ -136,6 +137,8 @@ void buildExcavation(Stage& stage) {
     orbit.x = -26;
     orbit.y = 40;
     orbit.yMinLimit = 22;
+    // The site's last shot takes in the whole machine, its arm and the dumper it filled.
+    addClosingShot(stage, excavator.root, {-11, 9, -14});
 
     const Vec3 bed = heading(DumperBearing) * DumperDistance;
     const Dumper dumper =
