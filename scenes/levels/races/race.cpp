@@ -169,9 +169,11 @@ void addProgressBars(const Stage& stage, const Curve& route, Object player, Obje
     const Object bars = ui::panel(ui::anchored(stage.hud.readouts, ui::Top), "Progress", {0, -1.72f}, Size,
                                   {.color = ui::Mist.withAlpha(0.7f), .corner = 0.4f, .raised = false});
     // On a narrow screen the minimap and the tools leave less room than that: the bars move over to the
-    // left, where there is more of it, and shrink if they must.
-    everyFrame(bars, [bars, Size] {
-        const float halfWidth = overlay::HalfHeight * screen().aspect();
+    // left, where there is more of it, and shrink if they must. They are fitted again only when the window's
+    // shape changes.
+    everyFrame(bars, [bars, Size, fittedTo = 0.0f]() mutable {
+        if (std::exchange(fittedTo, screen().aspect()) == fittedTo) return;
+        const float halfWidth = overlay::HalfHeight * fittedTo;
         const float left = MinimapReach - halfWidth, right = halfWidth - ToolRowReach;
         const float scale = std::min(1.0f, (right - left) / Size.x);
         const float x = std::clamp(0.0f, left + scale * Size.x / 2, right - scale * Size.x / 2);
