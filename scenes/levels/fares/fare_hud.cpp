@@ -2,6 +2,7 @@
 
 #include "core/level/outcome.h"
 #include "scenes/gameplay/dialogs.h"
+#include "scenes/gameplay/hud.h"
 #include "scenes/kit/wiring.h"
 #include "scenes/sounds/sounds.h"
 
@@ -9,8 +10,8 @@ namespace roadshow::fares {
 namespace {
 
 constexpr float UnderTheClock = 1.15f;  ///< From the top edge.
-// How far in from each side the minimap and the row of tools, the steering switch with them, reach.
-constexpr float MapRoom = 3.15f, ToolRoom = 4.85f;
+// How far in from each side the card keeps clear: the minimap's and the row of tools' reach, with a margin.
+constexpr float MapRoom = MinimapReach + 0.15f, ToolRoom = ToolRowReach + 0.05f;
 constexpr float Widest = 8.4f, Narrowest = 5.3f;
 constexpr float PictureRoom = 1.4f;
 constexpr float Padding = 0.28f;
